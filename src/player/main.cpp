@@ -1,0 +1,7 @@
+#include "diagnostics/Log.h"
+
+int main()
+{
+    InitLog();
+    return 1;
+}
