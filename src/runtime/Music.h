@@ -4,6 +4,7 @@
 #include <SFML/Audio/Music.hpp>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // A streamed music. A music read from the package keeps its own copy of the file's bytes for as
