@@ -11,7 +11,7 @@ class Son;
 class SoundManager : public Singleton<SoundManager>
 {
 public:
-    virtual ~SoundManager();
+    virtual ~SoundManager() = default;
 
     float GetGlobalVolume() const { return globalVolume; }
 
