@@ -21,7 +21,7 @@ bool Music::OpenFromMemory(std::size_t size)
 
 void Music::SetVolume(float newVolume)
 {
-    volume = std::clamp(newVolume, 0.f, 100.f);
+    volume = ClampVolume(newVolume);
     UpdateVolume();
 }
 

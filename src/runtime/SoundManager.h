@@ -3,19 +3,55 @@
 
 #include "player/Singleton.h"
 
+#include <memory>
+#include <vector>
+
 class Music;
 class Son;
 
+// Volumes live on a 0..100 scale; anything else (NaN included) is brought back to it.
+float ClampVolume(float volume);
+
 // Owns every sound and music being played: 16 sound channels, 16 music channels, the sounds and
-// musics played without a channel, and the global volume.
+// musics played without a channel, and the global volume. A channel always holds an object (an
+// empty one until something is played on it), so instructions never meet a missing channel.
 class SoundManager : public Singleton<SoundManager>
 {
 public:
-    virtual ~SoundManager() = default;
+    static constexpr int channelCount = 16;
+
+    SoundManager();
+    virtual ~SoundManager();
 
     float GetGlobalVolume() const { return globalVolume; }
+    // Stores the clamped volume and re-applies it to every sound and music.
+    void SetGlobalVolume(float volume);
+
+    // The object on the channel, or null (after printing "return null") outside 0..15.
+    Son* GetSoundOnChannel(int channel);
+    Music* GetMusicOnChannel(int channel);
+    // Destroys, and so stops, what the channel held and keeps the new object. Outside 0..15 the
+    // channels are left alone and the given object is destroyed.
+    void SetSoundOnChannel(int channel, std::unique_ptr<Son> sound);
+    void SetMusicOnChannel(int channel, std::unique_ptr<Music> music);
+
+    // Sounds and musics played without a channel: kept until they stop.
+    Son* AddSound(std::unique_ptr<Son> sound);
+    Music* AddMusic(std::unique_ptr<Music> music);
+    const std::vector<std::unique_ptr<Son>>& GetSounds() const { return sounds; }
+    const std::vector<std::unique_ptr<Music>>& GetMusics() const { return musics; }
+
+    // Once per frame: destroys the free sounds, then the free musics, that have stopped.
+    void DropFinished();
+    // Between scenes: stops and destroys the free musics, stops the music channels, stops and
+    // destroys the free sounds, stops the sound channels. Channels keep their objects.
+    void StopAll();
 
 private:
+    std::vector<std::unique_ptr<Music>> musics;
+    std::vector<std::unique_ptr<Son>> sounds;
+    std::vector<std::unique_ptr<Son>> channelSounds;
+    std::vector<std::unique_ptr<Music>> channelMusics;
     float globalVolume = 100;
 };
 

@@ -1,0 +1,138 @@
+#include "runtime/SoundManager.h"
+
+#include "runtime/Music.h"
+#include "runtime/Son.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace
+{
+template <class T> using Owned = std::vector<std::unique_ptr<T>>;
+
+template <class T> Owned<T> EmptyChannels()
+{
+    Owned<T> channels;
+    for (int i = 0; i < SoundManager::channelCount; ++i)
+        channels.push_back(std::make_unique<T>());
+    return channels;
+}
+
+bool IsChannel(int channel)
+{
+    return channel >= 0 && channel < SoundManager::channelCount;
+}
+
+template <class T> T* OnChannel(Owned<T>& channels, int channel)
+{
+    if (!IsChannel(channel))
+    {
+        std::cout << "return null";
+        return nullptr;
+    }
+    return channels[channel].get();
+}
+
+template <class T> void PutOnChannel(Owned<T>& channels, int channel, std::unique_ptr<T> object)
+{
+    if (!IsChannel(channel))
+        return;
+    // A channel is never left without an object.
+    channels[channel] = object ? std::move(object) : std::make_unique<T>();
+}
+
+template <class T> T* Append(Owned<T>& list, std::unique_ptr<T> object)
+{
+    if (!object)
+        return nullptr;
+    list.push_back(std::move(object));
+    return list.back().get();
+}
+
+template <class T> void UpdateVolumes(Owned<T>& list)
+{
+    for (auto& object : list)
+        object->UpdateVolume();
+}
+
+template <class T> void StopEach(Owned<T>& list)
+{
+    for (auto& object : list)
+        object->Stop();
+}
+
+template <class T> void RemoveStopped(Owned<T>& list)
+{
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const std::unique_ptr<T>& object)
+                              { return object->GetStatus() == sf::SoundSource::Stopped; }),
+               list.end());
+}
+} // namespace
+
+float ClampVolume(float volume)
+{
+    return std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 100.f);
+}
+
+SoundManager::SoundManager() : channelSounds(EmptyChannels<Son>()), channelMusics(EmptyChannels<Music>())
+{
+}
+
+SoundManager::~SoundManager() = default;
+
+void SoundManager::SetGlobalVolume(float volume)
+{
+    globalVolume = ClampVolume(volume);
+    UpdateVolumes(channelSounds);
+    UpdateVolumes(channelMusics);
+    UpdateVolumes(sounds);
+    UpdateVolumes(musics);
+}
+
+Son* SoundManager::GetSoundOnChannel(int channel)
+{
+    return OnChannel(channelSounds, channel);
+}
+
+Music* SoundManager::GetMusicOnChannel(int channel)
+{
+    return OnChannel(channelMusics, channel);
+}
+
+void SoundManager::SetSoundOnChannel(int channel, std::unique_ptr<Son> sound)
+{
+    PutOnChannel(channelSounds, channel, std::move(sound));
+}
+
+void SoundManager::SetMusicOnChannel(int channel, std::unique_ptr<Music> music)
+{
+    PutOnChannel(channelMusics, channel, std::move(music));
+}
+
+Son* SoundManager::AddSound(std::unique_ptr<Son> sound)
+{
+    return Append(sounds, std::move(sound));
+}
+
+Music* SoundManager::AddMusic(std::unique_ptr<Music> music)
+{
+    return Append(musics, std::move(music));
+}
+
+void SoundManager::DropFinished()
+{
+    RemoveStopped(sounds);
+    RemoveStopped(musics);
+}
+
+void SoundManager::StopAll()
+{
+    StopEach(musics);
+    musics.clear();
+    StopEach(channelMusics);
+    StopEach(sounds);
+    sounds.clear();
+    StopEach(channelSounds);
+}
