@@ -1,0 +1,34 @@
+#ifndef ORVANE_MODEL_DIRECTION_H
+#define ORVANE_MODEL_DIRECTION_H
+
+#include "model/Sprite.h"
+
+#include <vector>
+
+// The sprites of one direction of an animation, shown one after the other.
+class Direction
+{
+public:
+    Direction() = default;
+    Direction(const Direction&) = default;
+    Direction(Direction&&) = default;
+    Direction& operator=(const Direction&) = default;
+    Direction& operator=(Direction&&) = default;
+    virtual ~Direction() = default;
+
+    // Returned by ModSprite for a sprite that does not exist.
+    static Sprite badSprite;
+
+    void SetLoop(bool value) { loop = value; }
+    void SetTimeBetweenFrames(float seconds) { timeBetweenFrames = seconds; }
+
+    // The sprite to change; the fallback sprite, with a message, when there is none at that index.
+    Sprite& ModSprite(int index);
+    void AddSprite(const Sprite& sprite) { sprites.push_back(sprite); }
+
+    bool loop = false;
+    float timeBetweenFrames = 1.0f; // seconds
+    std::vector<Sprite> sprites;
+};
+
+#endif

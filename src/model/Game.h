@@ -1,0 +1,40 @@
+#ifndef ORVANE_MODEL_GAME_H
+#define ORVANE_MODEL_GAME_H
+
+#include "model/Image.h"
+#include "model/LoadingScreen.h"
+#include "model/Object.h"
+#include "model/Scene.h"
+#include "model/Variable.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A whole game as its description gives it; one per run.
+class Game
+{
+public:
+    virtual ~Game() = default;
+
+    std::string name;
+    std::string author;
+    int windowWidth = 800;
+    int windowHeight = 600;
+    int maxFPS = 60;
+    int minFPS = 10; // a frame counts at most 1/minFPS seconds; 0 removes the cap
+    bool verticalSync = false;
+    bool portable = false;   // kept, not used
+    bool fullScreen = false; // changed only by the full-screen action
+    // Extensions the game names. The player keeps only the names: actions of extensions do
+    // nothing and are reported as unknown when executed.
+    std::vector<std::string> extensionsUsed;
+    LoadingScreen loadingScreen;
+    std::vector<Image> images;
+    std::vector<Dossier> imagesFolders;
+    std::vector<Scene> scenes; // scene 0 is played first
+    std::vector<std::shared_ptr<Object>> globalObjects;
+    ListVariable variables; // never in the description: empty at every start
+};
+
+#endif

@@ -1,0 +1,25 @@
+#ifndef ORVANE_MODEL_INSTRUCTIONFUNCTION_H
+#define ORVANE_MODEL_INSTRUCTIONFUNCTION_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class RuntimeScene;
+class ObjectsConcerned;
+class Evaluateur;
+class Instruction;
+class Object;
+
+// A condition or an action: returns whether the condition holds (an action's result is ignored).
+using InstructionFunction = bool (*)(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& instruction,
+                                     const Evaluateur& eval);
+
+// A function called from an expression: the two context objects and the object the call is made
+// on may each be null.
+using ExpressionFunction = std::string (*)(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<Object>& obj1,
+                                           const std::shared_ptr<Object>& obj2,
+                                           const std::vector<std::string>& arguments,
+                                           const std::shared_ptr<Object>& callObject);
+
+#endif

@@ -1,0 +1,25 @@
+#ifndef ORVANE_MODEL_NUMBERTEXT_H
+#define ORVANE_MODEL_NUMBERTEXT_H
+
+#include <string>
+
+// The one conversion between numbers and texts used by variables and expressions.
+
+// Six significant digits, exactly as a default-formatted text stream writes a double:
+// 3, 0.5, 0.333333, 1.23457e+06, -0.0001, inf, -nan.
+std::string NumberToText(double number);
+
+// Reads the text as a formatted text-stream extraction of a double reads it: leading white space
+// skipped, then the longest prefix of sign, digits, fraction and exponent ("12 pommes" gives 12).
+// Returns false when no number could be read. Like the stream, a prefix that stops inside an
+// exponent ("1e", "12em") counts as no number, and an out-of-range number reads as the largest
+// double of its sign (and returns false). Hexadecimal, "inf" and "nan" are not numbers here.
+// A text that does not begin with a number leaves 0 in the value (the stream leaves an empty
+// text's value untouched; variables want one rule, and 0 is it).
+bool TextToNumber(const std::string& text, double& value);
+
+// The value TextToNumber reads, 0 when the text does not begin with a number. Every reading of a
+// variable's text goes through here.
+double TextToNumberOrZero(const std::string& text);
+
+#endif

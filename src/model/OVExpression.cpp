@@ -1,0 +1,5 @@
+#include "model/OVExpression.h"
+
+OVExpression::OVExpression(const std::string& plainExpression) : plainExpression(plainExpression)
+{
+}

@@ -1,0 +1,34 @@
+#ifndef ORVANE_MODEL_OVEXPRESSION_H
+#define ORVANE_MODEL_OVEXPRESSION_H
+
+#include "model/InstructionFunction.h"
+
+#include <string>
+#include <vector>
+
+// One parameter of an instruction: its text as written in the game, and the list of function
+// calls the evaluator cuts it into on first use.
+class OVExpression
+{
+public:
+    explicit OVExpression(const std::string& plainExpression = "");
+    OVExpression(const OVExpression&) = default;
+    OVExpression(OVExpression&&) = default;
+    OVExpression& operator=(const OVExpression&) = default;
+    OVExpression& operator=(OVExpression&&) = default;
+    virtual ~OVExpression() = default;
+
+    const std::string& GetPlainString() const { return plainExpression; }
+
+    // The preprocessed form, filled on the first evaluation of a parameter that is otherwise
+    // read-only, hence mutable. Call i is made of element i of each list.
+    mutable std::vector<ExpressionFunction> callFunctions;
+    mutable std::vector<std::string> callObjects; // empty for a call not made on an object
+    mutable std::vector<std::vector<std::string>> callArguments;
+    mutable bool preprocessed = false;
+
+private:
+    std::string plainExpression;
+};
+
+#endif

@@ -1,0 +1,104 @@
+#ifndef ORVANE_MODEL_OBJECT_H
+#define ORVANE_MODEL_OBJECT_H
+
+#include "model/Animation.h"
+#include "model/Force.h"
+#include "model/Variable.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ErrorReport;
+
+// An object model of the game description and, copied, a live instance of a running scene.
+// Copying copies the whole animation tree, so each instance owns its drawables.
+class Object
+{
+public:
+    explicit Object(const std::string& name);
+    Object(const Object&) = default;
+    Object(Object&&) = default;
+    Object& operator=(const Object&) = default;
+    Object& operator=(Object&&) = default;
+    virtual ~Object() = default;
+
+    // Returned by look-ups of an animation, or of the current sprite, that does not exist.
+    static Animation badAnimation;
+    static Sprite badSpriteDatas;
+
+    const std::string& GetName() const { return name; }
+    void SetName(const std::string& newName) { name = newName; }
+
+    // Clamped to 0..255.
+    void SetOpacite(int value);
+    int GetOpacite() const { return opacity; }
+    void SetColor(unsigned r, unsigned g, unsigned b);
+
+    unsigned GetAnimationsNumber() const { return static_cast<unsigned>(animations.size()); }
+    void AddAnimation(const Animation& animationToAdd);
+    // The fallback animation, with a message, when there is none at that index.
+    const Animation& GetAnimation(unsigned index) const;
+    Animation& GetAnimationToModify(unsigned index);
+
+    // Select the current animation, direction and sprite; false when refused (nothing changes).
+    bool SetAnim(int a);
+    bool SetDirec(int d);
+    bool SetSprite(int s);
+    // Checks an (animation, direction, sprite) triple; -1 leaves that level unchecked. Failures
+    // go to the error report when the object has one.
+    bool IsValid(int a, int d, int s) const;
+
+    // The current sprite and its drawable, refreshed first when needUpdate is set.
+    const Sprite& GetCurrentSpriteDatas();
+    const sf::Sprite& GetCurrentSprite();
+
+    Force bounceForce; // set by the bounce instruction only
+    std::vector<Force> forces;
+    bool hidden = false;
+    ListVariable variables;
+    ErrorReport* errorReport = nullptr; // the running scene's, for instances; not owned
+    std::string name;                   // empty: the object is to be deleted
+    float X = 0;
+    float Y = 0;
+    unsigned animation = 0;
+    int direction = 0; // 0..7, or an angle in degrees for a rotating animation
+    int sprite = 0;
+    bool animationPaused = false;
+    bool needUpdate = true;               // the current sprite and its placement must be recomputed
+    float timeElapsedOnCurrentSprite = 0; // seconds
+    int plan = 0;                         // z-order
+    float scaleX = 1;
+    float scaleY = 1;
+    unsigned colorR = 255; // only the low byte of each colour is used
+    unsigned colorG = 255;
+    unsigned colorB = 255;
+    std::string layer;
+
+private:
+    // A pointer into the owner's own animation tree: a copy starts with an empty cache instead
+    // of pointing into the original's tree.
+    struct SpriteCache
+    {
+        SpriteCache() = default;
+        SpriteCache(const SpriteCache&) {}
+        SpriteCache& operator=(const SpriteCache&)
+        {
+            sprite = nullptr;
+            return *this;
+        }
+        Sprite* sprite = nullptr;
+    };
+
+    void FindCurrentSpriteDatas();
+    bool ReportInvalid(const std::string& prefix, int number, const std::string& suffix) const;
+
+    int opacity = 255;
+    std::vector<Animation> animations;
+    SpriteCache currentSpriteDatas;
+};
+
+// True for an instance whose name was emptied: the scene removes it at the end of the events.
+bool MustBeDeleted(const std::shared_ptr<Object>& object);
+
+#endif

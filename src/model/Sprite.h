@@ -1,0 +1,43 @@
+#ifndef ORVANE_MODEL_SPRITE_H
+#define ORVANE_MODEL_SPRITE_H
+
+#include "model/Point.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+
+#include <string>
+#include <vector>
+
+// One frame of a direction: an image and its points. Every object instance owns its own copy,
+// so its drawable can be placed, scaled and tinted on its own.
+class Sprite
+{
+public:
+    Sprite() = default;
+    Sprite(const Sprite&) = default;
+    Sprite(Sprite&&) = default;
+    Sprite& operator=(const Sprite&) = default;
+    Sprite& operator=(Sprite&&) = default;
+    virtual ~Sprite() = default;
+
+    // Returned by GetPoint when no custom point has the name.
+    static Point badPoint;
+
+    // Copies the drawable; with automatic centring the centre moves to the middle of its image.
+    void SetSprite(const sf::Sprite& drawable);
+    void SetCentreAutomatic(bool automatic);
+    // The first custom point of that name ("origine" and "centre" are not searched).
+    const Point& GetPoint(const std::string& pointName) const;
+
+    sf::Sprite renderSprite;
+    std::string image; // name in the game's image list
+    std::vector<Point> points;
+    Point origine{"origine"};
+    bool automaticCentre = true;
+    Point centre{"centre"};
+
+private:
+    void CentreOnImage();
+};
+
+#endif

@@ -1,0 +1,50 @@
+#ifndef ORVANE_MODEL_VARIABLE_H
+#define ORVANE_MODEL_VARIABLE_H
+
+#include <string>
+#include <vector>
+
+// A named number and text kept in step: setting one rewrites the other.
+class Variable
+{
+public:
+    explicit Variable(const std::string& name = "");
+    virtual ~Variable() = default;
+
+    const std::string& GetName() const { return name; }
+    void SetName(const std::string& newName) { name = newName; }
+
+    double Getvalue() const { return value; }
+    const std::string& Gettexte() const { return texte; }
+
+    // Stores the number and writes it as the text (six significant digits).
+    void Setvalue(double number);
+    // Stores the text and reads the number from it (0 when it does not begin with a number).
+    void Settexte(const std::string& text);
+
+    Variable& operator=(double number);
+    Variable& operator+=(double number);
+    Variable& operator-=(double number);
+    Variable& operator*=(double number);
+    Variable& operator/=(double number);
+
+    Variable& operator=(const std::string& text);
+    // Appends the text, then rereads the number from the whole text.
+    Variable& operator+=(const std::string& text);
+
+private:
+    std::string name;
+    double value = 0;
+    std::string texte;
+};
+
+// A list of variables in insertion order (of the game, of a scene or of an object).
+class ListVariable
+{
+public:
+    virtual ~ListVariable() = default;
+
+    std::vector<Variable> variables;
+};
+
+#endif

@@ -1,0 +1,194 @@
+#include "model/XmlReading.h"
+
+#include "diagnostics/Latin1.h"
+#include "diagnostics/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace
+{
+
+bool StartsWith(const std::string& text, std::size_t at, const char* prefix)
+{
+    return text.compare(at, std::strlen(prefix), prefix) == 0;
+}
+
+// The parser starts an element at '<' followed by a letter, '_' or any byte above 126.
+bool StartsElement(char c)
+{
+    const unsigned char byte = static_cast<unsigned char>(c);
+    return byte >= 127 || std::isalpha(byte) || c == '_';
+}
+
+std::size_t After(const std::string& text, std::size_t from, const char* terminator)
+{
+    const std::size_t at = text.find(terminator, from);
+    return at == std::string::npos ? text.size() : at + std::strlen(terminator);
+}
+
+// Skips a start tag whose name begins at from; quoted attribute values may hold '>'.
+std::size_t AfterStartTag(const std::string& text, std::size_t from, bool& empty)
+{
+    char previous = 0;
+    for (std::size_t i = from; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c == '"' || c == '\'')
+        {
+            i = text.find(c, i + 1);
+            if (i == std::string::npos)
+                break;
+        }
+        else if (c == '>')
+        {
+            empty = previous == '/';
+            return i + 1;
+        }
+        previous = text[i];
+    }
+    empty = false;
+    return text.size();
+}
+
+} // namespace
+
+// Follows the parser's own reading of markup: comments, CDATA sections, declarations and other
+// "<!"/"<?" markup hold no elements; everything else between tags is text. Past a point where the
+// parser stops on an error the count goes on, which can only refuse more documents, never fewer.
+int ElementNesting(const std::string& text, int stopAbove)
+{
+    int depth = 0;
+    int deepest = 0;
+    std::size_t i = text.find('<');
+    while (i != std::string::npos && i + 1 < text.size() && deepest <= stopAbove)
+    {
+        if (StartsWith(text, i, "<!--"))
+            i = After(text, i, "-->");
+        else if (StartsWith(text, i, "<![CDATA["))
+            i = After(text, i, "]]>");
+        else if (text[i + 1] == '/')
+        {
+            if (depth > 0)
+                --depth;
+            i = After(text, i, ">");
+        }
+        else if (StartsElement(text[i + 1]))
+        {
+            bool empty = false;
+            i = AfterStartTag(text, i + 1, empty);
+            // An empty element is one level deeper while the parser reads it.
+            deepest = std::max(deepest, depth + 1);
+            if (!empty)
+                ++depth;
+        }
+        else
+            i = After(text, i, ">");
+        i = text.find('<', i);
+    }
+    return deepest;
+}
+
+bool ParseXmlDocument(TiXmlDocument& document, const std::string& text)
+{
+    document.Clear();
+    if (ElementNesting(text, maxXmlNesting) > maxXmlNesting)
+    {
+        EcrireLog("Chargement", "Le document XML n'est pas lu : ses éléments sont imbriqués sur plus de "_latin1 +
+                                    std::to_string(maxXmlNesting) + " niveaux.");
+        return false;
+    }
+
+    // Legacy encoding: bytes are kept as they are, whatever encoding the declaration names.
+    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    if (!document.Error())
+        return true;
+    if (document.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
+        EcrireLog("Chargement",
+                  "Le document XML est mal formé ("_latin1 + document.ErrorDesc() + ") : seul le début est lu."_latin1);
+    return false;
+}
+
+namespace xmlread
+{
+
+void LogMissing(const std::string& message)
+{
+    if (!message.empty())
+        EcrireLog("Chargement", message);
+}
+
+const TiXmlElement* Child(const TiXmlElement* parent, const char* name)
+{
+    return parent ? parent->FirstChildElement(name) : nullptr;
+}
+
+const char* Attribute(const TiXmlElement* element, const char* name)
+{
+    return element ? element->Attribute(name) : nullptr;
+}
+
+bool ReadText(const TiXmlElement* element, const char* name, std::string& target, const std::string& message)
+{
+    const char* text = Attribute(element, name);
+    if (!text)
+    {
+        LogMissing(message);
+        return false;
+    }
+    target = text;
+    return true;
+}
+
+bool ReadInt(const TiXmlElement* element, const char* name, int& target, const std::string& message)
+{
+    if (!element || element->QueryIntAttribute(name, &target) == TIXML_NO_ATTRIBUTE)
+    {
+        LogMissing(message);
+        return false;
+    }
+    return true;
+}
+
+bool ReadUnsigned(const TiXmlElement* element, const char* name, unsigned& target, const std::string& message)
+{
+    int value = static_cast<int>(target);
+    const bool present = ReadInt(element, name, value, message);
+    target = static_cast<unsigned>(value);
+    return present;
+}
+
+bool ReadDouble(const TiXmlElement* element, const char* name, double& target, const std::string& message)
+{
+    if (!element || element->QueryDoubleAttribute(name, &target) == TIXML_NO_ATTRIBUTE)
+    {
+        LogMissing(message);
+        return false;
+    }
+    return true;
+}
+
+bool ReadFloat(const TiXmlElement* element, const char* name, float& target, const std::string& message)
+{
+    double value = target;
+    const bool present = ReadDouble(element, name, value, message);
+    target = static_cast<float>(value);
+    return present;
+}
+
+bool ReadFlag(const TiXmlElement* element, const char* name, bool defaultValue, bool& target,
+              const std::string& message)
+{
+    target = defaultValue;
+    const char* text = Attribute(element, name);
+    if (!text)
+    {
+        LogMissing(message);
+        return false;
+    }
+    target = defaultValue ? std::strcmp(text, "false") != 0 : std::strcmp(text, "true") == 0;
+    return true;
+}
+
+} // namespace xmlread

@@ -1,0 +1,69 @@
+#ifndef ORVANE_MODEL_XMLREADING_H
+#define ORVANE_MODEL_XMLREADING_H
+
+#include <tinyxml.h>
+
+#include <string>
+
+// Parsing and forgiving reading of the player's XML documents. Every reader logs what is missing
+// under "Chargement" and keeps the default.
+
+// The parser recurses once per nested element; documents nested deeper than this are refused
+// before parsing so that they cannot exhaust the stack.
+constexpr int maxXmlNesting = 5000;
+
+// Deepest element nesting of the text, counted the way the parser will meet it; counting stops
+// as soon as it exceeds stopAbove.
+int ElementNesting(const std::string& text, int stopAbove);
+
+// Parses the text keeping its bytes as they are (Latin-1, never transcoded). A document that is
+// not well formed keeps what was parsed before the error; one nested too deeply is left empty.
+// Both are logged. Returns whether the whole text was parsed.
+bool ParseXmlDocument(TiXmlDocument& document, const std::string& text);
+
+namespace xmlread
+{
+
+// Logs under "Chargement"; an empty message logs nothing (absences the format allows silently).
+void LogMissing(const std::string& message);
+
+// The child element of that name; null when the parent or the child is absent.
+const TiXmlElement* Child(const TiXmlElement* parent, const char* name);
+
+// The attribute's text; null when the element or the attribute is absent.
+const char* Attribute(const TiXmlElement* element, const char* name);
+
+// Each reads one attribute into its target and returns true; when the attribute (or the element)
+// is absent, logs the message and returns false with the target unchanged. Numbers are read as
+// TinyXML reads them: a text that does not begin with a number leaves the target unchanged too.
+bool ReadText(const TiXmlElement* element, const char* name, std::string& target, const std::string& message = "");
+bool ReadInt(const TiXmlElement* element, const char* name, int& target, const std::string& message = "");
+bool ReadUnsigned(const TiXmlElement* element, const char* name, unsigned& target, const std::string& message = "");
+bool ReadDouble(const TiXmlElement* element, const char* name, double& target, const std::string& message = "");
+bool ReadFloat(const TiXmlElement* element, const char* name, float& target, const std::string& message = "");
+
+// A flag compares its whole text: when it defaults to true only "false" makes it false, when it
+// defaults to false only "true" makes it true. The target takes the default first.
+bool ReadFlag(const TiXmlElement* element, const char* name, bool defaultValue, bool& target,
+              const std::string& message = "");
+
+// Calls visit for each child element, whatever its name, in document order.
+template <class Visit> void ForEachChild(const TiXmlElement* parent, Visit visit)
+{
+    if (!parent)
+        return;
+    for (const TiXmlElement* child = parent->FirstChildElement(); child; child = child->NextSiblingElement())
+        visit(child);
+}
+
+// Calls visit for the first child named firstName and for every element after it, whatever its
+// name: the format's lists start at their first named item.
+template <class Visit> void ForEachFrom(const TiXmlElement* parent, const char* firstName, Visit visit)
+{
+    for (const TiXmlElement* child = Child(parent, firstName); child; child = child->NextSiblingElement())
+        visit(child);
+}
+
+} // namespace xmlread
+
+#endif

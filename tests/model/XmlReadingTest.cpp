@@ -1,0 +1,107 @@
+#include "model/XmlReading.h"
+
+#include <gtest/gtest.h>
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace
+{
+std::string Nested(int depth, const std::string& open = "<a>", const std::string& close = "</a>")
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += open;
+    for (int i = 0; i < depth; ++i)
+        text += close;
+    return text;
+}
+} // namespace
+
+TEST(ElementNesting, CountsElementsAsTheParserMeetsThem)
+{
+    struct Case
+    {
+        std::string text;
+        int nesting;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"<a/>", 1},
+        {"<a><b/><c><d /></c></a>", 3},
+        {"<?xml version=\"1.0\" ?><!-- <a><a><a> --><a><![CDATA[<b><b>]]></a>", 1},
+        {"<a x=\"<b><b>\" y='>'><c>t > u</c></a>", 2},
+        {"<a x=\"/\"><b></b></a>", 2},
+        // Other markup ends at its first '>', quotes or not, and what follows is read again.
+        {"<!DOCTYPE d \"><a><a><a></a></a></a>\">", 3},
+        {"<? x \"><a><a></a></a>", 2},
+        {"< a><b></b>", 1},
+        {"<_a><\xE9><b/></\xE9></_a>", 3},
+        {Nested(3) + Nested(5), 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ElementNesting(c.text, 100), c.nesting) << c.text;
+}
+
+TEST(ElementNesting, StopsCountingAboveTheBound)
+{
+    EXPECT_EQ(ElementNesting(Nested(50), 10), 11);
+}
+
+TEST(ParseXmlDocument, RefusesDocumentsTooDeepForTheParser)
+{
+    // About 2 MB of nested elements: the parser alone would exhaust the stack.
+    const std::string text = Nested(300000);
+    TiXmlDocument document;
+    CaptureStdout();
+    EXPECT_FALSE(ParseXmlDocument(document, text));
+    EXPECT_EQ(GetCapturedStdout(), "Chargement : Le document XML n'est pas lu : ses \xE9l\xE9ments sont imbriqu\xE9s "
+                                   "sur plus de 5000 niveaux.\n");
+    EXPECT_EQ(document.RootElement(), nullptr);
+
+    // Hiding the nesting behind other markup does not help.
+    CaptureStdout();
+    EXPECT_FALSE(ParseXmlDocument(document, "<!x \">" + Nested(maxXmlNesting + 1, "<a x='/>'>t/>", "</a>")));
+    EXPECT_NE(GetCapturedStdout(), "");
+}
+
+TEST(ParseXmlDocument, ParsesDocumentsAtTheBound)
+{
+    TiXmlDocument document;
+    EXPECT_TRUE(ParseXmlDocument(document, Nested(maxXmlNesting)));
+    ASSERT_NE(document.RootElement(), nullptr);
+    EXPECT_STREQ(document.RootElement()->Value(), "a");
+}
+
+TEST(ParseXmlDocument, MalformedDocumentsKeepTheirBeginning)
+{
+    TiXmlDocument document;
+    CaptureStdout();
+    EXPECT_FALSE(ParseXmlDocument(document, "<a><b x=\"1\" /><c>"));
+    const std::string log = GetCapturedStdout();
+    EXPECT_EQ(log, "Chargement : Le document XML est mal form\xE9 (Error reading Element value.) : seul le d\xE9"
+                   "but est lu.\n");
+    ASSERT_NE(document.RootElement(), nullptr);
+    EXPECT_NE(document.RootElement()->FirstChildElement("b"), nullptr);
+}
+
+TEST(ReadFlag, ComparesTheWholeTextWithTheOneValueThatChangesTheDefault)
+{
+    TiXmlDocument document;
+    document.Parse("<a t=\"true\" f=\"false\" T=\"True\" e=\"\" />");
+    const TiXmlElement* element = document.RootElement();
+    struct Case
+    {
+        const char* attribute;
+        bool defaultValue;
+        bool expected;
+    };
+    const Case cases[] = {{"t", false, true}, {"T", false, false}, {"e", false, false}, {"missing", false, false},
+                          {"f", true, false}, {"T", true, true},   {"e", true, true},   {"missing", true, true}};
+    for (const Case& c : cases)
+    {
+        bool value = !c.defaultValue;
+        xmlread::ReadFlag(element, c.attribute, c.defaultValue, value);
+        EXPECT_EQ(value, c.expected) << c.attribute << " " << c.defaultValue;
+    }
+}
