@@ -1,0 +1,91 @@
+#ifndef ORVANE_RUNTIME_RUNTIMESCENE_H
+#define ORVANE_RUNTIME_RUNTIMESCENE_H
+
+#include "diagnostics/ErrorReport.h"
+#include "model/Scene.h"
+#include "model/Variable.h"
+#include "runtime/ManualTimer.h"
+#include "runtime/Text.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sf
+{
+class RenderWindow;
+}
+class Game;
+class ImageManager;
+class SoundManager;
+
+// One entry of the drawing order: an index into the scene's objects and that object's plan.
+struct PlanObjet
+{
+    unsigned index;
+    int plan;
+};
+
+// A scene being played: the live instances, scene variables, timers, queued texts, time base and
+// error report, on top of the scene description it was loaded from.
+//
+// The window may be null (tests of instructions and events need none): the frame then reads no
+// window events and draws nothing.
+class RuntimeScene : public Scene
+{
+public:
+    RuntimeScene(sf::RenderWindow* renderWindow, Game* game);
+    RuntimeScene(const RuntimeScene& other);
+    RuntimeScene& operator=(const RuntimeScene& other); // instances are copied into new objects
+    virtual ~RuntimeScene() = default;
+
+    bool LoadFromScene(const Scene& scene, const Game& game, const ImageManager& imageManager);
+
+    // Runs up to `steps` frames; -1 to go on, -2 to end the game, or the index of the next scene.
+    int RenderAndStep(unsigned steps);
+
+    void ManageRenderTargetEvents();
+    void UpdateMousePos();
+    void UpdateTime();
+    void GestionMusique();
+    void GestionObjets();
+    void Render();
+    static bool StopMusic();
+
+    bool OrdreAffichageObjets(std::vector<PlanObjet>& order) const;
+    bool AfficheTexte(const std::string& layerName);
+
+    // The first layer of that name, or badLayer (with a message) when there is none.
+    const Layer& GetLayer(const std::string& name) const;
+    Layer& ModLayer(const std::string& name);
+
+    // Prepares the scene's own copy of the events: links expanded, comments dropped, instructions
+    // bound.
+    void PreprocessScene(const Game& game);
+    void PreprocessEventList(const Game& game, std::vector<Event>& list);
+
+    static Layer badLayer;
+
+    sf::RenderWindow* renderWindow; // not owned
+    Game* game;                     // not owned
+    SoundManager* soundManager;     // the sound manager singleton
+    bool running = true;
+    std::vector<std::shared_ptr<Object>> objects; // live instances, in creation order
+    ListVariable variables;
+    std::vector<Text> texts; // drawn during the current frame only
+    std::vector<ManualTimer> timers;
+    float pauseTime = 0; // seconds spent in blocking actions, removed from the next frame
+    ErrorReport errors;
+    bool firstLoop = true;
+    float realElapsedTime = 0; // measured duration of the frame, after capping
+    float elapsedTime = 0;     // realElapsedTime x timeScale: game time of the frame
+    float timeScale = 1;
+    float timeFromStart = 0; // game time since the scene started
+    float mouseX = 0;        // window pixels, read at the start of the frame
+    float mouseY = 0;
+
+private:
+    void CopyRuntimeState(const RuntimeScene& other);
+};
+
+#endif
