@@ -74,7 +74,7 @@ bool BuildTable(const std::vector<PackageSource>& sources, std::string& table, s
         if (size > maxField || offset > maxField)
         {
             messages << "File " << source.name << " does not fit: a package holds at most 2147483647 bytes."
-                      << std::endl;
+                     << std::endl;
             return false;
         }
         char* raw = &table[DatFile::headerSize + i * DatFile::entrySize];
@@ -130,7 +130,7 @@ bool WriteSources(int fd, const std::string& table, const std::vector<PackageSou
     }
     return ::fsync(fd) == 0;
 }
-}
+} // namespace
 
 bool DatFile::Read(const std::string& packageFileName)
 {

@@ -98,7 +98,7 @@ bool Decompress(const std::string& compressed, std::string& xml, std::string& er
     xml.clear();
     return false;
 }
-}
+} // namespace
 
 std::string EncodeGameDescription(const std::string& xml)
 {
@@ -112,8 +112,8 @@ std::string EncodeGameDescription(const std::string& xml)
     return encoded.str();
 }
 
-bool DecodeGameDescription(const std::string& encoded, std::string& xml, std::string& error,
-                           std::ostream& notices, std::size_t maxBytes)
+bool DecodeGameDescription(const std::string& encoded, std::string& xml, std::string& error, std::ostream& notices,
+                           std::size_t maxBytes)
 {
     xml.clear();
     error.clear();

@@ -42,13 +42,12 @@ void DrawText(sf::RenderWindow& window, const LoadingWindowSettings& settings)
     text.setPosition(static_cast<float>(settings.texteXPos), static_cast<float>(settings.texteYPos));
     window.draw(text);
 }
-}
+} // namespace
 
 void OpenLoadingWindow(sf::RenderWindow& window, const LoadingWindowSettings& settings)
 {
-    window.create(sf::VideoMode(WindowSide(settings.width), WindowSide(settings.height), 32),
-                  "Chargement en cours...", settings.border ? sf::Style::Titlebar : sf::Style::None,
-                  sf::ContextSettings(24, 8, 0));
+    window.create(sf::VideoMode(WindowSide(settings.width), WindowSide(settings.height), 32), "Chargement en cours...",
+                  settings.border ? sf::Style::Titlebar : sf::Style::None, sf::ContextSettings(24, 8, 0));
     if (!settings.afficher)
         window.setVisible(false);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <exception>
 #include <map>
 #include <sstream>
 
@@ -76,14 +77,15 @@ bool IsOutputFile(const fs::path& file, const std::string& outputFileName)
 }
 
 // The regular files at the top of the folder that are stored under their own names, in name order.
-bool ListMediaFiles(const fs::path& gameDirectory, const std::string& outputFileName,
-                    std::vector<std::string>& names, std::string& error)
+bool ListMediaFiles(const fs::path& gameDirectory, const std::string& outputFileName, std::vector<std::string>& names,
+                    std::string& error)
 {
     std::error_code failure;
     for (fs::directory_iterator it(gameDirectory, failure), end; !failure && it != end; it.increment(failure))
     {
         const std::string name = it->path().filename().string();
-        if (!it->is_regular_file() || name == gameFileName || name == loadingScreenFileName ||
+        std::error_code unreadable;
+        if (!it->is_regular_file(unreadable) || name == gameFileName || name == loadingScreenFileName ||
             IsOutputFile(it->path(), outputFileName))
             continue;
         if (name == srcEntryName || name == loadingScreenEntryName)
@@ -205,12 +207,13 @@ bool RunCommand(const std::vector<std::string>& args, std::ostream& out, std::st
     usage = true;
     return false;
 }
-}
+} // namespace
 
 bool PackGame(const std::string& gameDirectory, const std::string& outputFileName, std::string& error)
 {
     const fs::path folder(gameDirectory);
-    if (!fs::is_directory(folder))
+    std::error_code unreadable;
+    if (!fs::is_directory(folder, unreadable))
     {
         error = gameDirectory + " is not a folder";
         return false;
@@ -226,7 +229,7 @@ bool PackGame(const std::string& gameDirectory, const std::string& outputFileNam
         return false;
 
     std::vector<PackageSource> sources{{srcEntryName, "", EncodeGameDescription(xml)}};
-    if (fs::is_regular_file(folder / loadingScreenFileName))
+    if (fs::is_regular_file(folder / loadingScreenFileName, unreadable))
         sources.push_back({loadingScreenEntryName, (folder / loadingScreenFileName).string(), ""});
     for (const std::string& name : media)
         sources.push_back({name, (folder / name).string(), ""});
@@ -297,8 +300,15 @@ int RunPackCommand(const std::vector<std::string>& arguments, std::ostream& out,
     }
     std::string error;
     bool usage = false;
-    if (RunCommand(arguments, out, error, usage))
-        return 0;
+    try
+    {
+        if (RunCommand(arguments, out, error, usage))
+            return 0;
+    }
+    catch (const std::exception& exception) // out of memory, for one
+    {
+        error = exception.what();
+    }
     if (usage)
     {
         err << "orvane-pack: unexpected arguments\n";

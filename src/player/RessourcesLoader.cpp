@@ -67,8 +67,8 @@ void Say(const std::string& message)
 // The package entry when there is one, else the file on disk; every failure says so and leaves
 // the resource as its failed load left it.
 template <class Resource, class FromMemory, class FromFile>
-Resource LoadResource(DatFile& datFile, const std::string& name, const KindMessages& messages,
-                      FromMemory fromMemory, FromFile fromFile)
+Resource LoadResource(DatFile& datFile, const std::string& name, const KindMessages& messages, FromMemory fromMemory,
+                      FromFile fromFile)
 {
     Resource resource;
     if (datFile.ContainsFile(name))
@@ -95,7 +95,7 @@ const std::string& KeepFontBytes(const std::string& name, const char* bytes, std
             return it->second;
     return kept.emplace(name, std::string(bytes, size))->second;
 }
-}
+} // namespace
 
 void RessourcesLoader::SetExeOV(const std::string& packageFileName)
 {

@@ -86,9 +86,13 @@ TEST_F(PackRun, EncodePrintsTheSrcText)
 
 TEST_F(PackRun, UsageErrorsAreExplained)
 {
-    const std::vector<std::vector<std::string>> wrong = {
-        {}, {"--list"}, {"--extract", "a.eov"}, {hello, "-x", "out.eov"}, {hello, "out.eov"}, {"--bogus", "x"},
-        {"-o", "out.eov", hello}};
+    const std::vector<std::vector<std::string>> wrong = {{},
+                                                         {"--list"},
+                                                         {"--extract", "a.eov"},
+                                                         {hello, "-x", "out.eov"},
+                                                         {hello, "out.eov"},
+                                                         {"--bogus", "x"},
+                                                         {"-o", "out.eov", hello}};
     for (const auto& arguments : wrong)
     {
         const ProcessResult run = Pack(arguments);
@@ -161,4 +165,4 @@ TEST_F(PackRun, ExtractionRefusesWhatItCannotWriteFaithfully)
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("cannot read the package"), std::string::npos);
 }
-}
+} // namespace

@@ -123,4 +123,4 @@ TEST_F(PlayerRun, DamagedPackagesEndWithAMessage)
         EXPECT_EQ(run.out, c.out);
     }
 }
-}
+} // namespace

@@ -99,7 +99,8 @@ TEST_F(DatFileTest, DamagedTablesKeepOnlyCompleteInFileEntries)
         {"negative size", PackageHeader(2) + good + PackageEntry("bad", -1, 12) + "data"},
         {"negative offset", PackageHeader(2) + good + PackageEntry("bad", 1, -5) + "data"},
         {"offset plus size overflows", PackageHeader(2) + good + PackageEntry("bad", 0x7FFFFFFF, 0x7FFFFFFF) + "data"},
-        {"name without terminating zero", PackageHeader(2) + good + PackageEntry(std::string(1024, 'n'), 1, 12) + "data"},
+        {"name without terminating zero",
+         PackageHeader(2) + good + PackageEntry(std::string(1024, 'n'), 1, 12) + "data"},
     };
     for (const Case& c : cases)
     {
@@ -107,7 +108,8 @@ TEST_F(DatFileTest, DamagedTablesKeepOnlyCompleteInFileEntries)
         ReadPackage(c.bytes);
         EXPECT_EQ(datFile.GetHeader().fileCount, datFile.GetEntries().size());
         EXPECT_EQ(Extract("good"), "good");
-        for (const char* name : {"cut", "past end", "bad", "nnnn"})
+        for (const std::string& name :
+             {std::string("cut"), std::string("past end"), std::string("bad"), std::string(1024, 'n')})
         {
             EXPECT_FALSE(datFile.ContainsFile(name));
             EXPECT_EQ(datFile.GetFileSize(name), 0);
@@ -198,4 +200,4 @@ TEST_F(DatFileTest, NameOf1023BytesIsStored)
     ASSERT_TRUE(datFile.Read(package));
     EXPECT_EQ(Extract(name), "bytes");
 }
-}
+} // namespace

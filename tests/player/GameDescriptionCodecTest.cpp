@@ -1,5 +1,5 @@
-#include "diagnostics/Latin1.h"
 #include "player/GameDescriptionCodec.h"
+#include "diagnostics/Latin1.h"
 
 #include <gtest/gtest.h>
 
@@ -111,4 +111,4 @@ TEST(GameDescriptionCodec, DecodedSizeIsCapped)
     EXPECT_TRUE(exact.ok);
     EXPECT_EQ(exact.xml, xml);
 }
-}
+} // namespace

@@ -91,4 +91,4 @@ TEST(LoadingWindow, SizesAreKeptWithinBounds)
     OpenLoadingWindow(window, settings);
     EXPECT_EQ(window.getSize(), sf::Vector2u(maxLoadingWindowSide, 40));
 }
-}
+} // namespace

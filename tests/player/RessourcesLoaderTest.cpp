@@ -1,5 +1,5 @@
-#include "diagnostics/Latin1.h"
 #include "player/RessourcesLoader.h"
+#include "diagnostics/Latin1.h"
 #include "player/TestFiles.h"
 #include "runtime/Music.h"
 
@@ -84,40 +84,42 @@ const std::function<void(RessourcesLoader&)> text = [](RessourcesLoader& l) { EX
 TEST_F(RessourcesLoaderTest, MissingEverywhereSaysExternal)
 {
     ExpectMessages(loader, {
-        {"image", image, "Erreur lors du chargement externe de l'image res\n"},
-        {"sound", sound, "Erreur lors du chargement externe du son res\n"},
-        {"font", font, "Erreur lors du chargement externe de la police res\n"},
-        {"music", music, "Erreur lors du chargement externe de la musique res\n"},
-        {"text", text, "fichier externeErreur lors de la lecture externe du fichier res\n"},
-    });
+                               {"image", image, "Erreur lors du chargement externe de l'image res\n"},
+                               {"sound", sound, "Erreur lors du chargement externe du son res\n"},
+                               {"font", font, "Erreur lors du chargement externe de la police res\n"},
+                               {"music", music, "Erreur lors du chargement externe de la musique res\n"},
+                               {"text", text, "fichier externeErreur lors de la lecture externe du fichier res\n"},
+                           });
 }
 
 TEST_F(RessourcesLoaderTest, UndecodablePackageEntrySaysInternal)
 {
     UsePackage({{"res", "not a media file"}});
     ExpectMessages(loader, {
-        {"image", image, "Erreur lors du chargement interne de l'imageres\n"_latin1},
-        {"sound", sound, "Erreur lors du chargement interne du son res\n"},
-        {"font", font, "Erreur lors du chargement interne de la policeres\n"},
-        {"music", music, "Erreur lors du chargement interne de la musique res\n"},
-    });
+                               {"image", image, "Erreur lors du chargement interne de l'imageres\n"_latin1},
+                               {"sound", sound, "Erreur lors du chargement interne du son res\n"},
+                               {"font", font, "Erreur lors du chargement interne de la policeres\n"},
+                               {"music", music, "Erreur lors du chargement interne de la musique res\n"},
+                           });
 }
 
 TEST_F(RessourcesLoaderTest, EntryThatCannotBeExtractedSaysRetrievalThenInternal)
 {
     UsePackage({{"res", PngBytes()}});
     std::filesystem::remove("gam.eov");
-    ExpectMessages(loader, {
-        {"image", image,
-         "Erreur lors de la récupération interne de l'image res\nErreur lors du chargement interne de l'imageres\n"_latin1},
-        {"sound", sound,
-         "Erreur lors de la récupération interne du son res\nErreur lors du chargement interne du son res\n"_latin1},
-        {"font", font,
-         "Erreur lors de la récupération interne de la police res\n"
-         "Erreur lors du chargement interne de la policeres\n"_latin1},
-        {"music", music, "Erreur lors du chargement interne de la musique res\n"},
-        {"text", text, "Erreur lors de la récupération interne du fichier res\n"_latin1},
-    });
+    ExpectMessages(
+        loader,
+        {
+            {"image", image,
+             "Erreur lors de la récupération interne de l'image res\nErreur lors du chargement interne de l'imageres\n"_latin1},
+            {"sound", sound,
+             "Erreur lors de la récupération interne du son res\nErreur lors du chargement interne du son res\n"_latin1},
+            {"font", font,
+             "Erreur lors de la récupération interne de la police res\n"
+             "Erreur lors du chargement interne de la policeres\n"_latin1},
+            {"music", music, "Erreur lors du chargement interne de la musique res\n"},
+            {"text", text, "Erreur lors de la récupération interne du fichier res\n"_latin1},
+        });
 }
 
 TEST_F(RessourcesLoaderTest, PackageEntryWinsOverTheDiskFile)
@@ -146,15 +148,17 @@ TEST_F(RessourcesLoaderTest, MediaLoadFromPackageAndDisk)
 }
 
 // The font reads its bytes lazily, glyph by glyph: it must keep working once the package buffer
-// it was loaded from has been replaced.
+// it was loaded from has been replaced (by one of the same size, which the allocator tends to
+// place where the font's bytes were).
 TEST_F(RessourcesLoaderTest, FontFromPackageOutlivesTheExtractionBuffer)
 {
-    UsePackage({{"f.ttf", FontBytes()}, {"other", std::string(100000, 'x')}});
+    UsePackage({{"f.ttf", FontBytes()}, {"other", std::string(FontBytes().size(), '\0')}});
     const sf::Font font = loader.LoadFont("f.ttf");
     ASSERT_NE(loader.GetDatFile().GetFile("other"), nullptr);
-    const sf::Font copy = loader.LoadFont("f.ttf");
     EXPECT_GT(font.getGlyph('W', 30, false).advance, 0.f);
-    EXPECT_GT(copy.getGlyph('Q', 30, false).advance, 0.f);
+    const sf::Font again = loader.LoadFont("f.ttf");
+    ASSERT_NE(loader.GetDatFile().GetFile("other"), nullptr);
+    EXPECT_GT(again.getGlyph('Q', 30, false).advance, 0.f);
 }
 
 TEST_F(RessourcesLoaderTest, PackagedTextStopsAtItsFirstZeroByte)
@@ -179,4 +183,4 @@ TEST_F(RessourcesLoaderTest, FolderIsNotAText)
     EXPECT_EQ(loader.LoadPlainText("src"), "");
     EXPECT_EQ(GetCapturedStdout(), "fichier externeErreur lors de la lecture externe du fichier src\n");
 }
-}
+} // namespace

@@ -1,5 +1,5 @@
-#include "diagnostics/Latin1.h"
 #include "player/SceneLoop.h"
+#include "diagnostics/Latin1.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +75,8 @@ TEST(SceneLoop, SceneIndexStopsTheMusicThenLoadsThatScene)
     CaptureStdout();
     PlayScenes(scene);
     EXPECT_EQ(GetCapturedStdout(), "");
-    EXPECT_EQ(scene.calls, (Calls{"frame 1", "stop music", "load 2", "frame 1", "frame 1", "stop music", "load 0",
-                                  "frame 1"}));
+    EXPECT_EQ(scene.calls,
+              (Calls{"frame 1", "stop music", "load 2", "frame 1", "frame 1", "stop music", "load 0", "frame 1"}));
 }
 
 TEST(SceneLoop, FailedSceneLoadIsLoggedAndPlayGoesOn)
@@ -101,4 +101,4 @@ TEST(SceneLoop, FirstSceneLoadFailureHasItsOwnMessage)
     EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_EQ(loading.calls, Calls{"load 0"});
 }
-}
+} // namespace

@@ -1,6 +1,6 @@
+#include "player/StartUp.h"
 #include "diagnostics/Latin1.h"
 #include "player/GameDescriptionCodec.h"
-#include "player/StartUp.h"
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -64,4 +64,4 @@ TEST(StartUp, DecodeSrcSaysWhyThePlayerCloses)
     EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_EQ(xml, "<Game />");
 }
-}
+} // namespace

@@ -79,7 +79,8 @@ inline std::string PackageEntry(const std::string& name, std::int32_t size, std:
 {
     std::string field = name;
     field.resize(1024, '\0');
-    return field + LittleEndian32(static_cast<std::uint32_t>(size)) + LittleEndian32(static_cast<std::uint32_t>(offset));
+    return field + LittleEndian32(static_cast<std::uint32_t>(size)) +
+           LittleEndian32(static_cast<std::uint32_t>(offset));
 }
 
 #endif
