@@ -173,7 +173,7 @@ bool ExtractedBytes(DatFile& package, const std::string& entryName, std::string&
     if (entryName != srcEntryName)
         return true;
 
-    std::string encoded = bytes;
+    const std::string encoded = std::move(bytes);
     std::string reason;
     std::ostringstream notices;
     if (DecodeGameDescription(encoded, bytes, reason, notices))
