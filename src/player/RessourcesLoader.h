@@ -24,6 +24,9 @@ public:
 
     sf::Image LoadImage(const std::string& name);
     sf::SoundBuffer LoadSoundBuffer(const std::string& name);
+    // A font read from the package keeps reading the bytes it was loaded from; the loader keeps a
+    // copy of them, per name and content, until the program ends, so the font (and its copies) may
+    // live as long as anything else.
     sf::Font LoadFont(const std::string& name);
     Music* LoadMusic(const std::string& name); // the caller owns the result
     std::string LoadPlainText(const std::string& name);

@@ -1,7 +1,10 @@
-#include <iostream>
+#include "player/Packager.h"
 
-int main()
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char* argv[])
 {
-    std::cerr << "orvane-pack: not built yet\n";
-    return 2;
+    return RunPackCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

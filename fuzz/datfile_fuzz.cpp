@@ -1,0 +1,35 @@
+// Any bytes as a package: reading it and extracting every entry must stay inside the file.
+#include "player/DatFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::string path = "/tmp/orvane-fuzz-datfile-" + std::to_string(::getpid()) + ".eov";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+    DatFile datFile;
+    datFile.Read(path);
+    if (datFile.GetHeader().fileCount != datFile.GetEntries().size())
+        std::abort();
+    for (const sFileEntry& entry : datFile.GetEntries())
+    {
+        const std::string name = DatFile::EntryName(entry);
+        const char* bytes = datFile.GetFile(name);
+        if (!bytes)
+            continue;
+        // Touch every byte so that the sanitizer sees any read past the buffer.
+        volatile unsigned sum = 0;
+        for (std::size_t i = 0; i < datFile.GetExtractedSize(); ++i)
+            sum = sum + static_cast<unsigned char>(bytes[i]);
+        if (!datFile.ContainsFile(name) || datFile.GetExtractedSize() > size)
+            std::abort();
+    }
+    return 0;
+}

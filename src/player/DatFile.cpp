@@ -1,0 +1,245 @@
+#include "player/DatFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr char identification[8] = {'E', 'X', 'E', 'O', 'V', '0', '.', '1'};
+constexpr std::int64_t maxField = std::numeric_limits<std::int32_t>::max();
+
+std::uint32_t GetLE32(const char* bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+void PutLE32(char* bytes, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+sFileEntry DecodeEntry(const char* raw)
+{
+    sFileEntry entry;
+    std::memcpy(entry.name, raw, sizeof entry.name);
+    entry.size = static_cast<std::int32_t>(GetLE32(raw + 1024));
+    entry.offset = static_cast<std::int32_t>(GetLE32(raw + 1028));
+    return entry;
+}
+
+// Size of a source's bytes, or -1 when its file cannot be opened.
+std::int64_t MeasureSource(const PackageSource& source)
+{
+    if (source.path.empty())
+        return static_cast<std::int64_t>(source.bytes.size());
+    std::ifstream file(source.path, std::ios::binary | std::ios::ate);
+    if (!file)
+        return -1;
+    const std::streamoff size = file.tellg();
+    return file ? static_cast<std::int64_t>(size) : -1;
+}
+
+// Header and table, offsets set so that the files follow the table in order.
+bool BuildTable(const std::vector<PackageSource>& sources, std::string& table, std::ostream& messages)
+{
+    table.assign(DatFile::headerSize + sources.size() * DatFile::entrySize, '\0');
+    std::memcpy(&table[0], identification, sizeof identification);
+    PutLE32(&table[8], static_cast<std::uint32_t>(sources.size()));
+
+    std::int64_t offset = static_cast<std::int64_t>(table.size());
+    for (std::size_t i = 0; i < sources.size(); ++i)
+    {
+        const PackageSource& source = sources[i];
+        if (source.name.size() > DatFile::maxNameLength)
+        {
+            messages << "File " << source.name << " has a name longer than 1023 bytes." << std::endl;
+            return false;
+        }
+        const std::int64_t size = MeasureSource(source);
+        if (size < 0)
+        {
+            messages << "File " << source.name << " raise an error." << std::endl;
+            return false;
+        }
+        if (size > maxField || offset > maxField)
+        {
+            messages << "File " << source.name << " does not fit: a package holds at most 2147483647 bytes."
+                     << std::endl;
+            return false;
+        }
+        char* raw = &table[DatFile::headerSize + i * DatFile::entrySize];
+        std::memcpy(raw, source.name.data(), source.name.size());
+        PutLE32(raw + 1024, static_cast<std::uint32_t>(size));
+        PutLE32(raw + 1028, static_cast<std::uint32_t>(offset));
+        offset += size;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0)
+            return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Copies exactly `expectedSize` bytes of the source; a file that changed size since it was
+// measured fails, since its table entry would be wrong.
+bool CopySource(int fd, const PackageSource& source, std::int64_t expectedSize)
+{
+    if (source.path.empty())
+        return WriteAll(fd, source.bytes.data(), source.bytes.size());
+    std::ifstream file(source.path, std::ios::binary);
+    char chunk[65536];
+    std::int64_t copied = 0;
+    while (file)
+    {
+        file.read(chunk, sizeof chunk);
+        if (!WriteAll(fd, chunk, static_cast<std::size_t>(file.gcount())))
+            return false;
+        copied += file.gcount();
+    }
+    return file.eof() && copied == expectedSize;
+}
+
+bool WriteSources(int fd, const std::string& table, const std::vector<PackageSource>& sources)
+{
+    if (!WriteAll(fd, table.data(), table.size()))
+        return false;
+    for (std::size_t i = 0; i < sources.size(); ++i)
+    {
+        const char* raw = &table[DatFile::headerSize + i * DatFile::entrySize];
+        if (!CopySource(fd, sources[i], GetLE32(raw + 1024)))
+            return false;
+    }
+    return ::fsync(fd) == 0;
+}
+} // namespace
+
+bool DatFile::Read(const std::string& packageFileName)
+{
+    datFileName.clear();
+    header = sDatHeader{};
+    entries.clear();
+    packageSize = 0;
+
+    std::ifstream file(packageFileName, std::ios::binary);
+    char rawHeader[headerSize];
+    if (!file.read(rawHeader, headerSize))
+        return false;
+    std::memcpy(header.uniqueID, rawHeader, sizeof header.uniqueID);
+    header.fileCount = GetLE32(rawHeader + 8);
+
+    // Entry by entry, never trusting the count for an allocation.
+    char rawEntry[entrySize];
+    while (entries.size() < header.fileCount && file.read(rawEntry, entrySize))
+        entries.push_back(DecodeEntry(rawEntry));
+    header.fileCount = static_cast<std::uint32_t>(entries.size());
+
+    file.clear();
+    file.seekg(0, std::ios::end);
+    packageSize = static_cast<std::uint64_t>(std::max<std::streamoff>(file.tellg(), 0));
+    datFileName = packageFileName;
+    return true;
+}
+
+std::string DatFile::EntryName(const sFileEntry& entry)
+{
+    return std::string(entry.name, strnlen(entry.name, sizeof entry.name));
+}
+
+bool DatFile::IsUsable(const sFileEntry& entry) const
+{
+    return strnlen(entry.name, sizeof entry.name) < sizeof entry.name && entry.size >= 0 && entry.offset >= 0 &&
+           static_cast<std::uint64_t>(entry.offset) + static_cast<std::uint64_t>(entry.size) <= packageSize;
+}
+
+const sFileEntry* DatFile::FindUsable(const std::string& name) const
+{
+    for (const sFileEntry& entry : entries)
+        if (IsUsable(entry) && EntryName(entry) == name)
+            return &entry;
+    return nullptr;
+}
+
+// Read keeps the count equal to the table size, so an empty or truncated table needs no special case.
+bool DatFile::ContainsFile(const std::string& name) const
+{
+    return FindUsable(name) != nullptr;
+}
+
+std::int32_t DatFile::GetFileSize(const std::string& name) const
+{
+    const sFileEntry* entry = FindUsable(name);
+    return entry ? entry->size : 0;
+}
+
+const char* DatFile::GetFile(const std::string& name)
+{
+    buffer.reset();
+    extractedSize = 0;
+    for (const sFileEntry& entry : entries)
+    {
+        if (!IsUsable(entry) || EntryName(entry) != name)
+            continue;
+        // Another entry of the same name is tried when this one cannot be read.
+        std::ifstream file(datFileName, std::ios::binary);
+        if (!file.seekg(entry.offset))
+            continue;
+        std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(entry.size)]);
+        if (file.read(bytes.get(), entry.size))
+        {
+            buffer = std::move(bytes);
+            extractedSize = static_cast<std::size_t>(entry.size);
+            return buffer.get();
+        }
+    }
+    return nullptr;
+}
+
+bool DatFile::Create(const std::vector<std::string>& fileNames, const std::string& directory,
+                     const std::string& outputFileName)
+{
+    std::vector<PackageSource> sources;
+    for (const std::string& name : fileNames)
+        sources.push_back(PackageSource{name, directory + "/" + name, {}});
+    return Write(sources, outputFileName);
+}
+
+bool DatFile::Write(const std::vector<PackageSource>& sources, const std::string& outputFileName,
+                    std::ostream& messages)
+{
+    std::string table;
+    if (!BuildTable(sources, table, messages))
+        return false;
+
+    // Written beside the output and renamed over it, so the output is either the old package or
+    // the whole new one.
+    const std::string temporary = outputFileName + ".tmp" + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool written = fd >= 0 && WriteSources(fd, table, sources);
+    if (fd >= 0)
+        written = ::close(fd) == 0 && written;
+    if (written && std::rename(temporary.c_str(), outputFileName.c_str()) == 0)
+        return true;
+
+    std::remove(temporary.c_str());
+    messages << "Package " << outputFileName << " could not be written." << std::endl;
+    return false;
+}

@@ -1,0 +1,66 @@
+#include "player/LoadingWindow.h"
+
+#include "player/RessourcesLoader.h"
+#include "runtime/DefaultFont.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <algorithm>
+
+namespace
+{
+unsigned WindowSide(int side)
+{
+    return static_cast<unsigned>(std::clamp(side, 1, maxLoadingWindowSide));
+}
+
+void DrawImage(sf::RenderWindow& window, const LoadingWindowSettings& settings)
+{
+    const sf::Image image = RessourcesLoader::GetInstance()->LoadImage(settings.image);
+    sf::Texture texture;
+    // An image that failed to load is empty and draws nothing.
+    if (!texture.loadFromImage(image))
+        return;
+    texture.setSmooth(settings.smooth);
+    window.draw(sf::Sprite(texture));
+}
+
+// Game texts are Latin-1 bytes, each byte one code point.
+sf::String FromLatin1(const std::string& text)
+{
+    std::basic_string<sf::Uint32> codePoints;
+    for (const char byte : text)
+        codePoints += static_cast<unsigned char>(byte);
+    return sf::String(codePoints);
+}
+
+void DrawText(sf::RenderWindow& window, const LoadingWindowSettings& settings)
+{
+    sf::Text text(FromLatin1(settings.texte), DefaultFont(), 30);
+    text.setPosition(static_cast<float>(settings.texteXPos), static_cast<float>(settings.texteYPos));
+    window.draw(text);
+}
+} // namespace
+
+void OpenLoadingWindow(sf::RenderWindow& window, const LoadingWindowSettings& settings)
+{
+    window.create(sf::VideoMode(WindowSide(settings.width), WindowSide(settings.height), 32), "Chargement en cours...",
+                  settings.border ? sf::Style::Titlebar : sf::Style::None, sf::ContextSettings(24, 8, 0));
+    if (!settings.afficher)
+        window.setVisible(false);
+
+    window.clear(sf::Color(100, 100, 100, 255));
+    if (settings.imageAfficher)
+        DrawImage(window, settings);
+    if (settings.texteAfficher)
+        DrawText(window, settings);
+    window.display();
+}
+
+void CloseLoadingWindow(sf::RenderWindow& window)
+{
+    window.setActive(false);
+    window.close();
+}

@@ -1,0 +1,31 @@
+#ifndef ORVANE_PLAYER_SCENELOOP_H
+#define ORVANE_PLAYER_SCENELOOP_H
+
+// Codes of a frame step other than a scene index.
+constexpr int keepPlayingCode = -1;
+constexpr int endGameCode = -2;
+
+// The scene being played, as the scene loop drives it.
+class SceneRunner
+{
+public:
+    virtual ~SceneRunner() = default;
+
+    // Plays `steps` frames; returns keepPlayingCode, endGameCode or the index of the next scene.
+    virtual int RenderAndStep(unsigned steps) = 0;
+    // False once the window was closed or the game ended.
+    virtual bool IsRunning() = 0;
+    virtual void SetRunning(bool running) = 0;
+    virtual void StopMusic() = 0;
+    // Replaces the current scene by a fresh one on the same window and game, loaded with the scene
+    // of that index; false when the loading reported a failure (the scene still plays).
+    virtual bool LoadScene(int index) = 0;
+};
+
+// Loads the game's first scene into the runner, saying so when that fails.
+void LoadFirstScene(SceneRunner& scene);
+
+// Plays frames until the game ends or its window is closed, switching scenes when a frame asks.
+void PlayScenes(SceneRunner& scene);
+
+#endif
