@@ -3,17 +3,62 @@
 
 #include "events/Evaluateur.h"
 
+#include <vector>
+
+class Event;
+class Instruction;
+class ObjectsConcerned;
 class RuntimeScene;
 
 // Runs a scene's events once; made anew for every frame.
 class EventsExecutor
 {
 public:
+    // Results passed between the operations below; the loops compare them.
+    enum Result
+    {
+        Continue = -1,       // events or actions ran normally
+        StopAll = -2,        // a scene change or quit was asked for: the frame's events stop
+        ConditionsTrue = -3, // the conditions of the event hold
+        ConditionsFalse = -4
+    };
+
+    // A "While" loop whose test never changes is ended after this many passes, with an error.
+    static constexpr int maxWhilePasses = 100000;
+
     explicit EventsExecutor(RuntimeScene& scene);
     virtual ~EventsExecutor() = default;
 
     // -1 to go on, -2 to end the game, or the index of the scene to play next.
     int ExecuteEventsScene();
+
+    // Each event starts from a copy of the parent's picks; Continue or StopAll.
+    Result ExecuteEvents(std::vector<Event>& events, const ObjectsConcerned& parentObjectsConcerned);
+    // The conditions from `first` (0 when negative) on; ConditionsTrue or ConditionsFalse.
+    Result ExecuteConditions(Event& event, ObjectsConcerned& objects, int first);
+    // The actions from `first` (0 when negative) on; Continue or StopAll.
+    Result ExecuteActions(Event& event, ObjectsConcerned& objects, int first);
+
+private:
+    // The condition loops run the rest of the event themselves; they always answer ConditionsFalse.
+    Result RepeatCondition(Event& event, ObjectsConcerned& objects, std::size_t index);
+    Result ForEachCondition(Event& event, ObjectsConcerned& objects, std::size_t index);
+    Result WhileCondition(Event& event, ObjectsConcerned& objects, std::size_t index);
+    // Actions then sub-events, as an event whose conditions hold; Continue or StopAll.
+    Result RunBody(Event& event, ObjectsConcerned& objects, int firstAction);
+
+    // The action loops run the following actions and the sub-events; Continue or StopAll.
+    Result RepeatAction(Event& event, ObjectsConcerned& objects, std::size_t index);
+    Result ForEachAction(Event& event, ObjectsConcerned& objects, std::size_t index);
+    // Whether a scene was found and asked for.
+    bool SceneAction(const Instruction& action);
+
+    // Parameter 0 evaluated with no context object, truncated toward zero; 0 when not finite.
+    int RepeatCount(const Instruction& instruction, ObjectsConcerned& objects) const;
+
+    int returnValue = -1;
+    RuntimeScene& scene;
+    Evaluateur evaluateur;
 };
 
 #endif

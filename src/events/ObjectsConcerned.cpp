@@ -16,9 +16,17 @@ bool NameIs(const std::shared_ptr<Object>& object, const std::string& name)
 }
 
 ObjectsConcerned::ObjectsConcerned(ObjList* allObjects_, std::vector<ObjectGroup>* objectGroups_)
-    : allObjects(allObjects_), allObjectGroups(objectGroups_)
+    : allObjects(allObjects_), objectGroups(objectGroups_)
 {
     objectsPicked.reserve(typicalPickCount);
+}
+
+ObjectsConcerned::ObjectsConcerned(const ObjectsConcerned& other)
+    : alreadyConcernedObjects(other.alreadyConcernedObjects), allObjects(other.allObjects),
+      objectGroups(other.objectGroups)
+{
+    objectsPicked.reserve(std::max(typicalPickCount, other.objectsPicked.size()));
+    objectsPicked = other.objectsPicked;
 }
 
 bool ObjectsConcerned::IsConcerned(const std::string& name) const
@@ -63,7 +71,7 @@ void ObjectsConcerned::PickOnlyObjects(const std::string& name, bool groupAlread
 ObjList ObjectsConcerned::PickNameAndGroups(const std::string& name, bool forceAll, bool remove)
 {
     ObjList result;
-    for (const ObjectGroup& group : *allObjectGroups)
+    for (const ObjectGroup& group : *objectGroups)
     {
         if (group.name != name)
             continue;

@@ -17,6 +17,10 @@ class ObjectsConcerned
 {
 public:
     ObjectsConcerned(ObjList* allObjects, std::vector<ObjectGroup>* objectGroups);
+    // A copy keeps room for as many picks as a new record. Assigning a record reuses the room
+    // the target already has, so events reset their working record without allocating.
+    ObjectsConcerned(const ObjectsConcerned& other);
+    ObjectsConcerned& operator=(const ObjectsConcerned& other) = default;
     virtual ~ObjectsConcerned() = default;
 
     // What actions and expressions use: groups expanded, the instances returned stay (or are put)
@@ -35,7 +39,7 @@ public:
     // Sorted, without duplicates. Names are short, so copying the record per event stays cheap.
     std::vector<std::string> alreadyConcernedObjects;
     ObjList* allObjects;
-    std::vector<ObjectGroup>* allObjectGroups;
+    std::vector<ObjectGroup>* objectGroups;
 
 private:
     ObjList PickNameAndGroups(const std::string& name, bool forceAll, bool remove);

@@ -7,6 +7,18 @@
 #include <string>
 #include <vector>
 
+// The instructions the events executor runs itself because they steer the execution: loops,
+// scene change and quit.
+enum class InstructionFlow : unsigned char
+{
+    None,
+    Repeat,
+    ForEach,
+    While,
+    Quit,
+    Scene
+};
+
 // A condition or an action: its type name and its parameters.
 class Instruction
 {
@@ -28,6 +40,7 @@ public:
     const OVExpression& GetParameter(int index) const;
 
     InstructionFunction function = nullptr; // bound before the scene runs; none: dispatched by name
+    InstructionFlow flow = InstructionFlow::None; // bound with the function, for the executor's own
     std::string type;
     bool local = true;     // false: objects are taken from the whole scene, not from those picked
     bool inverted = false; // conditions only

@@ -1,0 +1,242 @@
+#include "events/EventsExecutor.h"
+
+#include "diagnostics/Latin1.h"
+#include "diagnostics/Profiler.h"
+#include "events/ChercherScene.h"
+#include "events/ObjectsConcerned.h"
+#include "instructions/Shapes.h"
+#include "model/Event.h"
+#include "model/Game.h"
+#include "runtime/RuntimeScene.h"
+
+#include <iostream>
+
+namespace
+{
+// The profiler tells samples apart by the address of their name.
+const char executeEventsSceneSample[] = "ExecuteEventsScene";
+const char executeEventsSample[] = "ExecuteEvents";
+const char conditionSample[] = "Condition";
+const char actionSample[] = "Action";
+
+constexpr int endGameCode = -2;
+
+std::size_t FirstIndex(int first)
+{
+    return first < 0 ? 0 : static_cast<std::size_t>(first);
+}
+
+const std::string& ObjectNameParam(const Instruction& instruction)
+{
+    return instruction.GetParameter(0).GetPlainString();
+}
+}
+
+EventsExecutor::EventsExecutor(RuntimeScene& scene) : scene(scene), evaluateur(*scene.game, scene)
+{
+}
+
+int EventsExecutor::ExecuteEventsScene()
+{
+    ProfileSample sample(executeEventsSceneSample);
+    const ObjectsConcerned root(&scene.objects, &scene.objectGroups);
+    ExecuteEvents(scene.events, root);
+    return returnValue;
+}
+
+EventsExecutor::Result EventsExecutor::ExecuteEvents(std::vector<Event>& events,
+                                                     const ObjectsConcerned& parentObjectsConcerned)
+{
+    ProfileSample sample(executeEventsSample);
+    ObjectsConcerned working(parentObjectsConcerned.allObjects, parentObjectsConcerned.objectGroups);
+    for (Event& event : events)
+    {
+        // Siblings never see each other's picks: every event starts again from the parent's.
+        working = parentObjectsConcerned;
+        if (ExecuteConditions(event, working, 0) == ConditionsTrue && RunBody(event, working, 0) == StopAll)
+            return StopAll;
+    }
+    return Continue;
+}
+
+EventsExecutor::Result EventsExecutor::RunBody(Event& event, ObjectsConcerned& objects, int firstAction)
+{
+    if (ExecuteActions(event, objects, firstAction) == StopAll)
+        return StopAll;
+    if (event.events.empty())
+        return Continue;
+    return ExecuteEvents(event.events, objects);
+}
+
+// "AND": every condition must hold, evaluation stops at the first false one. "OR": every condition
+// is evaluated and one must hold. Any other type: every condition is evaluated, the event holds.
+EventsExecutor::Result EventsExecutor::ExecuteConditions(Event& event, ObjectsConcerned& objects, int first)
+{
+    const bool isOr = event.type == "OR";
+    const bool isAnd = !isOr && event.type == "AND";
+    bool atLeastOne = !isOr;
+    for (std::size_t i = FirstIndex(first); i < event.conditions.size(); ++i)
+    {
+        ProfileSample sample(conditionSample);
+        Instruction& condition = event.conditions[i];
+        evaluateur.SetObjectsConcerned(&objects);
+        bool holds = false;
+        if (condition.function)
+            holds = condition.function(scene, objects, condition, evaluateur);
+        else if (condition.flow == InstructionFlow::Repeat)
+            return RepeatCondition(event, objects, i);
+        else if (condition.flow == InstructionFlow::ForEach)
+            return ForEachCondition(event, objects, i);
+        else if (condition.flow == InstructionFlow::While)
+            return WhileCondition(event, objects, i);
+        else
+            std::cout << " Condition Type inconnu : " << condition.type;
+
+        if (holds && isOr)
+            atLeastOne = true;
+        if (!holds && isAnd)
+            return ConditionsFalse;
+    }
+    return atLeastOne ? ConditionsTrue : ConditionsFalse;
+}
+
+// "Repeat" (P0 count): the rest of the event, count times, each pass from the picks before it.
+EventsExecutor::Result EventsExecutor::RepeatCondition(Event& event, ObjectsConcerned& objects, std::size_t index)
+{
+    ObjectsConcerned saved(objects);
+    const int count = RepeatCount(event.conditions[index], saved);
+    for (int pass = 0; pass < count; ++pass)
+    {
+        objects = saved;
+        evaluateur.SetObjectsConcerned(&objects);
+        if (ExecuteConditions(event, objects, static_cast<int>(index) + 1) == ConditionsTrue &&
+            RunBody(event, objects, 0) == StopAll)
+            break;
+    }
+    return ConditionsFalse;
+}
+
+// "ForEach" (P0 object name): the rest of the event once per instance, with that instance alone
+// picked among those of its name.
+EventsExecutor::Result EventsExecutor::ForEachCondition(Event& event, ObjectsConcerned& objects, std::size_t index)
+{
+    const Instruction& condition = event.conditions[index];
+    const ObjList taken = objects.PickAndRemove(ObjectNameParam(condition), !condition.local);
+    if (taken.empty())
+        return ConditionsFalse;
+    const ObjectsConcerned saved(objects);
+    for (const auto& object : taken)
+    {
+        objects = saved;
+        evaluateur.SetObjectsConcerned(&objects);
+        objects.objectsPicked.push_back(object);
+        if (ExecuteConditions(event, objects, static_cast<int>(index) + 1) == ConditionsTrue &&
+            RunBody(event, objects, 0) == StopAll)
+            break;
+    }
+    return ConditionsFalse;
+}
+
+// "While" (P0 "Faux"/"False" to loop while the test fails): the next condition, with all those
+// after it, is the loop test; the conditions after the test filter each pass.
+EventsExecutor::Result EventsExecutor::WhileCondition(Event& event, ObjectsConcerned& objects, std::size_t index)
+{
+    const ObjectsConcerned saved(objects);
+    evaluateur.SetObjectsConcerned(&objects);
+    const std::string& loopWhile = event.conditions[index].GetParameter(0).GetPlainString();
+    const Result wanted = loopWhile == "Faux" || loopWhile == "False" ? ConditionsFalse : ConditionsTrue;
+    const int test = static_cast<int>(index) + 1;
+    if (ExecuteConditions(event, objects, test) != wanted)
+        return ConditionsFalse;
+
+    for (int pass = 0; pass < maxWhilePasses; ++pass)
+    {
+        objects = saved;
+        evaluateur.SetObjectsConcerned(&objects);
+        if (ExecuteConditions(event, objects, test + 1) == ConditionsTrue && RunBody(event, objects, 0) == StopAll)
+            return ConditionsFalse;
+        if (ExecuteConditions(event, objects, test) != wanted)
+            return ConditionsFalse;
+    }
+    // A test that never changes must not hang the game.
+    scene.errors.Add("Boucle « Tant que » arrêtée après "_latin1 + std::to_string(maxWhilePasses) + " passages"_latin1,
+                     "", "", -1, 2);
+    return ConditionsFalse;
+}
+
+EventsExecutor::Result EventsExecutor::ExecuteActions(Event& event, ObjectsConcerned& objects, int first)
+{
+    for (std::size_t i = FirstIndex(first); i < event.actions.size(); ++i)
+    {
+        ProfileSample sample(actionSample);
+        Instruction& action = event.actions[i];
+        evaluateur.SetObjectsConcerned(&objects);
+        if (action.function)
+            action.function(scene, objects, action, evaluateur);
+        else if (action.flow == InstructionFlow::Quit)
+        {
+            returnValue = endGameCode;
+            return StopAll;
+        }
+        else if (action.flow == InstructionFlow::Scene)
+        {
+            if (SceneAction(action))
+                return StopAll;
+        }
+        else if (action.flow == InstructionFlow::Repeat)
+            return RepeatAction(event, objects, i);
+        else if (action.flow == InstructionFlow::ForEach)
+            return ForEachAction(event, objects, i);
+        else
+            std::cout << " Type inconnu : " << action.type;
+    }
+    return Continue;
+}
+
+// "Scene" (P0 text, scene name): asks for that scene when the game has one of exactly that name.
+bool EventsExecutor::SceneAction(const Instruction& action)
+{
+    const int index = ChercherScene(scene.game->scenes, evaluateur.EvalTxt(action.GetParameter(0)));
+    if (index < 0)
+        return false;
+    returnValue = index;
+    return true;
+}
+
+// "Repeat" (P0 count): the following actions, then the sub-events, count times.
+EventsExecutor::Result EventsExecutor::RepeatAction(Event& event, ObjectsConcerned& objects, std::size_t index)
+{
+    ObjectsConcerned saved(objects);
+    const int count = RepeatCount(event.actions[index], saved);
+    for (int pass = 0; pass < count; ++pass)
+    {
+        objects = saved;
+        evaluateur.SetObjectsConcerned(&objects);
+        if (RunBody(event, objects, static_cast<int>(index) + 1) == StopAll)
+            return StopAll;
+    }
+    return Continue;
+}
+
+// "ForEach" (P0 object name): the following actions, then the sub-events, once per instance.
+EventsExecutor::Result EventsExecutor::ForEachAction(Event& event, ObjectsConcerned& objects, std::size_t index)
+{
+    const Instruction& action = event.actions[index];
+    const ObjList taken = objects.PickAndRemove(ObjectNameParam(action), !action.local);
+    const ObjectsConcerned saved(objects);
+    for (const auto& object : taken)
+    {
+        objects = saved;
+        evaluateur.SetObjectsConcerned(&objects);
+        objects.objectsPicked.push_back(object);
+        if (RunBody(event, objects, static_cast<int>(index) + 1) == StopAll)
+            return StopAll;
+    }
+    return Continue;
+}
+
+int EventsExecutor::RepeatCount(const Instruction& instruction, ObjectsConcerned& objects) const
+{
+    evaluateur.SetObjectsConcerned(&objects);
+    return TruncToInt(evaluateur.EvalExp(instruction.GetParameter(0))).value_or(0);
+}

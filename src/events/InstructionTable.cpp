@@ -1,0 +1,21 @@
+#include "events/InstructionTable.h"
+
+#include "events/ExecutorInstructions.h"
+#include "instructions/Registration.h"
+
+namespace
+{
+// The one list of registrations: each family adds its own rows.
+InstructionTable BuildInstructionTable()
+{
+    InstructionTable table;
+    RegisterExecutorInstructions(table);
+    return table;
+}
+}
+
+const InstructionTable& GetInstructionTable()
+{
+    static const InstructionTable table = BuildInstructionTable();
+    return table;
+}

@@ -1,0 +1,9 @@
+#ifndef ORVANE_INSTRUCTIONS_REGISTRATION_H
+#define ORVANE_INSTRUCTIONS_REGISTRATION_H
+
+// One registration per instruction family: each adds its condition and action rows to the table.
+// GetInstructionTable (events/InstructionTable.cpp) calls every one of them, in one explicit list.
+
+#include "events/InstructionTable.h"
+
+#endif
