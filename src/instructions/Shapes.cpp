@@ -1,0 +1,178 @@
+#include "instructions/Shapes.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+const std::string& PlainParam(const Instruction& instruction, int index)
+{
+    return instruction.GetParameter(index).GetPlainString();
+}
+
+double NumberParam(const Instruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1,
+                   const ObjPtr& obj2)
+{
+    return eval.EvalExp(instruction.GetParameter(index), obj1, obj2);
+}
+
+std::string TextParam(const Instruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1,
+                      const ObjPtr& obj2)
+{
+    return eval.EvalTxt(instruction.GetParameter(index), obj1, obj2);
+}
+
+bool YesNoParam(const Instruction& instruction, int index)
+{
+    const std::string& text = PlainParam(instruction, index);
+    return text == "oui" || text == "yes";
+}
+
+CompareSign ReadCompareSign(const Instruction& instruction, int index)
+{
+    const std::string& text = PlainParam(instruction, index);
+    if (text == "=")
+        return CompareSign::Equal;
+    if (text == "<")
+        return CompareSign::Less;
+    if (text == ">")
+        return CompareSign::Greater;
+    if (text == "<=")
+        return CompareSign::LessOrEqual;
+    if (text == ">=")
+        return CompareSign::GreaterOrEqual;
+    if (text == "!=")
+        return CompareSign::NotEqual;
+    return CompareSign::None;
+}
+
+ModifySign ReadModifySign(const Instruction& instruction, int index)
+{
+    const std::string& text = PlainParam(instruction, index);
+    if (text == "=")
+        return ModifySign::Set;
+    if (text == "+")
+        return ModifySign::Add;
+    if (text == "-")
+        return ModifySign::Subtract;
+    if (text == "*")
+        return ModifySign::Multiply;
+    if (text == "/")
+        return ModifySign::Divide;
+    return ModifySign::None;
+}
+
+ModifySign ReadModifySignEmptyIsSet(const Instruction& instruction, int index)
+{
+    return PlainParam(instruction, index).empty() ? ModifySign::Set : ReadModifySign(instruction, index);
+}
+
+bool Compare(double current, CompareSign sign, double expected)
+{
+    switch (sign)
+    {
+    case CompareSign::Equal:
+        return current == expected;
+    case CompareSign::Less:
+        return current < expected;
+    case CompareSign::Greater:
+        return current > expected;
+    case CompareSign::LessOrEqual:
+        return current <= expected;
+    case CompareSign::GreaterOrEqual:
+        return current >= expected;
+    case CompareSign::NotEqual:
+        return current != expected;
+    case CompareSign::None:
+        break;
+    }
+    return false;
+}
+
+std::optional<double> Modified(double current, ModifySign sign, double value)
+{
+    switch (sign)
+    {
+    case ModifySign::Set:
+        return value;
+    case ModifySign::Add:
+        return current + value;
+    case ModifySign::Subtract:
+        return current - value;
+    case ModifySign::Multiply:
+        return current * value;
+    case ModifySign::Divide:
+        return current / value;
+    case ModifySign::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+namespace
+{
+int ClampToInt(std::int64_t value)
+{
+    constexpr std::int64_t low = std::numeric_limits<int>::min();
+    constexpr std::int64_t high = std::numeric_limits<int>::max();
+    return static_cast<int>(value < low ? low : value > high ? high : value);
+}
+}
+
+std::optional<int> TruncToInt(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    constexpr double low = std::numeric_limits<int>::min();
+    constexpr double high = std::numeric_limits<int>::max();
+    return static_cast<int>(value < low ? low : value > high ? high : value);
+}
+
+// Whole operands fit in 64 bits for every operation, so only the result needs clamping.
+std::optional<int> ModifiedWhole(int current, ModifySign sign, double value)
+{
+    const std::optional<int> whole = TruncToInt(value);
+    if (!whole)
+        return std::nullopt;
+    const std::int64_t a = current;
+    const std::int64_t b = *whole;
+    switch (sign)
+    {
+    case ModifySign::Set:
+        return *whole;
+    case ModifySign::Add:
+        return ClampToInt(a + b);
+    case ModifySign::Subtract:
+        return ClampToInt(a - b);
+    case ModifySign::Multiply:
+        return ClampToInt(a * b);
+    case ModifySign::Divide:
+        if (b == 0)
+            return std::nullopt;
+        return ClampToInt(a / b);
+    case ModifySign::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::pair<ObjList, ObjList> PickAndRemovePair(ObjectsConcerned& objects, const Instruction& instruction)
+{
+    const std::string& firstName = PlainParam(instruction, 0);
+    const std::string& secondName = PlainParam(instruction, 1);
+    ObjList first = objects.PickAndRemove(firstName, !instruction.local);
+    if (secondName == firstName)
+        return {first, first};
+    return {std::move(first), objects.PickAndRemove(secondName, !instruction.local)};
+}
+
+int IntoTurn(int degrees)
+{
+    if (degrees > 360)
+        return (degrees - 1) % 360 + 1;
+    if (degrees < 0)
+    {
+        const int rest = degrees % 360;
+        return rest < 0 ? rest + 360 : rest;
+    }
+    return degrees;
+}
