@@ -16,7 +16,7 @@ unsigned WindowSide(int side)
     return static_cast<unsigned>(std::clamp(side, 1, maxLoadingWindowSide));
 }
 
-void DrawImage(sf::RenderWindow& window, const LoadingWindowSettings& settings)
+void DrawImage(sf::RenderWindow& window, const LoadingScreen& settings)
 {
     const sf::Image image = RessourcesLoader::GetInstance()->LoadImage(settings.image);
     sf::Texture texture;
@@ -36,7 +36,7 @@ sf::String FromLatin1(const std::string& text)
     return sf::String(codePoints);
 }
 
-void DrawText(sf::RenderWindow& window, const LoadingWindowSettings& settings)
+void DrawText(sf::RenderWindow& window, const LoadingScreen& settings)
 {
     sf::Text text(FromLatin1(settings.texte), DefaultFont(), 30);
     text.setPosition(static_cast<float>(settings.texteXPos), static_cast<float>(settings.texteYPos));
@@ -44,7 +44,7 @@ void DrawText(sf::RenderWindow& window, const LoadingWindowSettings& settings)
 }
 } // namespace
 
-void OpenLoadingWindow(sf::RenderWindow& window, const LoadingWindowSettings& settings)
+void OpenLoadingWindow(sf::RenderWindow& window, const LoadingScreen& settings)
 {
     window.create(sf::VideoMode(WindowSide(settings.width), WindowSide(settings.height), 32), "Chargement en cours...",
                   settings.border ? sf::Style::Titlebar : sf::Style::None, sf::ContextSettings(24, 8, 0));

@@ -1,5 +1,7 @@
 #include "diagnostics/Log.h"
 #include "diagnostics/Profiler.h"
+#include "model/Game.h"
+#include "model/OpenSaveLoadingScreen.h"
 #include "player/LoadingWindow.h"
 #include "player/RessourcesLoader.h"
 #include "player/StartUp.h"
@@ -21,13 +23,10 @@ int main(int argc, char* argv[])
     loader.SetExeOV(packageFileName);
     const std::string encodedGame = loader.LoadPlainText(srcEntryName);
 
-    // The game record and the image manager are built here. The loading screen text fills the
-    // game's loading screen record, which the window then shows; until that reader is connected
-    // the window shows the defaults.
-    const std::string loadingScreenText = loader.LoadPlainText(loadingScreenEntryName);
-    const LoadingWindowSettings loadingScreen;
+    Game game;
+    OpenSaveLoadingScreen(game.loadingScreen).OpenFromString(loader.LoadPlainText(loadingScreenEntryName));
     sf::RenderWindow loadingWindow;
-    OpenLoadingWindow(loadingWindow, loadingScreen);
+    OpenLoadingWindow(loadingWindow, game.loadingScreen);
 
     std::string gameDescription;
     if (!DecodeSrc(encodedGame, gameDescription))

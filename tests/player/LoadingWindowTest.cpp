@@ -31,7 +31,7 @@ bool OnlyBackground(const sf::Image& image)
 TEST(LoadingWindow, DefaultsShowTheTextOnGrey)
 {
     sf::RenderWindow window;
-    OpenLoadingWindow(window, LoadingWindowSettings{});
+    OpenLoadingWindow(window, LoadingScreen{});
     ASSERT_TRUE(window.isOpen());
     EXPECT_EQ(window.getSize(), sf::Vector2u(170, 50));
     const sf::Image shown = Shown(window);
@@ -44,7 +44,7 @@ TEST(LoadingWindow, DefaultsShowTheTextOnGrey)
 
 TEST(LoadingWindow, NothingToDrawLeavesTheGrey)
 {
-    LoadingWindowSettings settings;
+    LoadingScreen settings;
     settings.texteAfficher = false;
     settings.imageAfficher = false;
     settings.border = false;
@@ -61,7 +61,7 @@ TEST(LoadingWindow, ImageIsDrawnUnscaledAtTheTopLeft)
     ASSERT_TRUE(red.saveToFile(folder / "red.png"));
     RessourcesLoader::GetInstance()->SetExeOV(folder / "none.eov");
 
-    LoadingWindowSettings settings;
+    LoadingScreen settings;
     settings.texteAfficher = false;
     settings.imageAfficher = true;
     settings.image = folder / "red.png";
@@ -78,7 +78,7 @@ TEST(LoadingWindow, ImageIsDrawnUnscaledAtTheTopLeft)
 // which ends the program on a zero size.
 TEST(LoadingWindow, SizesAreKeptWithinBounds)
 {
-    LoadingWindowSettings settings;
+    LoadingScreen settings;
     settings.width = 0;
     settings.height = -20;
     settings.texte = "Chargement \xE9t\xE9"; // Latin-1
