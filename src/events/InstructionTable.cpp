@@ -10,6 +10,9 @@ InstructionTable BuildInstructionTable()
 {
     InstructionTable table;
     RegisterExecutorInstructions(table);
+    RegisterPositionInstructions(table);
+    RegisterAppearanceInstructions(table);
+    RegisterObjectLifeInstructions(table);
     return table;
 }
 }

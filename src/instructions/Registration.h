@@ -6,4 +6,8 @@
 
 #include "events/InstructionTable.h"
 
+void RegisterPositionInstructions(InstructionTable& table);
+void RegisterAppearanceInstructions(InstructionTable& table);
+void RegisterObjectLifeInstructions(InstructionTable& table);
+
 #endif

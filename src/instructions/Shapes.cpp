@@ -165,6 +165,14 @@ std::pair<ObjList, ObjList> PickAndRemovePair(ObjectsConcerned& objects, const I
     return {std::move(first), objects.PickAndRemove(secondName, !instruction.local)};
 }
 
+float ForceAngle(float x, float y)
+{
+    Force force;
+    force.SetX(x);
+    force.SetY(y);
+    return force.GetAngle();
+}
+
 int IntoTurn(int degrees)
 {
     if (degrees > 360)

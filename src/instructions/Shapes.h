@@ -198,6 +198,19 @@ inline double LegacyDegrees(double radians)
     return radians * 180 / legacyPi;
 }
 
+// The object's centre in the scene: the corner of its image plus its scaled centre point.
+inline float CentreX(Object& object)
+{
+    return object.GetSpriteX() + object.GetCenterX();
+}
+inline float CentreY(Object& object)
+{
+    return object.GetSpriteY() + object.GetCenterY();
+}
+
+// The angle, in degrees, of a force with these components.
+float ForceAngle(float x, float y);
+
 // Brings a whole number of degrees into 0 .. 360 by whole turns (360 itself stays 360).
 int IntoTurn(int degrees);
 

@@ -1,0 +1,348 @@
+// Position and movement: comparing and setting positions, placing objects around others,
+// pushing apart, bouncing, forces, speed, distance and heading.
+#include "instructions/Registration.h"
+#include "instructions/Shapes.h"
+#include "runtime/RuntimeScene.h"
+
+#include <cmath>
+
+namespace
+{
+// ---- Shared rules --------------------------------------------------------------------------
+
+// Changes one coordinate by the sign; an unknown sign leaves the object as it was.
+void ModifyCoordinate(Object& object, float& coordinate, ModifySign sign, double value)
+{
+    if (const auto changed = Modified(coordinate, sign, value))
+    {
+        coordinate = static_cast<float>(*changed);
+        object.needUpdate = true;
+    }
+}
+
+// Puts the object's centre on the circle of that radius around (cx, cy), at that angle.
+void PlaceAround(Object& object, double cx, double cy, double distance, double angle)
+{
+    object.X = static_cast<float>(cx + std::cos(LegacyRadians(angle)) * distance - object.GetCenterX());
+    object.Y = static_cast<float>(cy + std::sin(LegacyRadians(angle)) * distance - object.GetCenterY());
+    object.needUpdate = true;
+}
+
+Force ForceXY(double x, double y, double clearing)
+{
+    Force force;
+    force.SetX(static_cast<float>(x));
+    force.SetY(static_cast<float>(y));
+    force.SetClearing(static_cast<float>(clearing));
+    return force;
+}
+
+Force ForceAL(double angle, double length, double clearing)
+{
+    Force force;
+    force.SetAngle(static_cast<float>(angle));
+    force.SetLength(static_cast<float>(length));
+    force.SetClearing(static_cast<float>(clearing));
+    return force;
+}
+
+// A force of that length from the object's centre towards (x, y).
+Force ForceTowards(Object& object, double x, double y, double length, double clearing)
+{
+    const double angle = LegacyDegrees(std::atan2(y - CentreY(object), x - CentreX(object)));
+    return ForceAL(angle, length, clearing);
+}
+
+// A force that, applied for one second, carries the object's centre around (x, y) by `step`
+// degrees onto the circle of that radius.
+Force ForceTurning(Object& object, double x, double y, double step, double distance, double clearing)
+{
+    const double dx = CentreX(object) - x;
+    const double dy = CentreY(object) - y;
+    const double angle = LegacyRadians(LegacyDegrees(std::atan2(dy, dx)) + step);
+    return ForceXY(std::trunc(std::cos(angle) * distance) - std::trunc(dx),
+                   std::trunc(std::sin(angle) * distance) - std::trunc(dy), clearing);
+}
+
+float Distance(Object& a, Object& b)
+{
+    const float dx = CentreX(b) - CentreX(a);
+    const float dy = CentreY(b) - CentreY(a);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Whole degrees in 0 .. 360; nothing for an angle that is not finite.
+std::optional<int> WholeTurnDegrees(float angle)
+{
+    const auto whole = TruncToInt(angle);
+    return whole ? std::optional<int>(IntoTurn(*whole)) : std::nullopt;
+}
+
+// a's heading and the direction from a to b differ by less than half the tolerance, without
+// wrap-around.
+bool HeadsTowards(Object& a, Object& b, double tolerance)
+{
+    const auto towards = WholeTurnDegrees(ForceAngle(CentreX(b) - CentreX(a), CentreY(b) - CentreY(a)));
+    const auto heading = WholeTurnDegrees(a.TotalForceAngle());
+    return towards && heading && std::abs(*towards - *heading) < tolerance / 2;
+}
+
+// Moves a out of b on each axis, by the edges both had before.
+void PushApart(Object& a, Object& b)
+{
+    const float aLeft = a.GetSpriteX(), aTop = a.GetSpriteY(), aWidth = a.GetWidth(), aHeight = a.GetHeight();
+    const float bLeft = b.GetSpriteX(), bTop = b.GetSpriteY();
+    const float bRight = bLeft + b.GetWidth(), bBottom = bTop + b.GetHeight();
+
+    if (bLeft > aLeft)
+        a.X = bLeft - aWidth;
+    else if (aLeft + aWidth > bRight)
+        a.X = bRight;
+    if (bTop > aTop)
+        a.Y = bTop - aHeight;
+    else if (aTop + aHeight > bBottom)
+        a.Y = bBottom;
+    a.needUpdate = true;
+}
+
+// Gives a, for this frame, a motion of 10 pixels per second away from b on each axis not already
+// set by a bounce.
+void BounceOff(Object& a, Object& b)
+{
+    if (a.bounceForce.GetX() == 0)
+        a.bounceForce.SetX((CentreX(b) > CentreX(a) ? -10 : 10) - a.TotalForceX());
+    if (a.bounceForce.GetY() == 0)
+        a.bounceForce.SetY((CentreY(b) > CentreY(a) ? -10 : 10) - a.TotalForceY());
+}
+
+// ---- Conditions ----------------------------------------------------------------------------
+
+// "PosX": P0 object, P1 value, P2 comparison sign.
+bool CondPosX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    const CompareSign sign = ReadCompareSign(instruction, 2);
+    return ObjectCondition(objects, instruction, eval, [&](const ObjPtr& object) {
+        return Compare(object->X, sign, NumberParam(instruction, 1, eval, object));
+    });
+}
+
+// "PosY": P0 object, P1 value, P2 comparison sign.
+bool CondPosY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    const CompareSign sign = ReadCompareSign(instruction, 2);
+    return ObjectCondition(objects, instruction, eval, [&](const ObjPtr& object) {
+        return Compare(object->Y, sign, NumberParam(instruction, 1, eval, object));
+    });
+}
+
+// "Distance": P0 objects a, P1 objects b, P2 distance, P3 comparison sign; between centres.
+bool CondDistance(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    const CompareSign sign = ReadCompareSign(instruction, 3);
+    return PairCondition(objects, instruction, eval, [&](const ObjPtr& a, const ObjPtr& b) {
+        return Compare(Distance(*a, *b), sign, NumberParam(instruction, 2, eval, a, b));
+    });
+}
+
+// "Arret": P0 object; its forces add up to nothing.
+bool CondArret(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    return ObjectCondition(objects, instruction, eval,
+                           [](const ObjPtr& object) { return object->TotalForceLength() == 0; });
+}
+
+// "Vitesse": P0 object, P1 value, P2 comparison sign; the length of the total force.
+bool CondVitesse(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    const CompareSign sign = ReadCompareSign(instruction, 2);
+    return ObjectCondition(objects, instruction, eval, [&](const ObjPtr& object) {
+        return Compare(object->TotalForceLength(), sign, NumberParam(instruction, 1, eval, object));
+    });
+}
+
+// "SeDirige": P0 objects a, P1 objects b, P2 tolerance in degrees. An object that does not move
+// heads nowhere: it is kept alone, only when inverted.
+bool CondSeDirige(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    return PairCondition(
+        objects, instruction, eval,
+        [&](const ObjPtr& a, const ObjPtr& b) { return HeadsTowards(*a, *b, NumberParam(instruction, 2, eval, a, b)); },
+        [](const ObjPtr& a) { return a->TotalForceLength() == 0; });
+}
+
+// ---- Actions -------------------------------------------------------------------------------
+
+// "MettreX": P0 object, P1 value, P2 modification sign.
+bool ActMettreX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    const ModifySign sign = ReadModifySign(instruction, 2);
+    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
+        ModifyCoordinate(*object, object->X, sign, NumberParam(instruction, 1, eval, object));
+    });
+}
+
+// "MettreY": P0 object, P1 value, P2 modification sign.
+bool ActMettreY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    const ModifySign sign = ReadModifySign(instruction, 2);
+    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
+        ModifyCoordinate(*object, object->Y, sign, NumberParam(instruction, 1, eval, object));
+    });
+}
+
+// "MettreXY": P0 object, P1 X, P2 X sign, P3 Y, P4 Y sign; an empty sign means "=".
+bool ActMettreXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    const ModifySign xSign = ReadModifySignEmptyIsSet(instruction, 2);
+    const ModifySign ySign = ReadModifySignEmptyIsSet(instruction, 4);
+    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
+        ModifyCoordinate(*object, object->X, xSign, NumberParam(instruction, 1, eval, object));
+        ModifyCoordinate(*object, object->Y, ySign, NumberParam(instruction, 3, eval, object));
+    });
+}
+
+// "MettreAutour": P0 object, P1 centre object, P2 distance, P3 angle.
+bool ActMettreAutour(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    return ObjectActionTowards(objects, instruction, [&](const ObjPtr& object, const ObjPtr& centre) {
+        PlaceAround(*object, CentreX(*centre), CentreY(*centre), NumberParam(instruction, 2, eval, object, centre),
+                    NumberParam(instruction, 3, eval, object, centre));
+    });
+}
+
+// "MettreAutourPos": P0 object, P1 X, P2 Y, P3 distance, P4 angle.
+bool ActMettreAutourPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+                        const Evaluateur& eval)
+{
+    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
+        PlaceAround(*object, NumberParam(instruction, 1, eval, object), NumberParam(instruction, 2, eval, object),
+                    NumberParam(instruction, 3, eval, object), NumberParam(instruction, 4, eval, object));
+    });
+}
+
+// "Ecarter": P0 object, P1 other objects; meant to follow a collision condition.
+bool ActEcarter(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+{
+    return ObjectActionAgainst(objects, instruction,
+                               [](const ObjPtr& object, const ObjPtr& other) { PushApart(*object, *other); });
+}
+
+// "Rebondir": P0 object, P1 other objects.
+bool ActRebondir(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+{
+    return ObjectActionAgainst(objects, instruction,
+                               [](const ObjPtr& object, const ObjPtr& other) { BounceOff(*object, *other); });
+}
+
+// "Arreter": P0 object; drops its forces (not the bounce).
+bool ActArreter(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+{
+    return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->forces.clear(); });
+}
+
+// "AddForceXY": P0 object, P1 X, P2 Y, P3 clearing.
+bool AddForceXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
+        object->forces.push_back(ForceXY(NumberParam(instruction, 1, eval, object), NumberParam(instruction, 2, eval, object),
+                                  NumberParam(instruction, 3, eval, object)));
+    });
+}
+
+// "AddForceAL": P0 object, P1 angle, P2 length, P3 clearing.
+bool AddForceAL(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
+        object->forces.push_back(ForceAL(NumberParam(instruction, 1, eval, object), NumberParam(instruction, 2, eval, object),
+                                  NumberParam(instruction, 3, eval, object)));
+    });
+}
+
+// "AddForceVers": P0 object, P1 target object, P2 length, P3 clearing.
+bool AddForceVers(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    return ObjectActionTowards(objects, instruction, [&](const ObjPtr& object, const ObjPtr& target) {
+        object->forces.push_back(ForceTowards(*object, CentreX(*target), CentreY(*target),
+                                       NumberParam(instruction, 2, eval, object, target),
+                                       NumberParam(instruction, 3, eval, object, target)));
+    });
+}
+
+// "AddForceVersPos": P0 object, P1 X, P2 Y, P3 length, P4 clearing.
+bool AddForceVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
+        object->forces.push_back(ForceTowards(*object, NumberParam(instruction, 1, eval, object),
+                                       NumberParam(instruction, 2, eval, object),
+                                       NumberParam(instruction, 3, eval, object),
+                                       NumberParam(instruction, 4, eval, object)));
+    });
+}
+
+// "AddForceTourne": P0 object, P1 centre object, P2 angle step, P3 distance, P4 clearing.
+bool AddForceTourne(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    return ObjectActionTowards(objects, instruction, [&](const ObjPtr& object, const ObjPtr& centre) {
+        object->forces.push_back(ForceTurning(*object, CentreX(*centre), CentreY(*centre),
+                                       NumberParam(instruction, 2, eval, object, centre),
+                                       NumberParam(instruction, 3, eval, object, centre),
+                                       NumberParam(instruction, 4, eval, object, centre)));
+    });
+}
+
+// "AddForceTournePos": P0 object, P1 X, P2 Y, P3 angle step, P4 distance, P5 clearing.
+bool AddForceTournePos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+                       const Evaluateur& eval)
+{
+    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
+        object->forces.push_back(ForceTurning(*object, NumberParam(instruction, 1, eval, object),
+                                       NumberParam(instruction, 2, eval, object),
+                                       NumberParam(instruction, 3, eval, object),
+                                       NumberParam(instruction, 4, eval, object),
+                                       NumberParam(instruction, 5, eval, object)));
+    });
+}
+
+// "MoveObjects": moves every object of the scene by its forces for the frame, then damps them.
+bool ActMoveObjects(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+{
+    const float seconds = scene.realElapsedTime * scene.timeScale;
+    for (const ObjPtr& object : scene.objects)
+    {
+        object->X += object->TotalForceX() * seconds;
+        object->Y += object->TotalForceY() * seconds;
+        object->needUpdate = true;
+        object->UpdateForce(seconds);
+    }
+    return true;
+}
+} // namespace
+
+void RegisterPositionInstructions(InstructionTable& table)
+{
+    table.conditions.insert({
+        {"PosX", CondPosX},
+        {"PosY", CondPosY},
+        {"Distance", CondDistance},
+        {"Arret", CondArret},
+        {"Vitesse", CondVitesse},
+        {"SeDirige", CondSeDirige},
+    });
+    table.actions.insert({
+        {"MettreX", ActMettreX},
+        {"MettreY", ActMettreY},
+        {"MettreXY", ActMettreXY},
+        {"MettreAutour", ActMettreAutour},
+        {"MettreAutourPos", ActMettreAutourPos},
+        {"MoveObjects", ActMoveObjects},
+        {"AddForceXY", AddForceXY},
+        {"AddForceAL", AddForceAL},
+        {"AddForceVers", AddForceVers},
+        {"AddForceVersPos", AddForceVersPos},
+        {"AddForceTourne", AddForceTourne},
+        {"AddForceTournePos", AddForceTournePos},
+        {"Arreter", ActArreter},
+        {"Ecarter", ActEcarter},
+        {"Rebondir", ActRebondir},
+    });
+}
