@@ -13,6 +13,7 @@ InstructionTable BuildInstructionTable()
     RegisterPositionInstructions(table);
     RegisterAppearanceInstructions(table);
     RegisterObjectLifeInstructions(table);
+    RegisterVariableInstructions(table);
     return table;
 }
 }

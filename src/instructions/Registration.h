@@ -9,5 +9,6 @@
 void RegisterPositionInstructions(InstructionTable& table);
 void RegisterAppearanceInstructions(InstructionTable& table);
 void RegisterObjectLifeInstructions(InstructionTable& table);
+void RegisterVariableInstructions(InstructionTable& table);
 
 #endif

@@ -1,0 +1,274 @@
+// Variables of objects, the scene and the game, named timers, the speed of game time, plain
+// comparisons and the background colour. The variable actions on the scene and the game are the
+// executor's own.
+#include "events/VariableChange.h"
+#include "instructions/Registration.h"
+#include "instructions/Shapes.h"
+#include "model/Game.h"
+#include "runtime/RuntimeScene.h"
+
+#include <algorithm>
+
+namespace
+{
+// ---- Shared rules --------------------------------------------------------------------------
+
+// The variable's value compared with the expected number; a missing variable counts as 0.
+bool CompareValue(const ListVariable& list, const std::string& name, CompareSign sign, double expected)
+{
+    const Variable* variable = FindVariable(list, name);
+    return Compare(variable ? variable->Getvalue() : 0, sign, expected);
+}
+
+// Texts take only "=" and "!="; a missing variable counts as empty text.
+bool CompareText(const ListVariable& list, const std::string& name, CompareSign sign, const std::string& expected)
+{
+    const Variable* variable = FindVariable(list, name);
+    const std::string& text = variable ? variable->Gettexte() : std::string();
+    if (sign == CompareSign::Equal)
+        return text == expected;
+    if (sign == CompareSign::NotEqual)
+        return text != expected;
+    return false;
+}
+
+// P0 variable name, P1 number, P2 comparison sign; no context object.
+bool VariableCondition(const ListVariable& list, const Instruction& condition, const Evaluateur& eval)
+{
+    const bool held = CompareValue(list, PlainParam(condition, 0), ReadCompareSign(condition, 2),
+                                   NumberParam(condition, 1, eval));
+    return held != condition.inverted;
+}
+
+// P0 variable name, P1 text, P2 "=" or "!=".
+bool VariableTextCondition(const ListVariable& list, const Instruction& condition, const Evaluateur& eval)
+{
+    const bool held = CompareText(list, PlainParam(condition, 0), ReadCompareSign(condition, 2),
+                                  TextParam(condition, 1, eval));
+    return held != condition.inverted;
+}
+
+// P0 variable name.
+bool VariableDefinedCondition(const ListVariable& list, const Instruction& condition)
+{
+    return (FindVariable(list, PlainParam(condition, 0)) != nullptr) != condition.inverted;
+}
+
+ManualTimer* FindTimer(RuntimeScene& scene, const std::string& name)
+{
+    const auto found = std::find_if(scene.timers.begin(), scene.timers.end(),
+                                    [&name](const ManualTimer& timer) { return timer.name == name; });
+    return found != scene.timers.end() ? &*found : nullptr;
+}
+
+// The timer named by P0, appended when the scene has none of that name.
+ManualTimer& TimerOfAction(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval)
+{
+    const std::string name = TextParam(action, 0, eval);
+    if (ManualTimer* timer = FindTimer(scene, name))
+        return *timer;
+    scene.timers.emplace_back(name);
+    return scene.timers.back();
+}
+
+// The parts of a "red;green;blue" text; empty parts between two ";" are kept.
+std::vector<std::string> SplitColour(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end = text.find(';'); end != std::string::npos; end = text.find(';', start))
+    {
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// A component truncated toward zero; one that is not a finite number leaves it as it was.
+void SetComponent(int& component, const std::string& expression, const Evaluateur& eval)
+{
+    component = TruncToInt(eval.EvalExp(OVExpression(expression))).value_or(component);
+}
+
+// ---- Conditions ----------------------------------------------------------------------------
+
+// "Egal": P0 = P1 exactly, as doubles.
+bool CondEgal(RuntimeScene&, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return (NumberParam(condition, 0, eval) == NumberParam(condition, 1, eval)) != condition.inverted;
+}
+
+bool CondVarScene(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return VariableCondition(scene.variables, condition, eval);
+}
+
+bool CondVarSceneTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return VariableTextCondition(scene.variables, condition, eval);
+}
+
+bool CondVarSceneDef(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur&)
+{
+    return VariableDefinedCondition(scene.variables, condition);
+}
+
+bool CondVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return VariableCondition(scene.game->variables, condition, eval);
+}
+
+bool CondVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return VariableTextCondition(scene.game->variables, condition, eval);
+}
+
+bool CondVarGlobalDef(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur&)
+{
+    return VariableDefinedCondition(scene.game->variables, condition);
+}
+
+// "VarObjet": P0 object, P1 variable name, P2 number, P3 comparison sign.
+bool CondVarObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& condition, const Evaluateur& eval)
+{
+    const std::string& name = PlainParam(condition, 1);
+    const CompareSign sign = ReadCompareSign(condition, 3);
+    return ObjectCondition(objects, condition, eval, [&](const ObjPtr& object) {
+        return CompareValue(object->variables, name, sign, NumberParam(condition, 2, eval, object));
+    });
+}
+
+// "VarObjetTxt": P0 object, P1 variable name, P2 text, P3 "=" or "!=".
+bool CondVarObjetTxt(RuntimeScene&, ObjectsConcerned& objects, const Instruction& condition, const Evaluateur& eval)
+{
+    const std::string& name = PlainParam(condition, 1);
+    const CompareSign sign = ReadCompareSign(condition, 3);
+    return ObjectCondition(objects, condition, eval, [&](const ObjPtr& object) {
+        return CompareText(object->variables, name, sign, TextParam(condition, 2, eval, object));
+    });
+}
+
+// "VarObjetDef": P0 object, P1 variable name.
+bool CondVarObjetDef(RuntimeScene&, ObjectsConcerned& objects, const Instruction& condition, const Evaluateur& eval)
+{
+    const std::string& name = PlainParam(condition, 1);
+    return ObjectCondition(objects, condition, eval,
+                           [&](const ObjPtr& object) { return FindVariable(object->variables, name) != nullptr; });
+}
+
+// "Timer": P0 seconds, P1 timer name. A timer that does not exist yet counts as elapsed, whatever
+// the inversion, so that an event can start it the first time.
+bool CondTimer(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    const ManualTimer* timer = FindTimer(scene, TextParam(condition, 1, eval));
+    if (!timer)
+        return true;
+    return (timer->time >= NumberParam(condition, 0, eval)) != condition.inverted;
+}
+
+// "TimerPaused": P0 timer name; a missing timer is false whatever the inversion.
+bool CondTimerPaused(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    const ManualTimer* timer = FindTimer(scene, TextParam(condition, 0, eval));
+    return timer && timer->paused != condition.inverted;
+}
+
+// "TimeScale": P0 number, P1 comparison sign.
+bool CondTimeScale(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    const bool held = Compare(scene.timeScale, ReadCompareSign(condition, 1), NumberParam(condition, 0, eval));
+    return held != condition.inverted;
+}
+
+// ---- Actions -------------------------------------------------------------------------------
+
+// "ModVarObjet": P0 object, P1 variable name (created if missing), P2 number, P3 sign.
+bool ActModVarObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& action, const Evaluateur& eval)
+{
+    const std::string& name = PlainParam(action, 1);
+    const ModifySign sign = ReadModifySign(action, 3);
+    return ObjectAction(objects, action, [&](const ObjPtr& object) {
+        ChangeVariableValue(FindOrCreateVariable(object->variables, name), sign,
+                            [&] { return NumberParam(action, 2, eval, object); });
+    });
+}
+
+// "ModVarObjetTxt": P0 object, P1 variable name (created if missing), P2 text, P3 "=" or "+".
+bool ActModVarObjetTxt(RuntimeScene&, ObjectsConcerned& objects, const Instruction& action, const Evaluateur& eval)
+{
+    const std::string& name = PlainParam(action, 1);
+    const ModifySign sign = ReadModifySign(action, 3);
+    return ObjectAction(objects, action, [&](const ObjPtr& object) {
+        ChangeVariableText(FindOrCreateVariable(object->variables, name), sign,
+                           [&] { return TextParam(action, 2, eval, object); });
+    });
+}
+
+// "ResetTimer": P0 timer name; the pause state stays.
+bool ActResetTimer(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    TimerOfAction(scene, action, eval).time = 0;
+    return true;
+}
+
+bool ActPauseTimer(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    TimerOfAction(scene, action, eval).paused = true;
+    return true;
+}
+
+bool ActUnPauseTimer(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    TimerOfAction(scene, action, eval).paused = false;
+    return true;
+}
+
+// "ChangeTimeScale": P0 number, any value, zero and negative included.
+bool ActChangeTimeScale(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    scene.timeScale = static_cast<float>(NumberParam(action, 0, eval));
+    return true;
+}
+
+// "SceneBackground": P0 as written, "red;green;blue", each part a numeric expression. Fewer than
+// three parts change nothing.
+bool ActSceneBackground(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    const std::vector<std::string> parts = SplitColour(PlainParam(action, 0));
+    if (parts.size() < 3)
+        return true;
+    SetComponent(scene.backgroundColorR, parts[0], eval);
+    SetComponent(scene.backgroundColorG, parts[1], eval);
+    SetComponent(scene.backgroundColorB, parts[2], eval);
+    return true;
+}
+} // namespace
+
+void RegisterVariableInstructions(InstructionTable& table)
+{
+    table.conditions.insert({
+        {"Egal", CondEgal},
+        {"VarScene", CondVarScene},
+        {"VarSceneTxt", CondVarSceneTxt},
+        {"VarSceneDef", CondVarSceneDef},
+        {"VarGlobal", CondVarGlobal},
+        {"VarGlobalTxt", CondVarGlobalTxt},
+        {"VarGlobalDef", CondVarGlobalDef},
+        {"VarObjet", CondVarObjet},
+        {"VarObjetTxt", CondVarObjetTxt},
+        {"VarObjetDef", CondVarObjetDef},
+        {"Timer", CondTimer},
+        {"TimerPaused", CondTimerPaused},
+        {"TimeScale", CondTimeScale},
+    });
+    table.actions.insert({
+        {"ModVarObjet", ActModVarObjet},
+        {"ModVarObjetTxt", ActModVarObjetTxt},
+        {"ResetTimer", ActResetTimer},
+        {"PauseTimer", ActPauseTimer},
+        {"UnPauseTimer", ActUnPauseTimer},
+        {"ChangeTimeScale", ActChangeTimeScale},
+        {"SceneBackground", ActSceneBackground},
+    });
+}
