@@ -14,6 +14,7 @@ InstructionTable BuildInstructionTable()
     RegisterAppearanceInstructions(table);
     RegisterObjectLifeInstructions(table);
     RegisterVariableInstructions(table);
+    RegisterStorageInstructions(table);
     return table;
 }
 }

@@ -10,5 +10,6 @@ void RegisterPositionInstructions(InstructionTable& table);
 void RegisterAppearanceInstructions(InstructionTable& table);
 void RegisterObjectLifeInstructions(InstructionTable& table);
 void RegisterVariableInstructions(InstructionTable& table);
+void RegisterStorageInstructions(InstructionTable& table);
 
 #endif

@@ -4,6 +4,7 @@
 #include "model/XmlReading.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,19 +27,19 @@ bool IsNameByte(unsigned char c)
     return IsNameStart(c) || std::isdigit(c) || c == '-' || c == '.' || c == ':';
 }
 
-// Reads the whole file; false when it cannot be opened or read.
-bool ReadBytes(const std::string& path, std::string& bytes)
+// Reads the whole file.
+FileState ReadBytes(const std::string& path, std::string& bytes)
 {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
-        return false;
+        return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
     char buffer[65536];
     std::size_t count;
     while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         bytes.append(buffer, count);
     const bool read = !std::ferror(file);
     std::fclose(file);
-    return read;
+    return read ? FileState::Loaded : FileState::Unreadable;
 }
 
 // The permissions of the file being replaced, or those a newly created file gets.
@@ -102,23 +103,24 @@ bool IsStorableGroupName(const std::string& name)
     return true;
 }
 
-bool LoadStorageFile(const std::string& path, TiXmlDocument& document)
+FileState LoadStorageFile(const std::string& path, TiXmlDocument& document)
 {
     std::string bytes;
-    if (!ReadBytes(path, bytes))
+    const FileState state = ReadBytes(path, bytes);
+    if (state == FileState::Loaded)
+        ParseXmlDocument(document, bytes);
+    else
     {
         document.Clear();
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        return false;
     }
-    ParseXmlDocument(document, bytes);
-    return true;
+    return state;
 }
 
 bool StorageFileExists(const std::string& path)
 {
     std::string bytes;
-    return ReadBytes(path, bytes);
+    return ReadBytes(path, bytes) == FileState::Loaded;
 }
 
 TiXmlElement* FindGroup(TiXmlDocument& document, const std::vector<std::string>& groups)

@@ -21,10 +21,16 @@ std::vector<std::string> SplitGroupPath(const std::string& path);
 // name would make the whole file unreadable, and the next write would lose everything after it.
 bool IsStorableGroupName(const std::string& name);
 
-// Loads the file. When it cannot be opened (missing, unreadable, a directory) the document is left
-// empty with the reader's "cannot open" error set, for ErrorDesc(), and false is returned. A file
-// that does not parse keeps what was parsed before the error and counts as opened.
-bool LoadStorageFile(const std::string& path, TiXmlDocument& document);
+enum class FileState
+{
+    Loaded,    // opened and read; a file that does not parse keeps what was parsed before the error
+    Missing,   // nothing of that name: writing starts a new file
+    Unreadable // there, but it cannot be read (a directory, no permission): it must not be replaced
+};
+
+// Loads the file. When it cannot be opened the document is left empty with the reader's "cannot
+// open" error set, for ErrorDesc().
+FileState LoadStorageFile(const std::string& path, TiXmlDocument& document);
 
 // Whether the file can be opened and read, whatever it holds.
 bool StorageFileExists(const std::string& path);

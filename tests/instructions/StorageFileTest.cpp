@@ -109,20 +109,22 @@ TEST(StorageFile, LoadingTellsAFileThatCannotBeOpenedFromOneThatDoesNotParse)
     TempDirectory folder;
     TiXmlDocument document;
 
-    EXPECT_FALSE(LoadStorageFile(folder / "missing.xml", document));
+    EXPECT_EQ(LoadStorageFile(folder / "missing.xml", document), FileState::Missing);
     EXPECT_STREQ(document.ErrorDesc(), "Failed to open file");
     EXPECT_FALSE(StorageFileExists(folder / "missing.xml"));
-    EXPECT_FALSE(LoadStorageFile(folder.Path().string(), document));
+    EXPECT_EQ(LoadStorageFile(folder / "missing/save.xml", document), FileState::Missing);
+    EXPECT_EQ(LoadStorageFile(folder.Path().string(), document), FileState::Unreadable);
+    EXPECT_STREQ(document.ErrorDesc(), "Failed to open file");
     EXPECT_FALSE(StorageFileExists(folder.Path().string()));
 
     WriteFile(folder / "empty.xml", "");
-    EXPECT_TRUE(LoadStorageFile(folder / "empty.xml", document));
+    EXPECT_EQ(LoadStorageFile(folder / "empty.xml", document), FileState::Loaded);
     EXPECT_EQ(document.FirstChild(), nullptr);
     EXPECT_TRUE(StorageFileExists(folder / "empty.xml"));
 
     WriteFile(folder / "corrupt.xml", "<a><b v=\"1\" /></a><c><d");
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(LoadStorageFile(folder / "corrupt.xml", document));
+    EXPECT_EQ(LoadStorageFile(folder / "corrupt.xml", document), FileState::Loaded);
     testing::internal::GetCapturedStdout();
     EXPECT_NE(FindGroup(document, {"a", "b"}), nullptr);
 }

@@ -1,0 +1,213 @@
+// File storage: numbers and texts kept between runs in small XML files, under paths of nested
+// groups. Every instruction opens the file, works on it and, when it changed it, saves it at once.
+#include "diagnostics/Latin1.h"
+#include "events/VariableChange.h"
+#include "instructions/Registration.h"
+#include "instructions/Shapes.h"
+#include "instructions/StorageFile.h"
+#include "model/XmlReading.h"
+#include "runtime/RuntimeScene.h"
+
+#include <unistd.h>
+
+using namespace storage;
+
+namespace
+{
+// ---- Shared rules --------------------------------------------------------------------------
+
+void Report(RuntimeScene& scene, const std::string& message)
+{
+    scene.errors.Add(message, "", "", -1, 2);
+}
+
+void ReportCannotOpen(RuntimeScene& scene, const Instruction& instruction, const TiXmlDocument& document)
+{
+    Report(scene, "Impossible d'ouvrir le fichier " + PlainParam(instruction, 0) + " : " + document.ErrorDesc());
+}
+
+void ReportCannotSave(RuntimeScene& scene, const Instruction& instruction)
+{
+    Report(scene, "Impossible d'enregistrer dans le fichier " + PlainParam(instruction, 0));
+}
+
+// A path the file could hold and still be read back: names the reader accepts, nested no deeper
+// than it reads. Reports the first fault.
+bool CheckStorablePath(RuntimeScene& scene, const Instruction& action, const std::vector<std::string>& groups)
+{
+    if (groups.size() > static_cast<std::size_t>(maxXmlNesting))
+    {
+        Report(scene, "Impossible d'enregistrer dans le fichier " + PlainParam(action, 0) + " : le chemin " +
+                          PlainParam(action, 1) + " a plus de " + std::to_string(maxXmlNesting) + " groupes.");
+        return false;
+    }
+    for (const std::string& group : groups)
+        if (!IsStorableGroupName(group))
+        {
+            Report(scene, "Impossible d'enregistrer dans le fichier " + PlainParam(action, 0) + " : \"" + group +
+                              "\" n'est pas un nom de groupe valide."_latin1);
+            return false;
+        }
+    return true;
+}
+
+// P0 file, P1 group path: sets the attribute of the path's last element to text(), creating the
+// file and the missing groups, then saves. text() is evaluated only when the path can be written.
+template <typename Text>
+void WriteAttribute(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval, const char* attribute,
+                    Text text)
+{
+    const std::string file = TextParam(action, 0, eval);
+    const std::vector<std::string> groups = SplitGroupPath(TextParam(action, 1, eval));
+    if (groups.empty())
+        return Report(scene, "Aucun groupe dans lequel enregistrer la valeur.");
+    if (!CheckStorablePath(scene, action, groups))
+        return;
+
+    TiXmlDocument document;
+    // A file that is there but cannot be read is kept, never replaced by a new one.
+    if (LoadStorageFile(file, document) == FileState::Unreadable)
+        return ReportCannotSave(scene, action);
+    EnsureDeclaration(document);
+    MakeGroup(document, groups)->SetAttribute(attribute, text());
+    if (!SaveStorageFile(document, file))
+        ReportCannotSave(scene, action);
+}
+
+// P0 file, P1 group path: the path's last element, or null after reporting why there is none. A
+// path without groups reaches nothing and reports nothing.
+const TiXmlElement* ReadGroup(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval,
+                              TiXmlDocument& document)
+{
+    if (LoadStorageFile(TextParam(action, 0, eval), document) != FileState::Loaded)
+    {
+        ReportCannotOpen(scene, action, document);
+        return nullptr;
+    }
+    const std::vector<std::string> groups = SplitGroupPath(TextParam(action, 1, eval));
+    if (groups.empty())
+        return nullptr;
+    const TiXmlElement* element = FindGroup(document, groups);
+    if (!element)
+        Report(scene, "Impossible d'accéder à "_latin1 + PlainParam(action, 1) + " dans le fichier " +
+                          PlainParam(action, 0));
+    return element;
+}
+
+// P2 names the scene variable, as written; it is created only when the attribute is there.
+Variable* VariableForAttribute(RuntimeScene& scene, const Instruction& action, const TiXmlElement* element,
+                               const char* attribute)
+{
+    if (!element || !element->Attribute(attribute))
+        return nullptr;
+    return &FindOrCreateVariable(scene.variables, PlainParam(action, 2));
+}
+
+// ---- Actions -------------------------------------------------------------------------------
+
+// "EcrireFichierExp": P0 file, P1 group path, P2 number.
+bool ActEcrireFichierExp(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    WriteAttribute(scene, action, eval, "value", [&] { return StoredNumberText(NumberParam(action, 2, eval)); });
+    return true;
+}
+
+// "EcrireFichierTxt": P0 file, P1 group path, P2 text.
+bool ActEcrireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    WriteAttribute(scene, action, eval, "texte", [&] { return TextParam(action, 2, eval); });
+    return true;
+}
+
+// "LireFichierExp": P0 file, P1 group path, P2 scene variable name.
+bool ActLireFichierExp(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    TiXmlDocument document;
+    const TiXmlElement* element = ReadGroup(scene, action, eval, document);
+    if (Variable* variable = VariableForAttribute(scene, action, element, "value"))
+        *variable = StoredNumber(element->Attribute("value"));
+    return true;
+}
+
+// "LireFichierTxt": P0 file, P1 group path, P2 scene variable name.
+bool ActLireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    TiXmlDocument document;
+    const TiXmlElement* element = ReadGroup(scene, action, eval, document);
+    if (Variable* variable = VariableForAttribute(scene, action, element, "texte"))
+        *variable = std::string(element->Attribute("texte"));
+    return true;
+}
+
+// "DeleteGroupFichier": P0 file, P1 group path; the last group goes with everything inside it.
+bool ActDeleteGroupFichier(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    const std::string file = TextParam(action, 0, eval);
+    TiXmlDocument document;
+    LoadStorageFile(file, document);
+    const std::vector<std::string> groups = SplitGroupPath(TextParam(action, 1, eval));
+    if (groups.empty())
+    {
+        Report(scene, "Aucun groupe disponible à supprimer"_latin1);
+        return true;
+    }
+    if (!document.FirstChildElement(groups.front()))
+    {
+        Report(scene, "Impossible d'accéder au groupe à supprimer"_latin1);
+        return true;
+    }
+    TiXmlElement* element = FindGroup(document, groups);
+    if (!element)
+        return true;
+    element->Parent()->RemoveChild(element);
+    if (!SaveStorageFile(document, file))
+        ReportCannotSave(scene, action);
+    return true;
+}
+
+// "DeleteFichier": P0 file; a missing file is no error, and a directory is never removed.
+bool ActDeleteFichier(RuntimeScene&, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    ::unlink(TextParam(action, 0, eval).c_str());
+    return true;
+}
+
+// ---- Conditions ----------------------------------------------------------------------------
+
+// "FileExists": P0 file; a file that does not parse still exists.
+bool CondFileExists(RuntimeScene&, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return StorageFileExists(TextParam(condition, 0, eval)) != condition.inverted;
+}
+
+// "GroupExists": P0 file, P1 group path; an empty path is found. A file that cannot be opened is
+// reported and makes the condition false before the inversion.
+bool CondGroupExists(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    TiXmlDocument document;
+    if (LoadStorageFile(TextParam(condition, 0, eval), document) != FileState::Loaded)
+    {
+        ReportCannotOpen(scene, condition, document);
+        return condition.inverted;
+    }
+    const std::vector<std::string> groups = SplitGroupPath(TextParam(condition, 1, eval));
+    const bool found = groups.empty() || FindGroup(document, groups);
+    return found != condition.inverted;
+}
+} // namespace
+
+void RegisterStorageInstructions(InstructionTable& table)
+{
+    table.conditions.insert({
+        {"FileExists", CondFileExists},
+        {"GroupExists", CondGroupExists},
+    });
+    table.actions.insert({
+        {"LireFichierExp", ActLireFichierExp},
+        {"LireFichierTxt", ActLireFichierTxt},
+        {"EcrireFichierExp", ActEcrireFichierExp},
+        {"EcrireFichierTxt", ActEcrireFichierTxt},
+        {"DeleteFichier", ActDeleteFichier},
+        {"DeleteGroupFichier", ActDeleteGroupFichier},
+    });
+}
