@@ -72,10 +72,13 @@ EventsExecutor::Result EventsExecutor::RunBody(Event& event, ObjectsConcerned& o
 // is evaluated and one must hold. Any other type: every condition is evaluated, the event holds.
 EventsExecutor::Result EventsExecutor::ExecuteConditions(Event& event, ObjectsConcerned& objects, int first)
 {
+    const std::size_t start = FirstIndex(first);
+    if (start >= event.conditions.size())
+        return ConditionsTrue; // no conditions hold, whatever the type
     const bool isOr = event.type == "OR";
     const bool isAnd = !isOr && event.type == "AND";
     bool atLeastOne = !isOr;
-    for (std::size_t i = FirstIndex(first); i < event.conditions.size(); ++i)
+    for (std::size_t i = start; i < event.conditions.size(); ++i)
     {
         ProfileSample sample(conditionSample);
         Instruction& condition = event.conditions[i];
