@@ -1,6 +1,8 @@
 #ifndef ORVANE_EVENTS_EVALUATEUR_H
 #define ORVANE_EVENTS_EVALUATEUR_H
 
+#include "events/ExpressionFunctions.h"
+
 #include <memory>
 #include <string>
 
@@ -9,6 +11,7 @@ class Object;
 class ObjectsConcerned;
 class OVExpression;
 class RuntimeScene;
+struct FormulaCache;
 
 // Evaluates the number and text parameters of instructions. Instructions receive it read-only;
 // the objects concerned it picks through are pointed at the current record before evaluating.
@@ -30,7 +33,24 @@ public:
 
     void PreprocessExpression(const OVExpression& expression) const;
 
+    // The formula text of a numeric expression: the texts of its calls, end to end. EvalExp gives
+    // the parser's value of this text (it avoids assembling and parsing it when it can).
+    std::string AssembleFormula(const OVExpression& expression, const std::shared_ptr<Object>& object1 = nullptr,
+                                const std::shared_ptr<Object>& object2 = nullptr) const;
+
 private:
+    // The text of call i; "0" for an object call on a name without instances.
+    std::string CallText(const OVExpression& expression, std::size_t i, const std::shared_ptr<Object>& object1,
+                         const std::shared_ptr<Object>& object2) const;
+    // The number the text of call i reads as, from the function's number form.
+    double CallNumber(const OVExpression& expression, std::size_t i, NumberFunction numberForm,
+                      const std::shared_ptr<Object>& object1, const std::shared_ptr<Object>& object2) const;
+    // The object a call on that name works on; null when the name has no instance.
+    std::shared_ptr<Object> CallObject(const std::string& name, const std::shared_ptr<Object>& object1,
+                                       const std::shared_ptr<Object>& object2) const;
+    double EvalShape(const OVExpression& expression, FormulaCache& cache, const std::shared_ptr<Object>& object1,
+                     const std::shared_ptr<Object>& object2) const;
+
     Game& game;
     RuntimeScene& scene;
     mutable ObjectsConcerned* objectsConcerned = nullptr;

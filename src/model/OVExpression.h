@@ -3,8 +3,11 @@
 
 #include "model/InstructionFunction.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+struct FormulaCache;
 
 // One parameter of an instruction: its text as written in the game, and the list of function
 // calls the evaluator cuts it into on first use.
@@ -26,6 +29,9 @@ public:
     mutable std::vector<std::string> callObjects; // empty for a call not made on an object
     mutable std::vector<std::vector<std::string>> callArguments;
     mutable bool preprocessed = false;
+    // The evaluator's prepared numeric form, made from the call lists on first numeric evaluation.
+    // Copies share it: it depends on the text alone.
+    mutable std::shared_ptr<FormulaCache> formulaCache;
 
 private:
     std::string plainExpression;

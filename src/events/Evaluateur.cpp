@@ -1,0 +1,121 @@
+#include "events/Evaluateur.h"
+
+#include "events/EvaluateurFormula.h"
+#include "events/ObjectsConcerned.h"
+#include "model/OVExpression.h"
+#include "runtime/RuntimeScene.h"
+
+#include <iostream>
+
+namespace
+{
+// What free functions receive when no objects concerned were given: they pick nothing.
+ObjectsConcerned& NoObjectsConcerned()
+{
+    static ObjList noObjects;
+    static std::vector<ObjectGroup> noGroups;
+    static ObjectsConcerned none(&noObjects, &noGroups);
+    return none;
+}
+
+const std::shared_ptr<Object> noObject;
+} // namespace
+
+Evaluateur::Evaluateur(Game& game_, RuntimeScene& scene_) : game(game_), scene(scene_)
+{
+}
+
+std::shared_ptr<Object> Evaluateur::CallObject(const std::string& name, const std::shared_ptr<Object>& object1,
+                                                const std::shared_ptr<Object>& object2) const
+{
+    if (!objectsConcerned)
+        return nullptr;
+    const ObjList picked = objectsConcerned->Pick(name, false);
+    return picked.empty() ? nullptr : ChooseCallObject(picked, object1, object2);
+}
+
+std::string Evaluateur::CallText(const OVExpression& expression, std::size_t i, const std::shared_ptr<Object>& object1,
+                                 const std::shared_ptr<Object>& object2) const
+{
+    ObjectsConcerned& objects = objectsConcerned ? *objectsConcerned : NoObjectsConcerned();
+    const ExpressionFunction function = expression.callFunctions[i];
+    if (expression.callObjects[i].empty())
+        return function(scene, objects, object1, object2, expression.callArguments[i], noObject);
+    const std::shared_ptr<Object> object = CallObject(expression.callObjects[i], object1, object2);
+    return object ? function(scene, objects, object1, object2, expression.callArguments[i], object) : "0";
+}
+
+double Evaluateur::CallNumber(const OVExpression& expression, std::size_t i, NumberFunction numberForm,
+                              const std::shared_ptr<Object>& object1, const std::shared_ptr<Object>& object2) const
+{
+    ObjectsConcerned& objects = objectsConcerned ? *objectsConcerned : NoObjectsConcerned();
+    if (expression.callObjects[i].empty())
+        return numberForm(scene, objects, object1, object2, expression.callArguments[i], noObject);
+    const std::shared_ptr<Object> object = CallObject(expression.callObjects[i], object1, object2);
+    return object ? numberForm(scene, objects, object1, object2, expression.callArguments[i], object) : 0;
+}
+
+std::string Evaluateur::AssembleFormula(const OVExpression& expression, const std::shared_ptr<Object>& object1,
+                                        const std::shared_ptr<Object>& object2) const
+{
+    if (!expression.preprocessed)
+        PreprocessExpression(expression);
+    std::string formula;
+    for (std::size_t i = 0; i < expression.callFunctions.size(); ++i)
+        formula += CallText(expression, i, object1, object2);
+    return formula;
+}
+
+double Evaluateur::EvalExp(const OVExpression& expression, const std::shared_ptr<Object>& object1,
+                           const std::shared_ptr<Object>& object2) const
+{
+    if (!expression.preprocessed)
+        PreprocessExpression(expression);
+    if (!objectsConcerned)
+        std::cout << "objectsConcerned == NULL";
+    if (!expression.formulaCache)
+        expression.formulaCache = BuildFormulaCache(expression);
+
+    FormulaCache& cache = *expression.formulaCache;
+    switch (cache.kind)
+    {
+    case FormulaCache::Kind::Constant:
+        return cache.constantValue;
+    case FormulaCache::Kind::Shape:
+        return EvalShape(expression, cache, object1, object2);
+    default:
+        return EvalFormulaText(cache, AssembleFormula(expression, object1, object2));
+    }
+}
+
+// The calls are made once each, in order, as for the text: when a value is not safe for the shape,
+// the text is made from the numbers already computed and the texts of the calls after it.
+double Evaluateur::EvalShape(const OVExpression& expression, FormulaCache& cache,
+                             const std::shared_ptr<Object>& object1, const std::shared_ptr<Object>& object2) const
+{
+    const std::size_t calls = expression.callFunctions.size();
+    std::size_t variable = 0;
+    for (std::size_t i = 0; i < calls; ++i)
+    {
+        const NumberForm& form = cache.forms[i];
+        if (!form.function)
+            continue;
+        const double value = CallNumber(expression, i, form.function, object1, object2);
+        cache.values[variable++] = value;
+        if (IsShapeSafe(value, cache.zeroAllowed))
+            continue;
+
+        std::string formula;
+        for (std::size_t j = 0, k = 0; j < calls; ++j)
+        {
+            if (!cache.forms[j].function)
+                formula += expression.callArguments[j].empty() ? "" : expression.callArguments[j][0];
+            else if (j <= i)
+                formula += WriteNumber(cache.values[k++], cache.forms[j].writing);
+            else
+                formula += CallText(expression, j, object1, object2);
+        }
+        return EvalFormulaText(cache, formula);
+    }
+    return cache.shape.Eval(cache.values.data());
+}

@@ -1,0 +1,77 @@
+#ifndef ORVANE_EVENTS_EVALUATEURFORMULA_H
+#define ORVANE_EVENTS_EVALUATEURFORMULA_H
+
+// The numeric form of an expression, prepared once so that evaluating it again costs little more
+// than the parser's own evaluation, with exactly the value the assembled text would give.
+//
+// A formula is the concatenation of the calls' texts, and its value is what the parser makes of
+// that text. Three kinds keep that value without parsing the text every time:
+// - Constant: no call but text: the value never changes.
+// - Shape: the calls stand alone as numbers in one of the layouts of a short list (ShapeLayouts),
+//   and the formula is kept parsed with a variable in place of each call. The parser treats
+//   numbers written in the text differently from variables (it folds and rewrites constants), so
+//   the list holds only layouts where both give the same bits, checked value by value against the
+//   text; values outside that safe range (negative zero, very small or large, infinite, NaN) take
+//   the text road for that evaluation.
+// - Text: anything else; the text is assembled and parsed, and the value of the last text is kept.
+
+#include "events/ExpressionFunctions.h"
+
+#include <fparser.hh>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class OVExpression;
+
+struct FormulaCache
+{
+    enum class Kind
+    {
+        Constant,
+        Shape,
+        Text
+    };
+    Kind kind = Kind::Text;
+    double constantValue = 0;
+
+    FunctionParser shape;           // variables v0, v1... for the calls that are not constant text
+    std::vector<NumberForm> forms;  // per call; no function for constant text
+    std::vector<double> values;     // one per variable of the shape
+    bool zeroAllowed = false;       // whether +0 is a safe value in this layout
+
+    std::string lastFormula; // the last text parsed, and its value
+    double lastValue = 0;
+    bool hasLast = false;
+};
+
+// Prepares the numeric form of a preprocessed expression.
+std::shared_ptr<FormulaCache> BuildFormulaCache(const OVExpression& expression);
+
+// Whether a call's value may go to the shape as a variable.
+inline bool IsShapeSafe(double value, bool zeroAllowed)
+{
+    if (value == 0)
+        return zeroAllowed && !std::signbit(value);
+    const double magnitude = std::fabs(value);
+    return magnitude >= 1e-100 && magnitude <= 1e100; // false for NaN and infinities too
+}
+
+// The value of the formula text, from the cache's last text or parsed again.
+double EvalFormulaText(FormulaCache& cache, const std::string& formula);
+
+// The layouts of the Shape kind, tokens separated by one space: T a call, c a number written in
+// the text, then operators. The flag tells whether a value of +0 is safe.
+struct ShapeLayout
+{
+    const char* layout;
+    bool zeroAllowed;
+};
+const std::vector<ShapeLayout>& ShapeLayouts();
+
+// The layout of a formula made of these pieces (constant texts, and null for each call), or empty
+// text when a piece holds anything else than operators, blanks and plain numbers.
+std::string LayoutOf(const std::vector<const std::string*>& pieces);
+
+#endif

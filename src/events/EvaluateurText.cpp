@@ -1,0 +1,112 @@
+// Text expressions: CAL segments replaced by the value of a numeric expression, TXT segments by
+// variable texts.
+
+#include "events/Evaluateur.h"
+
+#include "events/ObjectsConcerned.h"
+#include "model/Game.h"
+#include "model/OVExpression.h"
+#include "runtime/RuntimeScene.h"
+
+#include <cstdio>
+
+namespace
+{
+// Replaces, left to right, every segment that opens with the marker and closes with the next
+// `close` character by replace(content between them). A segment without its closing character
+// runs to the end of the text when `toEndWhenOpen`, otherwise it and the rest stay as they are.
+// Replacements are not searched again, so a replacement holding a marker cannot loop forever.
+template <class Replace>
+std::string ReplaceSegments(const std::string& text, const std::string& marker, char close, bool toEndWhenOpen,
+                            Replace replace)
+{
+    std::string result;
+    std::size_t position = 0;
+    for (std::size_t start; (start = text.find(marker, position)) != std::string::npos;)
+    {
+        const std::size_t contentStart = start + marker.size();
+        const std::size_t end = text.find(close, contentStart);
+        if (end == std::string::npos && !toEndWhenOpen)
+            break;
+        result.append(text, position, start - position);
+        result += replace(text.substr(contentStart, end == std::string::npos ? std::string::npos : end - contentStart));
+        position = end == std::string::npos ? text.size() : end + 1;
+    }
+    return result.append(text, position, std::string::npos);
+}
+
+// Six significant digits; a value that would be written with an exponent is written in full,
+// with fifteen decimals unless they are all zeros.
+std::string FormatCalValue(double value)
+{
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    std::string text = buffer;
+    if (text.find('e') == std::string::npos)
+        return text;
+    std::snprintf(buffer, sizeof buffer, "%.15f", value);
+    text = buffer;
+    if (text.find(".000000") == std::string::npos)
+        return text;
+    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    return buffer;
+}
+
+// The name before the first "[" of a token's content, and the text between it and the next "]".
+std::string TokenName(const std::string& content)
+{
+    return content.substr(0, content.find('['));
+}
+
+std::string TokenArgument(const std::string& content)
+{
+    const std::size_t open = content.find('[');
+    if (open == std::string::npos)
+        return "";
+    const std::size_t close = content.find(']', open + 1);
+    return content.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+}
+
+const Variable* FindVariable(const ListVariable& list, const std::string& name)
+{
+    for (const Variable& variable : list.variables)
+        if (variable.GetName() == name)
+            return &variable;
+    return nullptr;
+}
+
+std::string VariableText(const ListVariable& list, const std::string& name)
+{
+    const Variable* variable = FindVariable(list, name);
+    return variable ? variable->Gettexte() : "";
+}
+} // namespace
+
+std::string Evaluateur::EvalTxt(const OVExpression& expression, const std::shared_ptr<Object>& object1,
+                                const std::shared_ptr<Object>& object2) const
+{
+    const std::string calculated =
+        ReplaceSegments(expression.GetPlainString(), "CAL\"", '"', true, [&](const std::string& formula) {
+            return FormatCalValue(EvalExp(OVExpression(formula), object1, object2));
+        });
+    return ReplaceSegments(calculated, "TXT\"", '"', true,
+                           [&](const std::string& content) { return EvalExpTxt(OVExpression(content)); });
+}
+
+std::string Evaluateur::EvalExpTxt(const OVExpression& expression, const std::shared_ptr<Object>& object1,
+                                   const std::shared_ptr<Object>& object2) const
+{
+    const std::string withObjects =
+        ReplaceSegments(expression.GetPlainString(), "OBJ(", ')', false, [&](const std::string& content) {
+            const std::shared_ptr<Object> object = CallObject(TokenName(content), object1, object2);
+            if (!object)
+                return std::string();
+            const Variable* variable = FindVariable(object->variables, TokenArgument(content));
+            return variable ? variable->Gettexte() : std::string("0");
+        });
+    const std::string withValues = ReplaceSegments(withObjects, "VAL(", ')', false, [&](const std::string& content) {
+        return VariableText(scene.variables, TokenName(content));
+    });
+    return ReplaceSegments(withValues, "GBL(", ')', false,
+                           [&](const std::string& content) { return VariableText(game.variables, TokenName(content)); });
+}

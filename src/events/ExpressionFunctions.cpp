@@ -1,0 +1,102 @@
+// The variable functions, the two name tables and the number forms of their functions.
+
+#include "events/ExpressionFunctionsRules.h"
+#include "model/Game.h"
+#include "runtime/RuntimeScene.h"
+
+#include <algorithm>
+#include <map>
+
+namespace
+{
+// The value of the variable of that name in the list; 0 when there is none.
+double VariableValue(const ListVariable& list, const std::string& name)
+{
+    for (const Variable& variable : list.variables)
+        if (variable.GetName() == name)
+            return variable.Getvalue();
+    return 0;
+}
+
+double SceneVariable(const ExpCall& c) { return VariableValue(c.scene.variables, c.Argument(0)); }
+double GlobalVariable(const ExpCall& c) { return c.scene.game ? VariableValue(c.scene.game->variables, c.Argument(0)) : 0; }
+double ObjectVariable(const ExpCall& c) { return VariableValue(c.object->variables, c.Argument(0)); }
+
+ExpTable MakeTable(const std::vector<ExpRow>& rows)
+{
+    ExpTable table;
+    for (const ExpRow& row : rows)
+        table.emplace(row.name, row.text);
+    return table;
+}
+
+const std::vector<ExpRow>& VariableFunctionRows()
+{
+    static const std::vector<ExpRow> rows = {
+        {"", ExpGetVariableValue, {RealNumber<SceneVariable>, NumberWriting::SixDigits}},
+        {"", ExpGetGlobalVariableValue, {RealNumber<GlobalVariable>, NumberWriting::SixDigits}},
+        {"", ExpGetObjectVariableValue, {RealNumber<ObjectVariable>, NumberWriting::SixDigits}},
+    };
+    return rows;
+}
+} // namespace
+
+std::string ExpConstantText(EXP_PARAMETERS)
+{
+    return EXP_CALL.Argument(0);
+}
+
+std::string ExpGetVariableValue(EXP_PARAMETERS)
+{
+    return RealText<SceneVariable>(scene, objects, object1, object2, arguments, callObject);
+}
+
+std::string ExpGetGlobalVariableValue(EXP_PARAMETERS)
+{
+    return RealText<GlobalVariable>(scene, objects, object1, object2, arguments, callObject);
+}
+
+std::string ExpGetObjectVariableValue(EXP_PARAMETERS)
+{
+    return RealText<ObjectVariable>(scene, objects, object1, object2, arguments, callObject);
+}
+
+const ExpTable& GetExpBuiltinTable()
+{
+    static const ExpTable table = MakeTable(FreeFunctionRows());
+    return table;
+}
+
+const ExpTable& GetExpObjectBuiltinTable()
+{
+    static const ExpTable table = MakeTable(ObjectFunctionRows());
+    return table;
+}
+
+NumberForm FindNumberForm(ExpressionFunction function)
+{
+    static const std::map<ExpressionFunction, NumberForm> forms = [] {
+        std::map<ExpressionFunction, NumberForm> all;
+        for (const auto* rows : {&FreeFunctionRows(), &ObjectFunctionRows(), &VariableFunctionRows()})
+            for (const ExpRow& row : *rows)
+                all.emplace(row.text, row.number);
+        return all;
+    }();
+    const auto found = forms.find(function);
+    return found == forms.end() ? NumberForm{} : found->second;
+}
+
+std::string WriteNumber(double number, NumberWriting writing)
+{
+    return writing == NumberWriting::Whole ? std::to_string(static_cast<long long>(number)) : NumberToText(number);
+}
+
+const std::shared_ptr<Object>& ChooseCallObject(const ObjList& picked, const std::shared_ptr<Object>& object1,
+                                                const std::shared_ptr<Object>& object2)
+{
+    if (object1 && std::find(picked.begin(), picked.end(), object1) != picked.end())
+        return object1;
+    if (object2 && std::find(picked.begin(), picked.end(), object2) != picked.end())
+        return object2;
+    return picked.front();
+}

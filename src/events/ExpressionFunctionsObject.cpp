@@ -1,0 +1,85 @@
+// Functions of object tokens: OBJ(object[name][argument]...), about the object the call is made on.
+
+#include "events/ExpressionFunctionsRules.h"
+#include "model/Object.h"
+
+#include <cmath>
+
+namespace
+{
+// A named point of the current sprite in scene coordinates, placed like the sprite; an unknown
+// name gives the sprite image's top-left corner.
+sf::Vector2f PointInScene(const ExpCall& call)
+{
+    Object& object = *call.object;
+    const Point& point = object.GetCurrentSpriteDatas().GetPoint(call.Argument(0));
+    return object.GetCurrentSprite().getTransform().transformPoint(sf::Vector2f(point.x, point.y));
+}
+
+sf::Vector2f CentreInScene(Object& object)
+{
+    return {object.GetSpriteX() + object.GetCenterX(), object.GetSpriteY() + object.GetCenterY()};
+}
+
+// Squared distance between the centres of the call object and of the other object named by the
+// argument (chosen like the call object); 0 when that name has no instance.
+double SquaredDistanceToOther(const ExpCall& call)
+{
+    const ObjList others = call.objects.Pick(call.Argument(0), false);
+    if (others.empty())
+        return 0;
+    const sf::Vector2f a = CentreInScene(*call.object);
+    const sf::Vector2f b = CentreInScene(*ChooseCallObject(others, call.object1, call.object2));
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+double ExpGetObjectX(const ExpCall& c) { return c.arguments.empty() ? c.object->X : PointInScene(c).x; }
+double ExpGetObjectY(const ExpCall& c) { return c.arguments.empty() ? c.object->Y : PointInScene(c).y; }
+long long ExpGetObjectDirection(const ExpCall& c) { return c.object->direction; }
+long long ExpGetObjectAnimationNb(const ExpCall& c) { return c.object->animation; }
+long long ExpGetObjectSpriteNb(const ExpCall& c) { return c.object->sprite; }
+double ExpGetObjectTotalForceX(const ExpCall& c) { return c.object->TotalForceX(); }
+double ExpGetObjectTotalForceY(const ExpCall& c) { return c.object->TotalForceY(); }
+double ExpGetObjectTotalForceAngle(const ExpCall& c) { return c.object->TotalForceAngle(); }
+double ExpGetObjectTotalForceLength(const ExpCall& c) { return c.object->TotalForceLength(); }
+double ExpGetObjectWidth(const ExpCall& c) { return c.object->GetWidth(); }
+double ExpGetObjectHeight(const ExpCall& c) { return c.object->GetHeight(); }
+double ExpGetObjectScaleX(const ExpCall& c) { return c.object->scaleX; }
+double ExpGetObjectScaleY(const ExpCall& c) { return c.object->scaleY; }
+long long ExpGetObjectZOrder(const ExpCall& c) { return c.object->plan; }
+long long ExpGetObjectCount(const ExpCall& c) { return c.objects.Pick(c.Argument(0), false).size(); }
+double ExpGetDistanceBetweenObjects(const ExpCall& c) { return std::sqrt(SquaredDistanceToOther(c)); }
+double ExpGetSqDistanceBetweenObjects(const ExpCall& c) { return SquaredDistanceToOther(c); }
+} // namespace
+
+const std::vector<ExpRow>& ObjectFunctionRows()
+{
+    static const std::vector<ExpRow> rows = {
+        Whole<ExpGetObjectAnimationNb>("anim"),
+        Whole<ExpGetObjectAnimationNb>("animation"),
+        Real<ExpGetObjectTotalForceAngle>("angle"),
+        Whole<ExpGetObjectCount>("count"),
+        Whole<ExpGetObjectDirection>("direc"),
+        Whole<ExpGetObjectDirection>("direction"),
+        Real<ExpGetDistanceBetweenObjects>("distance"),
+        Real<ExpGetObjectTotalForceAngle>("forceAngle"),
+        Real<ExpGetObjectTotalForceLength>("forceLength"),
+        Real<ExpGetObjectTotalForceX>("forceX"),
+        Real<ExpGetObjectTotalForceY>("forceY"),
+        Real<ExpGetObjectHeight>("hauteur"),
+        Real<ExpGetObjectHeight>("height"),
+        Real<ExpGetObjectWidth>("largeur"),
+        Real<ExpGetObjectTotalForceLength>("longueur"),
+        Whole<ExpGetObjectZOrder>("plan"),
+        Real<ExpGetObjectScaleX>("scaleX"),
+        Real<ExpGetObjectScaleY>("scaleY"),
+        Whole<ExpGetObjectSpriteNb>("sprite"),
+        Real<ExpGetSqDistanceBetweenObjects>("sqDistance"),
+        Real<ExpGetObjectWidth>("width"),
+        Real<ExpGetObjectX>("x"),
+        Real<ExpGetObjectY>("y"),
+        Whole<ExpGetObjectZOrder>("zOrder"),
+    };
+    return rows;
+}

@@ -1,0 +1,65 @@
+// The number a six-digit text reads back as, without writing the text in the usual cases.
+
+#include "events/ExpressionFunctions.h"
+#include "model/NumberText.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace
+{
+static_assert(std::numeric_limits<long double>::digits >= 64, "the quick rounding needs extended precision");
+
+// Powers of ten that are exact as doubles.
+constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+double ThroughText(double number)
+{
+    return std::strtod(NumberToText(number).c_str(), nullptr);
+}
+
+// magnitude x 10^power, rounded once to 64 bits; |power| <= 22 keeps the power exact.
+long double Scale(double magnitude, int power)
+{
+    return power >= 0 ? magnitude * static_cast<long double>(powersOfTen[power])
+                      : magnitude / static_cast<long double>(powersOfTen[-power]);
+}
+} // namespace
+
+double RoundLikeText(double number)
+{
+    const double magnitude = std::fabs(number);
+    if (magnitude == 0 || !std::isfinite(number))
+        return number;
+    if (magnitude < 999999.5 && number == std::trunc(number))
+        return number; // whole numbers of up to six digits are written in full
+    if (magnitude < 1e-16 || magnitude >= 1e26)
+        return ThroughText(number); // keeps every power of ten below exact
+
+    // Six significant digits n x 10^(exponent - 5), with 100000 <= n <= 999999.
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    long double scaled = Scale(magnitude, 5 - exponent);
+    if (scaled < 100000)
+        scaled = Scale(magnitude, 5 - --exponent);
+    else if (scaled >= 1000000)
+        scaled = Scale(magnitude, 5 - ++exponent);
+
+    // The scaling is off by far less than this; a value this close to a half may be an exact tie,
+    // which the text rounds to even: let the text decide.
+    const long double whole = std::floor(scaled);
+    const long double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5L) < 1e-9L)
+        return ThroughText(number);
+    double digits = static_cast<double>(fraction < 0.5L ? whole : whole + 1);
+    if (digits == 1000000)
+    {
+        digits = 100000;
+        ++exponent;
+    }
+    // One correctly rounded operation on exact operands, as reading the text rounds.
+    const double rounded =
+        exponent >= 5 ? digits * powersOfTen[exponent - 5] : digits / powersOfTen[5 - exponent];
+    return std::copysign(rounded, number);
+}
