@@ -2,6 +2,7 @@
 
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
+#include "model/Game.h"
 
 #include <utility>
 
@@ -20,14 +21,14 @@ ImageManager::ImageManager(ImageLoader load) : load(std::move(load))
 {
 }
 
-bool ImageManager::LoadImagesFromFile(const std::vector<ImageSource>& sources)
+bool ImageManager::LoadImagesFromFile(const Game& game)
 {
     Load(emptyImage, "vide.png", true);
 
-    const std::size_t count = sources.size();
+    const std::size_t count = game.images.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        const ImageSource& source = sources[i];
+        const Image& source = game.images[i];
         // The share of images already loaded: the first message shows 0.
         MessageLoading("Chargement des images : " + source.name, static_cast<float>(i * 100 / count));
         Load(images[source.name], source.file, source.smooth);

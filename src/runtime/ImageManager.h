@@ -8,15 +8,8 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
-// One image of the game: the file to load, the name sprites use, and texture smoothing.
-struct ImageSource
-{
-    std::string file;
-    std::string name;
-    bool smooth = true;
-};
+class Game;
 
 // Every image of the game, loaded once before the first scene and kept by name. Each image is
 // kept twice: pixels for collision and mouse tests, and a texture for drawing. An image whose
@@ -28,9 +21,9 @@ public:
     explicit ImageManager(ImageLoader load = LoadImageResource);
     virtual ~ImageManager() = default;
 
-    // Loads "vide.png" as the fallback, then every image in order; a later image of the same
-    // name replaces an earlier one. Failures are reported by the loader; always true.
-    bool LoadImagesFromFile(const std::vector<ImageSource>& sources);
+    // Loads "vide.png" as the fallback, then every image of the game in order; a later image of
+    // the same name replaces an earlier one. Failures are reported by the loader; always true.
+    bool LoadImagesFromFile(const Game& game);
 
     bool HasImage(const std::string& name) const;
     // The image of that name, or the fallback image when there is none.

@@ -1,5 +1,6 @@
 #include "runtime/ImageManager.h"
 #include "diagnostics/Latin1.h"
+#include "model/Game.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,13 @@ sf::Image Filled(unsigned width, unsigned height, sf::Color color)
     sf::Image image;
     image.create(width, height, color);
     return image;
+}
+
+Game WithImages(const std::vector<Image>& images)
+{
+    Game game;
+    game.images = images;
+    return game;
 }
 
 // Serves images from memory and remembers which files were asked for; unknown files give an
@@ -46,10 +54,10 @@ protected:
     }
 
     // Loads the sources with stdout captured; returns what was written.
-    std::string LoadQuietly(const std::vector<ImageSource>& sources)
+    std::string LoadQuietly(const std::vector<Image>& images)
     {
         CaptureStdout();
-        EXPECT_TRUE(manager.LoadImagesFromFile(sources));
+        EXPECT_TRUE(manager.LoadImagesFromFile(WithImages(images)));
         return GetCapturedStdout();
     }
 
@@ -85,7 +93,7 @@ TEST_F(ImageManagerTest, LaterImageOfTheSameNameWinsWithItsSmoothing)
     {
         ImageManager twice(disk.Loader());
         CaptureStdout();
-        twice.LoadImagesFromFile({{"red.png", "Hero", !laterSmooth}, {"blue.png", "Hero", laterSmooth}});
+        twice.LoadImagesFromFile(WithImages({{"red.png", "Hero", !laterSmooth}, {"blue.png", "Hero", laterSmooth}}));
         GetCapturedStdout();
 
         EXPECT_EQ(twice.GetImage("Hero").getPixel(0, 0), sf::Color::Blue);
