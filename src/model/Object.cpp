@@ -155,7 +155,7 @@ bool Object::SetSprite(int s)
 const Sprite& Object::GetCurrentSpriteDatas()
 {
     if (needUpdate || !currentSpriteDatas.sprite)
-        FindCurrentSpriteDatas();
+        UpdateCurrentSprite();
     return *currentSpriteDatas.sprite;
 }
 

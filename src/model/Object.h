@@ -10,6 +10,10 @@
 #include <vector>
 
 class ErrorReport;
+namespace sf
+{
+class RenderTarget;
+}
 
 // An object model of the game description and, copied, a live instance of a running scene.
 // Copying copies the whole animation tree, so each instance owns its drawables.
@@ -52,6 +56,31 @@ public:
     // The current sprite and its drawable, refreshed first when needUpdate is set.
     const Sprite& GetCurrentSpriteDatas();
     const sf::Sprite& GetCurrentSprite();
+
+    // Sums of the forces, bounce force included, in pixels per second.
+    float TotalForceX() const;
+    float TotalForceY() const;
+    float TotalForceLength() const;
+    float TotalForceAngle() const;
+    // Damps every force for a frame of `seconds` and drops the spent ones; true.
+    bool UpdateForce(float seconds);
+    // Advances the animation by `seconds` of game time.
+    void UpdateTime(float seconds);
+    // Finds the current sprite and places its drawable from position, scale, angle and tint.
+    void UpdateCurrentSprite();
+
+    // Unscaled top-left corner of the current image in the scene.
+    float GetSpriteX();
+    float GetSpriteY();
+    // Scaled centre point, relative to that corner.
+    float GetCenterX();
+    float GetCenterY();
+    // Drawn size: the image's sub-rectangle times the scale.
+    float GetWidth();
+    float GetHeight();
+
+    // Draws the current sprite unless the object is hidden; true.
+    bool Afficher(sf::RenderTarget& target);
 
     Force bounceForce; // set by the bounce instruction only
     std::vector<Force> forces;

@@ -1,0 +1,165 @@
+// What a live object does over time: forces, animation stepping, and the placement of the
+// drawable of its current sprite.
+#include "model/Object.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+float SumOfForces(const std::vector<Force>& forces, const Force& bounceForce, float (Force::*component)() const)
+{
+    float total = 0;
+    for (const Force& force : forces)
+        total += (force.*component)();
+    return total + (bounceForce.*component)();
+}
+
+// Loses (1 - clearing) of the length per second; a clearing of 0 lasts exactly one frame.
+void Damp(Force& force, float seconds)
+{
+    const float length = force.GetLength();
+    force.SetLength(length - length * (1 - force.GetClearing()) * seconds);
+    if (force.GetClearing() == 0)
+        force.SetLength(0);
+}
+
+// How many sprites a direction moves on once its time between frames is exceeded.
+int SpritesToAdvance(float elapsed, const Direction& direction)
+{
+    if (direction.timeBetweenFrames == 0)
+        return 1;
+    const double steps = std::trunc(static_cast<double>(elapsed / direction.timeBetweenFrames));
+    // Jumping past the last sprite by any amount ends the same way; the bound keeps it an int.
+    const double bound = static_cast<double>(direction.sprites.size()) + 1;
+    return static_cast<int>(std::max(-bound, std::min(steps, bound)));
+}
+
+sf::Uint8 LowByte(unsigned value)
+{
+    return static_cast<sf::Uint8>(value & 0xFF);
+}
+} // namespace
+
+float Object::TotalForceX() const
+{
+    return SumOfForces(forces, bounceForce, &Force::GetX);
+}
+
+float Object::TotalForceY() const
+{
+    return SumOfForces(forces, bounceForce, &Force::GetY);
+}
+
+float Object::TotalForceLength() const
+{
+    Force total;
+    total.SetX(TotalForceX());
+    total.SetY(TotalForceY());
+    return total.GetLength();
+}
+
+float Object::TotalForceAngle() const
+{
+    Force total;
+    total.SetX(TotalForceX());
+    total.SetY(TotalForceY());
+    return total.GetAngle();
+}
+
+bool Object::UpdateForce(float seconds)
+{
+    Damp(bounceForce, seconds);
+    for (Force& force : forces)
+        Damp(force, seconds);
+    // A fading force stays until its length is exactly 0; the bounce force is never removed.
+    forces.erase(std::remove_if(forces.begin(), forces.end(), [](const Force& force) { return force.GetLength() == 0; }),
+                 forces.end());
+    return true;
+}
+
+void Object::UpdateTime(float seconds)
+{
+    if (animationPaused)
+        return;
+
+    timeElapsedOnCurrentSprite += seconds;
+    const Direction& current = GetAnimation(animation).GetDirection(direction);
+    if (timeElapsedOnCurrentSprite > current.timeBetweenFrames)
+    {
+        sprite += SpritesToAdvance(timeElapsedOnCurrentSprite, current);
+        timeElapsedOnCurrentSprite = 0; // the remainder is dropped
+    }
+
+    const std::size_t count = current.sprites.size();
+    if (static_cast<unsigned>(sprite) >= count)
+        sprite = current.loop || count == 0 ? 0 : static_cast<int>(count) - 1;
+    needUpdate = true;
+}
+
+void Object::UpdateCurrentSprite()
+{
+    FindCurrentSpriteDatas();
+    Sprite& current = *currentSpriteDatas.sprite;
+    sf::Sprite& drawable = current.renderSprite;
+
+    drawable.setScale(scaleX, scaleY);
+    drawable.setColor(sf::Color(LowByte(colorR), LowByte(colorG), LowByte(colorB), static_cast<sf::Uint8>(opacity)));
+
+    // A scaled image stays centred on where the unscaled one would be.
+    const sf::IntRect rectangle = drawable.getTextureRect();
+    const float left = X - current.origine.x + rectangle.width * (1 - scaleX) * 0.5f;
+    const float top = Y - current.origine.y + rectangle.height * (1 - scaleY) * 0.5f;
+
+    const bool rotating = animation < animations.size() && !animations[animation].typeNormal;
+    if (!rotating)
+    {
+        drawable.setPosition(left, top);
+        return;
+    }
+    // Turns around the centre point. SFML turns clockwise on screen, as object angles grow.
+    drawable.setOrigin(static_cast<float>(current.centre.x), static_cast<float>(current.centre.y));
+    drawable.setPosition(current.centre.x * scaleX + left, current.centre.y * scaleY + top);
+    drawable.setRotation(static_cast<float>(direction));
+}
+
+float Object::GetSpriteX()
+{
+    return X - GetCurrentSpriteDatas().origine.x;
+}
+
+float Object::GetSpriteY()
+{
+    return Y - GetCurrentSpriteDatas().origine.y;
+}
+
+float Object::GetCenterX()
+{
+    return GetCurrentSpriteDatas().centre.x * scaleX;
+}
+
+float Object::GetCenterY()
+{
+    return GetCurrentSpriteDatas().centre.y * scaleY;
+}
+
+float Object::GetWidth()
+{
+    const sf::Sprite& drawable = GetCurrentSprite();
+    return drawable.getTextureRect().width * drawable.getScale().x;
+}
+
+float Object::GetHeight()
+{
+    const sf::Sprite& drawable = GetCurrentSprite();
+    return drawable.getTextureRect().height * drawable.getScale().y;
+}
+
+bool Object::Afficher(sf::RenderTarget& target)
+{
+    if (!hidden)
+        target.draw(GetCurrentSprite());
+    return true;
+}

@@ -1,0 +1,55 @@
+#ifndef ORVANE_TESTS_RUNTIME_RUNTIMEFIXTURES_H
+#define ORVANE_TESTS_RUNTIME_RUNTIMEFIXTURES_H
+
+#include "model/Object.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A sprite showing a w x h image; the drawable only needs its sub-rectangle to be placed.
+inline Sprite SizedSprite(int width, int height, const std::string& image = "")
+{
+    Sprite sprite;
+    sprite.image = image;
+    sf::Sprite drawable;
+    drawable.setTextureRect(sf::IntRect(0, 0, width, height));
+    sprite.SetSprite(drawable);
+    return sprite;
+}
+
+// An animation of one direction holding the given sprites.
+inline Animation OneDirection(const std::vector<Sprite>& sprites, bool rotating = false, bool loop = false,
+                              float timeBetweenFrames = 1.f)
+{
+    Direction direction;
+    direction.SetLoop(loop);
+    direction.SetTimeBetweenFrames(timeBetweenFrames);
+    for (const Sprite& sprite : sprites)
+        direction.AddSprite(sprite);
+    Animation animation;
+    animation.typeNormal = !rotating;
+    animation.SetDirectionsNumber(1);
+    animation.SetDirection(direction, 0);
+    return animation;
+}
+
+// An object showing a single w x h sprite.
+inline std::shared_ptr<Object> SizedObject(const std::string& name, int width, int height, bool rotating = false,
+                                           const std::string& image = "")
+{
+    auto object = std::make_shared<Object>(name);
+    object->AddAnimation(OneDirection({SizedSprite(width, height, image)}, rotating));
+    return object;
+}
+
+inline sf::Image Filled(unsigned width, unsigned height, sf::Color color)
+{
+    sf::Image image;
+    image.create(width, height, color);
+    return image;
+}
+
+#endif
