@@ -3,6 +3,7 @@
 
 #include "model/Point.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <string>
@@ -30,6 +31,9 @@ public:
     const Point& GetPoint(const std::string& pointName) const;
 
     sf::Sprite renderSprite;
+    // The pixels of the image the drawable shows, kept by the image manager for collision tests;
+    // null until the scene binds the sprite to its image.
+    const sf::Image* imagePixels = nullptr;
     std::string image; // name in the game's image list
     std::vector<Point> points;
     Point origine{"origine"};

@@ -1,0 +1,205 @@
+#include "runtime/Collisions.h"
+
+#include "RuntimeFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace
+{
+// Keeps the images the objects read their pixels from.
+class Collisions : public testing::Test
+{
+protected:
+    // An object at (x, y) showing the whole of an image filled with the colour.
+    std::shared_ptr<Object> Solid(float x, float y, unsigned width = 10, unsigned height = 10,
+                                  sf::Color color = sf::Color::Red, bool rotating = false)
+    {
+        images.push_back(Filled(width, height, color));
+        auto object = SizedObject("Block", static_cast<int>(width), static_cast<int>(height), rotating);
+        CurrentSprite(*object).imagePixels = &images.back();
+        object->X = x;
+        object->Y = y;
+        return object;
+    }
+
+    static Sprite& CurrentSprite(Object& object)
+    {
+        return object.GetAnimationToModify(0).GetDirectionToModify(0).ModSprite(0);
+    }
+
+    std::deque<sf::Image> images;
+};
+
+void ExpectBox(const CollisionBox& box, int left, int top, int right, int bottom)
+{
+    EXPECT_EQ(box.left, left);
+    EXPECT_EQ(box.top, top);
+    EXPECT_EQ(box.right, right);
+    EXPECT_EQ(box.bottom, bottom);
+}
+} // namespace
+
+TEST(CollisionGeometry, RotatePointTurnsCounterClockwiseOnScreen)
+{
+    const sf::Vector2f turned = RotatePoint(sf::Vector2f(1, 0), 90);
+    EXPECT_NEAR(turned.x, 0, 1e-6);
+    EXPECT_NEAR(turned.y, -1, 1e-6);
+    const sf::Vector2f back = RotatePoint(turned, -90);
+    EXPECT_NEAR(back.x, 1, 1e-6);
+    EXPECT_NEAR(back.y, 0, 1e-6);
+}
+
+TEST(CollisionGeometry, BoxesTouchingAtTheirEdgeDoNotIntersect)
+{
+    EXPECT_TRUE(Intersects({0, 0, 10, 10}, {9, 0, 19, 10}));
+    EXPECT_FALSE(Intersects({0, 0, 10, 10}, {10, 0, 20, 10}));
+    EXPECT_FALSE(Intersects({0, 0, 10, 10}, {0, 10, 10, 20}));
+    EXPECT_FALSE(Intersects({5, 5, 0, 0}, {0, 0, 10, 10}));
+}
+
+TEST(CollisionGeometry, UnturnedBoxIsCutTowardsZero)
+{
+    sf::Sprite drawable;
+    drawable.setTextureRect(sf::IntRect(0, 0, 10, 4));
+    drawable.setPosition(-2.5f, 3.7f);
+    drawable.setScale(1.5f, 2);
+    ExpectBox(GetAABB(drawable), -2, 3, 12, 11);
+}
+
+TEST(CollisionGeometry, SquareTurnedBy45DegreesHasABoxAbout141TimesWider)
+{
+    sf::Sprite drawable;
+    drawable.setTextureRect(sf::IntRect(0, 0, 10, 10));
+    drawable.setRotation(45);
+    ExpectBox(GetAABB(drawable), -7, 0, 7, 14);
+}
+
+TEST(CollisionGeometry, TurnedBoxesCoverWhatSfmlDraws)
+{
+    for (const float angle : {30.f, 90.f, 135.f, 200.f, 300.f})
+    {
+        sf::Sprite drawable;
+        drawable.setTextureRect(sf::IntRect(0, 0, 40, 10));
+        drawable.setOrigin(20, 5);
+        drawable.setPosition(100, 100);
+        drawable.setScale(2, 1);
+        drawable.setRotation(angle);
+
+        const CollisionBox box = GetAABB(drawable);
+        const sf::FloatRect drawn = drawable.getGlobalBounds();
+        EXPECT_NEAR(box.left, drawn.left, 1.5) << angle;
+        EXPECT_NEAR(box.top, drawn.top, 1.5) << angle;
+        EXPECT_NEAR(box.right, drawn.left + drawn.width, 1.5) << angle;
+        EXPECT_NEAR(box.bottom, drawn.top + drawn.height, 1.5) << angle;
+    }
+}
+
+TEST_F(Collisions, NeighboursSharingOnlyTheFirstColumnOfOneImageDoNotCollide)
+{
+    struct Case
+    {
+        float secondX;
+        float secondY;
+        bool boxes;
+        bool pixels;
+    };
+    for (const Case& c : {Case{8, 0, true, true}, Case{9, 0, true, false}, Case{10, 0, false, false},
+                          Case{0, 9, true, false}, Case{-9, 0, true, false}, Case{-8, 0, true, true},
+                          Case{0, -8, true, true}})
+    {
+        auto first = Solid(0, 0);
+        auto second = Solid(c.secondX, c.secondY);
+        EXPECT_EQ(CheckCollisionNP(*first, *second), c.boxes) << c.secondX << ", " << c.secondY;
+        EXPECT_EQ(CheckCollision(*first, *second), c.pixels) << c.secondX << ", " << c.secondY;
+    }
+}
+
+TEST_F(Collisions, PixelsCountFromAlphaTwo)
+{
+    struct Case
+    {
+        sf::Uint8 alpha;
+        bool collides;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}})
+    {
+        auto first = Solid(0, 0, 10, 10, sf::Color(255, 0, 0, c.alpha));
+        auto second = Solid(5, 5);
+        EXPECT_TRUE(CheckCollisionNP(*first, *second));
+        EXPECT_EQ(CheckCollision(*first, *second), c.collides) << int(c.alpha);
+        EXPECT_EQ(CheckCollision(*second, *first), c.collides) << int(c.alpha);
+    }
+}
+
+TEST_F(Collisions, AlphaLimitZeroIsTheBoxTest)
+{
+    auto first = Solid(0, 0, 10, 10, sf::Color::Transparent);
+    auto second = Solid(5, 5, 10, 10, sf::Color::Transparent);
+    EXPECT_TRUE(PixelPerfectTest(first->GetCurrentSpriteDatas(), second->GetCurrentSpriteDatas(), 0));
+    EXPECT_FALSE(PixelPerfectTest(first->GetCurrentSpriteDatas(), second->GetCurrentSpriteDatas(), 1));
+}
+
+TEST_F(Collisions, PixelsAreReadWithinTheSubRectangle)
+{
+    // Left half transparent, right half opaque.
+    sf::Image halves = Filled(20, 10, sf::Color::Transparent);
+    for (unsigned x = 10; x < 20; ++x)
+        for (unsigned y = 0; y < 10; ++y)
+            halves.setPixel(x, y, sf::Color::Blue);
+
+    for (const bool rightHalf : {false, true})
+    {
+        auto framed = Solid(0, 0);
+        Sprite& sprite = CurrentSprite(*framed);
+        sprite.imagePixels = &halves;
+        sprite.renderSprite.setTextureRect(sf::IntRect(rightHalf ? 10 : 0, 0, 10, 10));
+        framed->needUpdate = true;
+
+        auto other = Solid(3, 3);
+        EXPECT_EQ(CheckCollision(*framed, *other), rightHalf);
+    }
+}
+
+TEST_F(Collisions, UnboundSpritesHaveNoSolidPixels)
+{
+    auto unbound = SizedObject("Ghost", 10, 10);
+    auto solid = Solid(2, 2);
+    EXPECT_TRUE(CheckCollisionNP(*unbound, *solid));
+    EXPECT_FALSE(CheckCollision(*unbound, *solid));
+}
+
+TEST_F(Collisions, ScaledSpriteCollidesWithItsScaledSize)
+{
+    auto big = Solid(100, 100);
+    big->scaleX = 2;
+    big->scaleY = 2;
+    ExpectBox(GetAABB(big->GetCurrentSprite()), 95, 95, 115, 115);
+
+    auto right = Solid(112, 100);
+    EXPECT_TRUE(CheckCollision(*big, *right));
+    auto farther = Solid(115, 100);
+    EXPECT_FALSE(CheckCollisionNP(*big, *farther));
+}
+
+TEST_F(Collisions, TurnedBarCollidesWhereItIsDrawn)
+{
+    // A 20 x 2 bar turning around its centre (10, 1), and a square above that centre.
+    auto bar = Solid(0, 0, 20, 2, sf::Color::Green, true);
+    auto square = Solid(8, -8, 4, 4);
+    EXPECT_FALSE(CheckCollisionNP(*bar, *square));
+
+    bar->SetDirec(90);
+    EXPECT_TRUE(CheckCollision(*bar, *square));
+    bar->SetDirec(45);
+    EXPECT_FALSE(CheckCollision(*bar, *square));
+}
+
+TEST_F(Collisions, HiddenObjectsStillCollide)
+{
+    auto hidden = Solid(0, 0);
+    hidden->hidden = true;
+    auto other = Solid(5, 5);
+    EXPECT_TRUE(CheckCollision(*hidden, *other));
+}
