@@ -4,7 +4,10 @@
 #include "runtime/SoundManager.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Mouse.hpp>
 
+#include <algorithm>
 #include <iostream>
 
 Layer RuntimeScene::badLayer;
@@ -24,9 +27,10 @@ RuntimeScene::RuntimeScene(sf::RenderWindow* renderWindow_, Game* game_)
 {
     if (renderWindow)
         renderWindow->setMouseCursorVisible(true);
+    // The scene's single unnamed layer shows the whole window until a scene is loaded.
     Layer baseLayer;
     baseLayer.view = WholeWindowView(game);
-    initialLayers.push_back(baseLayer);
+    initialLayers = {baseLayer};
 }
 
 RuntimeScene::RuntimeScene(const RuntimeScene& other) : Scene(other)
@@ -62,6 +66,7 @@ void RuntimeScene::CopyRuntimeState(const RuntimeScene& other)
     timeFromStart = other.timeFromStart;
     mouseX = other.mouseX;
     mouseY = other.mouseY;
+    frameClock = other.frameClock;
 
     // Instances are copied, never shared, and report to this scene.
     objects = CopyObjects(other.objects);
@@ -81,4 +86,55 @@ const Layer& RuntimeScene::GetLayer(const std::string& name) const
 Layer& RuntimeScene::ModLayer(const std::string& name)
 {
     return const_cast<Layer&>(static_cast<const RuntimeScene&>(*this).GetLayer(name));
+}
+
+void RuntimeScene::ManageRenderTargetEvents()
+{
+    if (!renderWindow)
+        return;
+    sf::Event event;
+    while (renderWindow->pollEvent(event))
+        if (event.type == sf::Event::Closed)
+            running = false;
+}
+
+void RuntimeScene::UpdateMousePos()
+{
+    if (!renderWindow)
+        return;
+    const sf::Vector2i position = sf::Mouse::getPosition(*renderWindow);
+    mouseX = static_cast<float>(position.x);
+    mouseY = static_cast<float>(position.y);
+}
+
+void RuntimeScene::UpdateTime()
+{
+    // Time spent in dialogs is not game time; clock jitter must not make time run backwards.
+    realElapsedTime = std::max(0.f, frameClock.NextFrame() - pauseTime);
+    // A slow frame never counts for more than one frame at the minimum rate.
+    if (game && game->minFPS > 0)
+        realElapsedTime = std::min(realElapsedTime, 1.f / game->minFPS);
+    pauseTime = 0;
+
+    elapsedTime = realElapsedTime * timeScale;
+    timeFromStart += elapsedTime;
+    for (ManualTimer& timer : timers)
+        if (!timer.paused)
+            timer.time += elapsedTime;
+}
+
+void RuntimeScene::GestionMusique()
+{
+    soundManager->DropFinished();
+}
+
+void RuntimeScene::GestionObjets()
+{
+    objects.erase(std::remove_if(objects.begin(), objects.end(), MustBeDeleted), objects.end());
+}
+
+bool RuntimeScene::StopMusic()
+{
+    SoundManager::GetInstance()->StopAll();
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "diagnostics/ErrorReport.h"
 #include "model/Scene.h"
 #include "model/Variable.h"
+#include "runtime/FrameClock.h"
 #include "runtime/ManualTimer.h"
 #include "runtime/Text.h"
 
@@ -83,6 +84,7 @@ public:
     float timeFromStart = 0; // game time since the scene started
     float mouseX = 0;        // window pixels, read at the start of the frame
     float mouseY = 0;
+    FrameClock frameClock; // what UpdateTime reads; tests fix the frame duration through it
 
 private:
     void CopyRuntimeState(const RuntimeScene& other);

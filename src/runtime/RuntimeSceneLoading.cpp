@@ -1,0 +1,140 @@
+// Loading a scene description into a runtime scene: models bound to their images, one instance
+// per initial position, events prepared.
+#include "runtime/RuntimeScene.h"
+
+#include "diagnostics/Latin1.h"
+#include "diagnostics/Log.h"
+#include "model/Game.h"
+#include "runtime/ImageManager.h"
+
+namespace
+{
+float Percentage(std::size_t done, std::size_t count)
+{
+    return count ? static_cast<float>(done * 100 / count) : 100.f;
+}
+
+// Gives the sprite a fresh drawable of its image, or of the fallback image when the game has
+// no image of that name.
+void BindSprite(Sprite& sprite, const ImageManager& images)
+{
+    sprite.SetSprite(sf::Sprite(images.GetTexture(sprite.image)));
+    sprite.imagePixels = &images.GetImage(sprite.image);
+}
+
+void BindDirection(Direction& direction, const Object& object, const ImageManager& images, ErrorReport& errors)
+{
+    // Drawn objects need a sprite in every direction: an empty one shows the fallback image.
+    if (direction.sprites.empty())
+    {
+        direction.AddSprite(Sprite());
+        BindSprite(direction.sprites.back(), images);
+        return;
+    }
+    for (Sprite& sprite : direction.sprites)
+    {
+        if (!images.HasImage(sprite.image))
+            errors.Add("L'image \"" + sprite.image + "\" pour l'objet nommé \""_latin1 + object.name +
+                           "\" n'a pas pu être trouvée."_latin1,
+                       sprite.image, object.name, -1, 2);
+        BindSprite(sprite, images);
+    }
+}
+
+void BindObject(Object& object, const ImageManager& images, ErrorReport& errors)
+{
+    for (unsigned a = 0; a < object.GetAnimationsNumber(); ++a)
+    {
+        Animation& animation = object.GetAnimationToModify(a);
+        for (unsigned d = 0; d < animation.GetDirectionsNumber(); ++d)
+            BindDirection(animation.GetDirectionToModify(static_cast<int>(d)), object, images, errors);
+    }
+}
+
+void BindObjects(const std::vector<std::shared_ptr<Object>>& models, const ImageManager& images,
+                 ErrorReport& errors)
+{
+    for (std::size_t k = 0; k < models.size(); ++k)
+    {
+        MessageLoading("Chargement des images de l'objet : " + models[k]->name, Percentage(k, models.size()));
+        BindObject(*models[k], images, errors);
+    }
+}
+
+// The first model of that name, the scene's before the game's global ones.
+std::shared_ptr<Object> FindModel(const std::string& name, const Scene& scene, const Game& game)
+{
+    for (const auto* models : {&scene.initialObjects, &game.globalObjects})
+        for (const auto& model : *models)
+            if (model->name == name)
+                return model;
+    return nullptr;
+}
+
+// A copy of the model, at the position, reporting to the scene; reported when no model has the
+// name.
+void PlaceInstance(RuntimeScene& runtimeScene, const Position& position, const Scene& scene, const Game& game)
+{
+    const std::shared_ptr<Object> model = FindModel(position.objectName, scene, game);
+    if (!model)
+    {
+        runtimeScene.errors.Add("N'a pas pu trouver et positionner l'objet nommé "_latin1 + position.objectName +
+                                    " ( N'existe pas dans la liste des objets de la scène ou globale )"_latin1,
+                                "", position.objectName, -1, 2);
+        return;
+    }
+
+    auto instance = std::make_shared<Object>(*model);
+    instance->errorReport = &runtimeScene.errors;
+    instance->needUpdate = true;
+    instance->X = position.x;
+    instance->Y = position.y;
+    instance->plan = position.plan;
+    instance->SetAnim(position.animation);
+    instance->SetDirec(position.direction);
+    instance->layer = position.layer;
+    runtimeScene.objects.push_back(instance);
+}
+} // namespace
+
+bool RuntimeScene::LoadFromScene(const Scene& scene, const Game& loadedGame, const ImageManager& imageManager)
+{
+    variables = ListVariable();
+    objects.clear();
+    texts.clear();
+    timers.clear();
+    firstLoop = true;
+    elapsedTime = realElapsedTime = pauseTime = timeFromStart = 0;
+
+    // The models are shared with the description; the positions are read from it below.
+    initialObjects = scene.initialObjects;
+    objectGroups = scene.objectGroups;
+    initialLayers = scene.initialLayers;
+    events = scene.events;
+    backgroundColorR = scene.backgroundColorR;
+    backgroundColorG = scene.backgroundColorG;
+    backgroundColorB = scene.backgroundColorB;
+    title = scene.title;
+
+    // Every camera starts on the whole window.
+    const sf::View wholeWindow(sf::FloatRect(0, 0, static_cast<float>(loadedGame.windowWidth),
+                                             static_cast<float>(loadedGame.windowHeight)));
+    for (Layer& layer : initialLayers)
+        layer.view = wholeWindow;
+
+    BindObjects(initialObjects, imageManager, errors);
+    BindObjects(loadedGame.globalObjects, imageManager, errors);
+
+    const std::vector<Position>& positions = scene.initialObjectsPositions;
+    for (std::size_t i = 0; i < positions.size(); ++i)
+    {
+        MessageLoading("Positionnement de l'objet : " + positions[i].objectName, Percentage(i, positions.size()));
+        PlaceInstance(*this, positions[i], scene, loadedGame);
+    }
+
+    PreprocessScene(loadedGame);
+    MessageLoading("Chargement de la scène terminé"_latin1, 100);
+    frameClock.Restart();
+    return true;
+}
+

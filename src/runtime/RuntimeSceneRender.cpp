@@ -1,0 +1,78 @@
+// Drawing a frame: layer after layer through their cameras, objects by plan, then the texts.
+// Drawing an object is also when it moves and animates, so what is not drawn stays still.
+#include "runtime/RuntimeScene.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <algorithm>
+
+namespace
+{
+sf::Uint8 ColorComponent(int value)
+{
+    return static_cast<sf::Uint8>(value);
+}
+
+// Moves, animates, draws, then damps the forces: what one frame does to a visible object.
+void StepAndDraw(Object& object, float seconds, sf::RenderTarget* target)
+{
+    object.X += object.TotalForceX() * seconds;
+    object.Y += object.TotalForceY() * seconds;
+    object.needUpdate = true;
+    object.UpdateTime(seconds);
+    if (target)
+        object.Afficher(*target);
+    object.UpdateForce(seconds);
+}
+} // namespace
+
+bool RuntimeScene::OrdreAffichageObjets(std::vector<PlanObjet>& order) const
+{
+    order.clear();
+    order.reserve(objects.size());
+    for (unsigned i = 0; i < objects.size(); ++i)
+        order.push_back({i, objects[i]->plan});
+    std::sort(order.begin(), order.end(), [](const PlanObjet& a, const PlanObjet& b) { return a.plan < b.plan; });
+    return true;
+}
+
+bool RuntimeScene::AfficheTexte(const std::string& layerName)
+{
+    if (!renderWindow)
+        return true;
+    for (Text& text : texts)
+        if (text.layer == layerName)
+            text.Draw(*renderWindow);
+    return true;
+}
+
+void RuntimeScene::Render()
+{
+    if (renderWindow)
+        renderWindow->clear(sf::Color(ColorComponent(backgroundColorR), ColorComponent(backgroundColorG),
+                                      ColorComponent(backgroundColorB)));
+
+    std::vector<PlanObjet> order;
+    OrdreAffichageObjets(order);
+
+    const float seconds = realElapsedTime * timeScale;
+    for (const Layer& layer : initialLayers)
+    {
+        if (renderWindow)
+            renderWindow->setView(layer.view);
+        if (!layer.visibility)
+            continue;
+        for (const PlanObjet& entry : order)
+        {
+            Object& object = *objects[entry.index];
+            if (object.layer == layer.name)
+                StepAndDraw(object, seconds, renderWindow);
+        }
+        AfficheTexte(layer.name);
+    }
+
+    // A text is shown for one frame; one on a hidden or unknown layer goes unseen.
+    texts.clear();
+    if (renderWindow)
+        renderWindow->display();
+}

@@ -1,0 +1,110 @@
+// Whole frame steps of a loaded scene, in a real window (under Xvfb).
+#include "runtime/RuntimeScene.h"
+
+#include "RuntimeFixtures.h"
+#include "model/Game.h"
+#include "runtime/ImageManager.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const sf::Color firstColour(200, 0, 0);
+const sf::Color laterColour(0, 0, 200);
+
+// The game "Menu" then "Level"; "Menu" may hold one event made of the given actions.
+class RenderAndStep : public testing::Test
+{
+protected:
+    RenderAndStep()
+    {
+        game.windowWidth = 32;
+        game.windowHeight = 24;
+        game.scenes.resize(2);
+        game.scenes[0].name = "Menu";
+        game.scenes[1].name = "Level";
+        game.scenes[0].backgroundColorR = firstColour.r;
+        game.scenes[0].backgroundColorG = firstColour.g;
+        game.scenes[0].backgroundColorB = firstColour.b;
+    }
+
+    void Load(const std::vector<Instruction>& actions = {})
+    {
+        if (!actions.empty())
+        {
+            Event event;
+            event.actions = actions;
+            game.scenes[0].events.push_back(event);
+        }
+        testing::internal::CaptureStdout();
+        scene.LoadFromScene(game.scenes[0], game, images);
+        testing::internal::GetCapturedStdout();
+        scene.frameClock.SetFixedFrameDuration(0.05f);
+    }
+
+    sf::Color ShownColour()
+    {
+        sf::Texture copy;
+        copy.create(32, 24);
+        copy.update(window);
+        return copy.copyToImage().getPixel(16, 12);
+    }
+
+    Game game;
+    ImageManager images{[](const std::string&) { return sf::Image(); }};
+    sf::RenderWindow window{sf::VideoMode(32, 24), "", sf::Style::Close};
+    RuntimeScene scene{&window, &game};
+};
+
+Instruction Action(const std::string& type, const std::vector<OVExpression>& parameters = {})
+{
+    return Instruction(type, parameters, true);
+}
+} // namespace
+
+TEST_F(RenderAndStep, PlainStepsDrawTidyAndAdvanceTime)
+{
+    Load();
+    EXPECT_TRUE(scene.firstLoop);
+    scene.objects.push_back(std::make_shared<Object>(""));
+
+    EXPECT_EQ(scene.RenderAndStep(3), -1);
+
+    EXPECT_EQ(ShownColour(), firstColour);
+    EXPECT_TRUE(scene.objects.empty());
+    EXPECT_FALSE(scene.firstLoop);
+    EXPECT_FLOAT_EQ(scene.timeFromStart, 0.15f);
+}
+
+TEST_F(RenderAndStep, NoStepDoesNothing)
+{
+    Load();
+    EXPECT_EQ(scene.RenderAndStep(0), -1);
+    EXPECT_TRUE(scene.firstLoop);
+    EXPECT_EQ(scene.timeFromStart, 0);
+}
+
+TEST_F(RenderAndStep, StepAskingForAnotherSceneDrawsNothing)
+{
+    Load({Action("Scene", {OVExpression("Level")})});
+    window.clear(laterColour);
+    window.display();
+    scene.objects.push_back(std::make_shared<Object>(""));
+
+    EXPECT_EQ(scene.RenderAndStep(3), 1);
+
+    EXPECT_EQ(ShownColour(), laterColour);
+    EXPECT_EQ(scene.objects.size(), 1u);
+    EXPECT_TRUE(scene.firstLoop);
+    EXPECT_FLOAT_EQ(scene.timeFromStart, 0.05f);
+}
+
+TEST_F(RenderAndStep, StepEndingTheGameStopsAtOnce)
+{
+    Load({Action("Quit")});
+    EXPECT_EQ(scene.RenderAndStep(2), -2);
+    EXPECT_FLOAT_EQ(scene.timeFromStart, 0.05f);
+}

@@ -1,0 +1,290 @@
+// Frames drawn into a real window (under Xvfb) and read back pixel by pixel.
+#include "runtime/RuntimeScene.h"
+
+#include "RuntimeFixtures.h"
+#include "model/Game.h"
+#include "runtime/ImageManager.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+const sf::Color background(10, 20, 30);
+
+Game SmallGame()
+{
+    Game game;
+    game.windowWidth = 64;
+    game.windowHeight = 48;
+    return game;
+}
+
+class Render : public testing::Test
+{
+protected:
+    Render()
+    {
+        files["red.png"] = Filled(10, 10, sf::Color::Red);
+        files["green.png"] = Filled(10, 10, sf::Color::Green);
+        files["dot.png"] = Filled(1, 1, sf::Color::Blue);
+        files["none.png"] = sf::Image();
+        files["wide.png"] = Filled(sf::Texture::getMaximumSize() + 1, 1, sf::Color::Yellow);
+        for (const char* name : {"red", "green", "dot", "none", "wide"})
+            game.images.push_back({std::string(name) + ".png", name, false});
+
+        testing::internal::CaptureStdout();
+        images.LoadImagesFromFile(game);
+        testing::internal::GetCapturedStdout();
+
+        scene.backgroundColorR = background.r;
+        scene.backgroundColorG = background.g;
+        scene.backgroundColorB = background.b;
+        scene.frameClock.SetFixedFrameDuration(0.1f);
+    }
+
+    // An object showing the image, at (x, y) with that plan, on that layer.
+    std::shared_ptr<Object> Add(const std::string& image, float x, float y, int plan = 0,
+                                const std::string& layer = "")
+    {
+        auto object = std::make_shared<Object>(image);
+        Sprite sprite;
+        sprite.image = image;
+        sprite.SetSprite(sf::Sprite(images.GetTexture(image)));
+        object->AddAnimation(OneDirection({sprite}));
+        object->X = x;
+        object->Y = y;
+        object->plan = plan;
+        object->layer = layer;
+        scene.objects.push_back(object);
+        return object;
+    }
+
+    Layer& AddLayer(const std::string& name, bool visible = true)
+    {
+        Layer layer;
+        layer.name = name;
+        layer.visibility = visible;
+        layer.view = sf::View(sf::FloatRect(0, 0, 64, 48));
+        scene.initialLayers.push_back(layer);
+        return scene.initialLayers.back();
+    }
+
+    // One frame of 0.1 s, drawn, then read back.
+    sf::Image Frame()
+    {
+        scene.UpdateTime();
+        scene.Render();
+        sf::Texture copy;
+        copy.create(64, 48);
+        copy.update(window);
+        return copy.copyToImage();
+    }
+
+    Game game = SmallGame();
+    std::map<std::string, sf::Image> files;
+    ImageManager images{[this](const std::string& file)
+                        {
+                            const auto found = files.find(file);
+                            return found != files.end() ? found->second : sf::Image();
+                        }};
+    sf::RenderWindow window{sf::VideoMode(64, 48), "", sf::Style::Close};
+    RuntimeScene scene{&window, &game};
+};
+
+// True when no pixel of the rectangle differs from the background.
+bool OnlyBackground(const sf::Image& frame, sf::IntRect area)
+{
+    for (int x = area.left; x < area.left + area.width; ++x)
+        for (int y = area.top; y < area.top + area.height; ++y)
+            if (frame.getPixel(x, y) != background)
+                return false;
+    return true;
+}
+} // namespace
+
+TEST_F(Render, ClearsToTheBackgroundColourTakenAsBytes)
+{
+    scene.backgroundColorG = 256 + 99;
+    const sf::Image frame = Frame();
+    EXPECT_EQ(frame.getPixel(0, 0), sf::Color(10, 99, 30));
+    EXPECT_EQ(frame.getPixel(63, 47), sf::Color(10, 99, 30));
+}
+
+TEST_F(Render, HigherPlansAreDrawnOverLowerOnesWhateverTheCreationOrder)
+{
+    for (const bool redHigher : {true, false})
+    {
+        scene.objects.clear();
+        Add("red", 10, 10, redHigher ? 5 : 2);
+        Add("green", 15, 15, redHigher ? 2 : 5);
+        const sf::Image frame = Frame();
+        EXPECT_EQ(frame.getPixel(17, 17), redHigher ? sf::Color::Red : sf::Color::Green);
+        EXPECT_EQ(frame.getPixel(11, 11), sf::Color::Red);
+        EXPECT_EQ(frame.getPixel(23, 23), sf::Color::Green);
+    }
+}
+
+TEST_F(Render, LaterLayersCoverEarlierOnes)
+{
+    AddLayer("front");
+    Add("red", 10, 10, -10, "front");
+    Add("green", 15, 15, 100);
+    EXPECT_EQ(Frame().getPixel(17, 17), sf::Color::Red);
+}
+
+TEST_F(Render, EachLayerIsSeenThroughItsCamera)
+{
+    AddLayer("scrolled").view.move(20, 10);
+    Add("red", 30, 30, 0, "scrolled");
+    Add("green", 30, 30);
+    const sf::Image frame = Frame();
+    EXPECT_EQ(frame.getPixel(12, 22), sf::Color::Red);
+    EXPECT_EQ(frame.getPixel(35, 35), sf::Color::Green);
+}
+
+TEST_F(Render, InvisibleLayerFreezesItsObjects)
+{
+    Layer& hidden = AddLayer("hidden", false);
+    Sprite second;
+    second.SetSprite(sf::Sprite(images.GetTexture("green")));
+    auto object = Add("red", 10, 10, 0, "hidden");
+    object->GetAnimationToModify(0).GetDirectionToModify(0).AddSprite(second);
+    object->GetAnimationToModify(0).GetDirectionToModify(0).SetTimeBetweenFrames(0.05f);
+    Force push;
+    push.SetX(100);
+    push.SetClearing(0);
+    object->forces.push_back(push);
+
+    EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
+    EXPECT_EQ(object->X, 10);
+    EXPECT_EQ(object->sprite, 0);
+    EXPECT_EQ(object->forces.size(), 1u);
+
+    hidden.visibility = true;
+    const sf::Image frame = Frame();
+    EXPECT_FLOAT_EQ(object->X, 20);
+    EXPECT_EQ(object->sprite, 1);
+    EXPECT_TRUE(object->forces.empty());
+    EXPECT_EQ(frame.getPixel(25, 15), sf::Color::Green);
+}
+
+TEST_F(Render, ObjectOnAnUnknownLayerIsNeitherDrawnNorMoved)
+{
+    auto lost = Add("red", 10, 10, 0, "nowhere");
+    Force push;
+    push.SetY(50);
+    push.SetClearing(1);
+    lost->forces.push_back(push);
+
+    EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
+    EXPECT_EQ(lost->Y, 10);
+}
+
+TEST_F(Render, HiddenObjectsMoveWithoutBeingDrawn)
+{
+    auto ghost = Add("red", 10, 10);
+    ghost->hidden = true;
+    ghost->forces.emplace_back();
+    ghost->forces.back().SetX(10);
+    ghost->forces.back().SetClearing(1);
+
+    EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
+    EXPECT_FLOAT_EQ(ghost->X, 11);
+}
+
+TEST_F(Render, TransparentObjectIsDrawnInvisibly)
+{
+    Add("red", 10, 10)->SetOpacite(0);
+    EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
+}
+
+TEST_F(Render, LayerNamedTwiceMovesItsObjectsTwice)
+{
+    AddLayer("");
+    auto object = Add("red", 10, 10);
+    object->forces.emplace_back();
+    object->forces.back().SetX(10);
+    object->forces.back().SetClearing(1);
+    Frame();
+    EXPECT_FLOAT_EQ(object->X, 12);
+}
+
+TEST_F(Render, WithoutLayersOnlyTheBackgroundIsShown)
+{
+    scene.initialLayers.clear();
+    Add("red", 10, 10);
+    EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
+}
+
+TEST_F(Render, QueuedTextIsShownForOneFrame)
+{
+    Text text;
+    text.text.setString("MMMM");
+    text.text.setFillColor(sf::Color::White);
+    text.text.setPosition(2, 2);
+    scene.texts.push_back(text);
+    Text unseen = text;
+    unseen.layer = "nowhere";
+    scene.texts.push_back(unseen);
+
+    EXPECT_FALSE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 40)));
+    EXPECT_TRUE(scene.texts.empty());
+    EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
+}
+
+TEST_F(Render, TextsAreDrawnOverTheirLayerObjectsAndUnderLaterLayers)
+{
+    AddLayer("front");
+    Add("green", 0, 10, 50);
+    Add("red", 20, 10, 0, "front");
+    Text text;
+    text.text.setString("MMMMMMMM");
+    text.text.setFillColor(sf::Color::White);
+    scene.texts.push_back(text);
+
+    const sf::Image frame = Frame();
+    bool whiteOverGreen = false;
+    for (unsigned x = 0; x < 10; ++x)
+        for (unsigned y = 10; y < 20; ++y)
+            whiteOverGreen = whiteOverGreen || frame.getPixel(x, y) == sf::Color::White;
+    EXPECT_TRUE(whiteOverGreen);
+    for (unsigned x = 20; x < 30; ++x)
+        for (unsigned y = 10; y < 20; ++y)
+            ASSERT_EQ(frame.getPixel(x, y), sf::Color::Red) << x << ", " << y;
+}
+
+TEST_F(Render, ImagesOfOddSizesDrawOrAreSkipped)
+{
+    Add("dot", 5, 5);
+    Add("none", 20, 20);
+    Add("wide", 0, 30);
+    Add("unknown", 40, 40);
+    const sf::Image frame = Frame();
+    EXPECT_EQ(frame.getPixel(5, 5), sf::Color::Blue);
+    EXPECT_EQ(frame.getPixel(6, 5), background);
+    EXPECT_TRUE(OnlyBackground(frame, sf::IntRect(0, 10, 64, 38)));
+}
+
+TEST(RenderWithoutWindow, ObjectsStillMoveAndAnimate)
+{
+    Game game;
+    RuntimeScene scene(nullptr, &game);
+    scene.frameClock.SetFixedFrameDuration(0.1f);
+    auto object = SizedObject("Ball", 4, 4);
+    object->forces.emplace_back();
+    object->forces.back().SetY(-30);
+    scene.objects.push_back(object);
+    scene.texts.emplace_back();
+
+    scene.UpdateTime();
+    scene.Render();
+
+    EXPECT_FLOAT_EQ(object->Y, -3);
+    EXPECT_TRUE(object->forces.empty());
+    EXPECT_TRUE(scene.texts.empty());
+}
