@@ -1,0 +1,265 @@
+#include "instructions/InstructionFixture.h"
+
+#include "diagnostics/Latin1.h"
+#include "events/VariableChange.h"
+#include "player/TestFiles.h"
+
+#include <tinyxml.h>
+
+#include <filesystem>
+
+namespace
+{
+const std::string declaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n";
+
+class StorageTest : public InstructionFixture
+{
+protected:
+    void Action(const std::string& type, const std::vector<std::string>& parameters)
+    {
+        NewEvent();
+        RunAction(MakeInstruction(type, parameters));
+    }
+
+    bool Condition(const std::string& type, const std::vector<std::string>& parameters, bool inverted = false)
+    {
+        NewEvent();
+        return RunCondition(MakeInstruction(type, parameters, true, inverted));
+    }
+
+    void WriteNumber(const std::string& path, const std::string& value)
+    {
+        Action("EcrireFichierExp", {file, path, value});
+    }
+
+    void WriteText(const std::string& path, const std::string& text) { Action("EcrireFichierTxt", {file, path, text}); }
+
+    const Variable* SceneVariable(const std::string& name) const { return FindVariable(scene.variables, name); }
+
+    std::vector<std::string> Errors() const { return scene.errors.errorMessages; }
+
+    std::vector<std::string> FilesInFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDirectory folder;
+    const std::string file = folder / "save.xml";
+};
+
+TEST_F(StorageTest, WritesTheExampleLayoutByteForByte)
+{
+    WriteNumber("Joueur/Score", "12.5");
+    WriteText("Joueur/Nom", "Bob");
+    EXPECT_EQ(ReadFile(file), declaration + "<Joueur>\n"
+                                            "    <Score value=\"12.500000\" />\n"
+                                            "    <Nom texte=\"Bob\" />\n"
+                                            "</Joueur>\n");
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(StorageTest, EmptyGroupNamesAreDropped)
+{
+    WriteNumber("a//b/", "1");
+    WriteNumber("/a/b", "2");
+    EXPECT_EQ(ReadFile(file), declaration + "<a>\n    <b value=\"2.000000\" />\n</a>\n");
+
+    WriteNumber("//", "3");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Aucun groupe dans lequel enregistrer la valeur."});
+    EXPECT_EQ(ReadFile(file), declaration + "<a>\n    <b value=\"2.000000\" />\n</a>\n");
+}
+
+TEST_F(StorageTest, AnotherFirstGroupIsASecondTopLevelElement)
+{
+    WriteNumber("a/k", "1");
+    WriteText("x/y", "z");
+    EXPECT_EQ(ReadFile(file), declaration + "<a>\n    <k value=\"1.000000\" />\n</a>\n"
+                                            "<x>\n    <y texte=\"z\" />\n</x>\n");
+    EXPECT_TRUE(Condition("GroupExists", {file, "x/y"}));
+    EXPECT_TRUE(Condition("GroupExists", {file, "a"}));
+    EXPECT_FALSE(Condition("GroupExists", {file, "a/y"}));
+    EXPECT_TRUE(Condition("GroupExists", {file, "a/y"}, true));
+    EXPECT_TRUE(Condition("GroupExists", {file, ""}));
+
+    Action("LireFichierTxt", {file, "x/y", "read"});
+    EXPECT_EQ(SceneVariable("read")->Gettexte(), "z");
+}
+
+TEST_F(StorageTest, ANumberThenATextKeepBothAttributes)
+{
+    WriteNumber("p/s", "0.1");
+    WriteText("p/s", "abc");
+    WriteNumber("p/s", "0.1");
+    EXPECT_EQ(ReadFile(file), declaration + "<p>\n    <s value=\"0.100000\" texte=\"abc\" />\n</p>\n");
+
+    Action("LireFichierExp", {file, "p/s", "n"});
+    Action("LireFichierTxt", {file, "p/s", "t"});
+    EXPECT_EQ(SceneVariable("n")->Getvalue(), 0.1);
+    EXPECT_EQ(SceneVariable("t")->Gettexte(), "abc");
+}
+
+TEST_F(StorageTest, ReadingWithoutTheAttributeLeavesTheVariableAlone)
+{
+    WriteNumber("p/only", "4");
+    WriteText("p/word", "7 nains");
+
+    Action("LireFichierExp", {file, "p/word", "missing"});
+    EXPECT_EQ(SceneVariable("missing"), nullptr);
+    FindOrCreateVariable(scene.variables, "kept").Settexte("old");
+    Action("LireFichierTxt", {file, "p/only", "kept"});
+    EXPECT_EQ(SceneVariable("kept")->Gettexte(), "old");
+    Action("LireFichierExp", {file, "", "missing"});
+    EXPECT_EQ(SceneVariable("missing"), nullptr);
+    EXPECT_TRUE(Errors().empty());
+
+    Action("LireFichierExp", {file, "p/only", "created"});
+    EXPECT_EQ(SceneVariable("created")->Getvalue(), 4);
+    EXPECT_EQ(SceneVariable("created")->Gettexte(), "4");
+    Action("LireFichierTxt", {file, "p/word", "text"});
+    EXPECT_EQ(SceneVariable("text")->Gettexte(), "7 nains");
+    EXPECT_EQ(SceneVariable("text")->Getvalue(), 7);
+}
+
+TEST_F(StorageTest, ReadingReportsAMissingFileOrGroup)
+{
+    const std::string missing = folder / "none.xml";
+    Action("LireFichierExp", {missing, "a", "v"});
+    EXPECT_FALSE(Condition("GroupExists", {missing, "a"}));
+    EXPECT_TRUE(Condition("GroupExists", {missing, "a"}, true));
+    WriteNumber("a/b", "1");
+    Action("LireFichierTxt", {file, "a/c", "v"});
+
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Impossible d'ouvrir le fichier " + missing + " : Failed to open file",
+                                                  "Impossible d'accéder à a/c dans le fichier "_latin1 + file}));
+    EXPECT_EQ(scene.errors.errorEvents, (std::vector<int>{-1, -1}));
+    EXPECT_EQ(scene.errors.errorLevels, (std::vector<int>{2, 2}));
+    EXPECT_EQ(scene.errors.errorImages, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(SceneVariable("v"), nullptr);
+}
+
+TEST_F(StorageTest, TextsKeepTheirBytesAndSpecialCharacters)
+{
+    const std::string text = "Zo\xe9 & \"Al\" <'x'>\ttab";
+    WriteText("t", text);
+    Action("LireFichierTxt", {file, "t", "v"});
+    EXPECT_EQ(SceneVariable("v")->Gettexte(), text);
+}
+
+TEST_F(StorageTest, DeletingAGroupTakesItsContentAndKeepsItsSiblings)
+{
+    WriteNumber("a/b/c", "1");
+    WriteNumber("a/d", "2");
+    Action("DeleteGroupFichier", {file, "a/b"});
+    EXPECT_EQ(ReadFile(file), declaration + "<a>\n    <d value=\"2.000000\" />\n</a>\n");
+
+    Action("DeleteGroupFichier", {file, "a/nothing"}); // silently nothing
+    Action("DeleteGroupFichier", {file, "/"});
+    Action("DeleteGroupFichier", {file, "z/d"});
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Aucun groupe disponible à supprimer"_latin1,
+                                                  "Impossible d'accéder au groupe à supprimer"_latin1}));
+
+    Action("DeleteGroupFichier", {file, "a"});
+    EXPECT_EQ(ReadFile(file), declaration);
+    WriteNumber("a", "3"); // the declaration is not written twice
+    EXPECT_EQ(ReadFile(file), declaration + "<a value=\"3.000000\" />\n");
+}
+
+TEST_F(StorageTest, ACorruptFileIsReadAsFarAsItParsesAndRewrittenWhole)
+{
+    WriteFile(file, "<a><b value=\"5\" /></a><c><d value=\"6\"");
+    testing::internal::CaptureStdout();
+    Action("LireFichierExp", {file, "a/b", "v"});
+    EXPECT_TRUE(Condition("FileExists", {file}));
+    WriteNumber("x", "1");
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(SceneVariable("v")->Getvalue(), 5);
+
+    const std::string rewritten = ReadFile(file);
+    EXPECT_EQ(rewritten.rfind(declaration + "<a>\n    <b value=\"5\" />\n</a>\n", 0), 0u) << rewritten;
+    TiXmlDocument document;
+    document.Parse(rewritten.c_str());
+    EXPECT_FALSE(document.Error()) << rewritten;
+    ASSERT_NE(document.FirstChildElement("x"), nullptr);
+    EXPECT_STREQ(document.FirstChildElement("x")->Attribute("value"), "1.000000");
+}
+
+TEST_F(StorageTest, AFailedSaveKeepsTheOldFileAndReports)
+{
+    const std::string inMissingFolder = folder / "missing/save.xml";
+    Action("EcrireFichierExp", {inMissingFolder, "a", "1"});
+    std::filesystem::create_directory(folder / "dir");
+    Action("EcrireFichierTxt", {folder / "dir", "a", "x"});
+
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Impossible d'enregistrer dans le fichier " + inMissingFolder,
+                                                  "Impossible d'enregistrer dans le fichier " + folder / "dir"}));
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"dir"});
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "dir"));
+}
+
+TEST_F(StorageTest, GroupNamesTheFileCouldNotBeReadWithAreRefused)
+{
+    WriteNumber("a/b", "1");
+    const std::string before = ReadFile(file);
+    WriteNumber("a/b c", "2");
+    WriteText("1a", "x");
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "Impossible d'enregistrer dans le fichier " + file +
+                                " : \"b c\" n'est pas un nom de groupe valide."_latin1,
+                            "Impossible d'enregistrer dans le fichier " + file +
+                                " : \"1a\" n'est pas un nom de groupe valide."_latin1}));
+}
+
+TEST_F(StorageTest, RelativePathsStartAtTheWorkingDirectory)
+{
+    WorkingDirectory inFolder(folder.Path());
+    Action("EcrireFichierExp", {"relative.xml", "a", "1"});
+    EXPECT_TRUE(std::filesystem::exists(folder / "relative.xml"));
+    EXPECT_TRUE(Condition("FileExists", {"relative.xml"}));
+    Action("DeleteFichier", {"relative.xml"});
+    EXPECT_FALSE(std::filesystem::exists(folder / "relative.xml"));
+}
+
+TEST_F(StorageTest, FileExistsAndDeleteFichier)
+{
+    WriteFile(file, "");
+    EXPECT_TRUE(Condition("FileExists", {file}));
+    EXPECT_FALSE(Condition("FileExists", {file}, true));
+    EXPECT_TRUE(Condition("GroupExists", {file, ""}));
+
+    Action("DeleteFichier", {file});
+    EXPECT_FALSE(Condition("FileExists", {file}));
+    EXPECT_TRUE(Condition("FileExists", {file}, true));
+    Action("DeleteFichier", {file}); // missing: nothing happens
+
+    std::filesystem::create_directory(folder / "dir");
+    Action("DeleteFichier", {folder / "dir"});
+    EXPECT_FALSE(Condition("FileExists", {folder / "dir"}));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "dir"));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(StorageTest, NoInstructionFailsOnOddParameters)
+{
+    WorkingDirectory inFolder(folder.Path());
+    const std::vector<std::vector<std::string>> parameterSets = {
+        {}, {"", "", ""}, {"odd.xml", "<a>/&b;", "\""}, {"odd.xml", "a/b", ""}, {"/", "///", "x"},
+    };
+    testing::internal::CaptureStdout();
+    for (const auto& parameters : parameterSets)
+    {
+        for (const std::string type : {"FileExists", "GroupExists"})
+            for (bool inverted : {false, true})
+                Condition(type, parameters, inverted);
+        for (const std::string type : {"LireFichierExp", "LireFichierTxt", "EcrireFichierExp", "EcrireFichierTxt",
+                                       "DeleteGroupFichier", "DeleteFichier"})
+            Action(type, parameters);
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(FilesInFolder().empty()); // written, deleted, and no temporary file left
+}
+} // namespace
