@@ -60,12 +60,13 @@ bool Faces(Object& a, Object& b, double tolerance)
     return towards && std::abs(IntoTurn(*towards) - IntoTurn(Facing(a))) < tolerance / 2;
 }
 
-// A scale changes only to a positive value.
+// A scale changes only to a positive value, and a finite one: an infinite image has no place.
 void ModifyScale(Object& object, float& scale, ModifySign sign, double value)
 {
     const auto changed = Modified(scale, sign, value);
-    if (changed && static_cast<float>(*changed) > 0)
-        scale = static_cast<float>(*changed);
+    const float newScale = changed ? static_cast<float>(*changed) : 0;
+    if (newScale > 0 && std::isfinite(newScale))
+        scale = newScale;
     object.needUpdate = true;
 }
 
@@ -99,9 +100,9 @@ template <typename Read>
 bool CompareObjects(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval, Read read)
 {
     const CompareSign sign = ReadCompareSign(instruction, 2);
-    return ObjectCondition(objects, instruction, eval, [&](const ObjPtr& object) {
-        return Compare(read(*object), sign, NumberParam(instruction, 1, eval, object));
-    });
+    return ObjectCondition(objects, instruction, eval,
+                           [&](const ObjPtr& object)
+                           { return Compare(read(*object), sign, NumberParam(instruction, 1, eval, object)); });
 }
 
 // "Animation": P0 object, P1 value, P2 comparison sign.
@@ -123,8 +124,7 @@ bool CondDirection(RuntimeScene&, ObjectsConcerned& objects, const Instruction& 
 }
 
 // "Opacity": P0 object, P1 value, P2 comparison sign.
-bool CondOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
-                      const Evaluateur& eval)
+bool CondOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     return CompareObjects(objects, instruction, eval, [](const Object& object) { return object.GetOpacite(); });
 }
@@ -142,8 +142,7 @@ bool CondScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
 }
 
 // "ScaleHeight": P0 object, P1 value, P2 comparison sign.
-bool CondScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
-                     const Evaluateur& eval)
+bool CondScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     return CompareObjects(objects, instruction, eval, [](const Object& object) { return object.scaleY; });
 }
@@ -155,8 +154,7 @@ bool CondAnimStopped(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 }
 
 // "Visible": P0 object.
-bool CondVisibleObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
-                      const Evaluateur& eval)
+bool CondVisibleObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     return ObjectCondition(objects, instruction, eval, [](const ObjPtr& object) { return !object->hidden; });
 }
@@ -171,17 +169,17 @@ bool CondInvisibleObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruct
 // "Layer": P0 object, P1 layer name (text).
 bool CondLayer(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectCondition(objects, instruction, eval, [&](const ObjPtr& object) {
-        return object->layer == TextParam(instruction, 1, eval, object);
-    });
+    return ObjectCondition(objects, instruction, eval,
+                           [&](const ObjPtr& object)
+                           { return object->layer == TextParam(instruction, 1, eval, object); });
 }
 
 // "EstTourne": P0 objects a, P1 objects b, P2 tolerance in degrees.
 bool CondEstTourne(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return PairCondition(objects, instruction, eval, [&](const ObjPtr& a, const ObjPtr& b) {
-        return Faces(*a, *b, NumberParam(instruction, 2, eval, a, b));
-    });
+    return PairCondition(objects, instruction, eval,
+                         [&](const ObjPtr& a, const ObjPtr& b)
+                         { return Faces(*a, *b, NumberParam(instruction, 2, eval, a, b)); });
 }
 
 // ---- Actions -------------------------------------------------------------------------------
@@ -191,10 +189,13 @@ bool ChangeSelection(ObjectsConcerned& objects, const Instruction& instruction, 
                      bool (Object::*select)(int), double (*current)(const Object&), double (*whole)(double))
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        if (const auto changed = Modified(current(*object), sign, NumberParam(instruction, 1, eval, object)))
-            SelectWhole(*object, select, whole(*changed));
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        {
+                            if (const auto changed =
+                                    Modified(current(*object), sign, NumberParam(instruction, 1, eval, object)))
+                                SelectWhole(*object, select, whole(*changed));
+                        });
 }
 
 double Truncated(double value)
@@ -248,18 +249,19 @@ bool ActPlayAnimation(RuntimeScene&, ObjectsConcerned& objects, const Instructio
 // "TourneVers": P0 object, P1 target object.
 bool ActTourneVers(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
 {
-    return ObjectActionTowards(objects, instruction, [](const ObjPtr& object, const ObjPtr& target) {
-        TurnTowards(*object, CentreX(*target), CentreY(*target));
-    });
+    return ObjectActionTowards(objects, instruction,
+                               [](const ObjPtr& object, const ObjPtr& target)
+                               { TurnTowards(*object, CentreX(*target), CentreY(*target)); });
 }
 
 // "TourneVersPos": P0 object, P1 X, P2 Y.
-bool ActTourneVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
-                      const Evaluateur& eval)
+bool ActTourneVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        TurnTowards(*object, NumberParam(instruction, 1, eval, object), NumberParam(instruction, 2, eval, object));
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object) {
+                            TurnTowards(*object, NumberParam(instruction, 1, eval, object),
+                                        NumberParam(instruction, 2, eval, object));
+                        });
 }
 
 // "Cache": P0 object.
@@ -279,20 +281,26 @@ bool ActModOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruct
                         const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        if (const auto opacity = ModifiedWhole(object->GetOpacite(), sign, NumberParam(instruction, 1, eval, object)))
-            object->SetOpacite(*opacity);
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        {
+                            if (const auto opacity = ModifiedWhole(object->GetOpacite(), sign,
+                                                                   NumberParam(instruction, 1, eval, object)))
+                                object->SetOpacite(*opacity);
+                        });
 }
 
 // "ChangePlan": P0 object, P1 value, P2 modification sign; in whole numbers.
 bool ActChangePlan(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        if (const auto plan = ModifiedWhole(object->plan, sign, NumberParam(instruction, 1, eval, object)))
-            object->plan = *plan;
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        {
+                            if (const auto plan =
+                                    ModifiedWhole(object->plan, sign, NumberParam(instruction, 1, eval, object)))
+                                object->plan = *plan;
+                        });
 }
 
 // "ChangeLayer": P0 object, P1 layer name (text, no context object).
@@ -306,11 +314,13 @@ bool ActChangeLayer(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
 bool ActChangeScale(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        const double value = NumberParam(instruction, 1, eval, object);
-        ModifyScale(*object, object->scaleX, sign, value);
-        ModifyScale(*object, object->scaleY, sign, value);
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        {
+                            const double value = NumberParam(instruction, 1, eval, object);
+                            ModifyScale(*object, object->scaleX, sign, value);
+                            ModifyScale(*object, object->scaleY, sign, value);
+                        });
 }
 
 // "ChangeScaleWidth": P0 object, P1 value, P2 modification sign.
@@ -318,9 +328,9 @@ bool ActChangeScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const Instruc
                          const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        ModifyScale(*object, object->scaleX, sign, NumberParam(instruction, 1, eval, object));
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        { ModifyScale(*object, object->scaleX, sign, NumberParam(instruction, 1, eval, object)); });
 }
 
 // "ChangeScaleHeight": P0 object, P1 value, P2 modification sign.
@@ -328,9 +338,9 @@ bool ActChangeScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instru
                           const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        ModifyScale(*object, object->scaleY, sign, NumberParam(instruction, 1, eval, object));
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        { ModifyScale(*object, object->scaleY, sign, NumberParam(instruction, 1, eval, object)); });
 }
 
 // "ChangeColor": P0 object, P1 "red;green;blue", each an expression with no context object;

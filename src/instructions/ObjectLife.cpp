@@ -76,11 +76,13 @@ bool ActCreate(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction
 // "Duplicate": P0 object; each copy joins the scene and the selection, and is not copied again.
 bool ActDuplicate(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
 {
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        auto copy = std::make_shared<Object>(*object);
-        scene.objects.push_back(copy);
-        PutBack(objects, copy);
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        {
+                            auto copy = std::make_shared<Object>(*object);
+                            scene.objects.push_back(copy);
+                            PutBack(objects, copy);
+                        });
 }
 
 // "Delete": P0 object; the scene removes it once the frame's events have run.
@@ -110,8 +112,8 @@ bool CondNbObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& in
 {
     EvaluatorOnCopy onCopy(eval, objects);
     const ObjList counted = objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local);
-    const bool result =
-        Compare(static_cast<double>(counted.size()), ReadCompareSign(instruction, 2), NumberParam(instruction, 1, eval));
+    const bool result = Compare(static_cast<double>(counted.size()), ReadCompareSign(instruction, 2),
+                                NumberParam(instruction, 1, eval));
     objects.objectsPicked.insert(objects.objectsPicked.end(), counted.begin(), counted.end());
     return result != instruction.inverted;
 }

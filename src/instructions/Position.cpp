@@ -121,27 +121,27 @@ void BounceOff(Object& a, Object& b)
 bool CondPosX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     const CompareSign sign = ReadCompareSign(instruction, 2);
-    return ObjectCondition(objects, instruction, eval, [&](const ObjPtr& object) {
-        return Compare(object->X, sign, NumberParam(instruction, 1, eval, object));
-    });
+    return ObjectCondition(objects, instruction, eval,
+                           [&](const ObjPtr& object)
+                           { return Compare(object->X, sign, NumberParam(instruction, 1, eval, object)); });
 }
 
 // "PosY": P0 object, P1 value, P2 comparison sign.
 bool CondPosY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     const CompareSign sign = ReadCompareSign(instruction, 2);
-    return ObjectCondition(objects, instruction, eval, [&](const ObjPtr& object) {
-        return Compare(object->Y, sign, NumberParam(instruction, 1, eval, object));
-    });
+    return ObjectCondition(objects, instruction, eval,
+                           [&](const ObjPtr& object)
+                           { return Compare(object->Y, sign, NumberParam(instruction, 1, eval, object)); });
 }
 
 // "Distance": P0 objects a, P1 objects b, P2 distance, P3 comparison sign; between centres.
 bool CondDistance(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     const CompareSign sign = ReadCompareSign(instruction, 3);
-    return PairCondition(objects, instruction, eval, [&](const ObjPtr& a, const ObjPtr& b) {
-        return Compare(Distance(*a, *b), sign, NumberParam(instruction, 2, eval, a, b));
-    });
+    return PairCondition(objects, instruction, eval,
+                         [&](const ObjPtr& a, const ObjPtr& b)
+                         { return Compare(Distance(*a, *b), sign, NumberParam(instruction, 2, eval, a, b)); });
 }
 
 // "Arret": P0 object; its forces add up to nothing.
@@ -155,9 +155,10 @@ bool CondArret(RuntimeScene&, ObjectsConcerned& objects, const Instruction& inst
 bool CondVitesse(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     const CompareSign sign = ReadCompareSign(instruction, 2);
-    return ObjectCondition(objects, instruction, eval, [&](const ObjPtr& object) {
-        return Compare(object->TotalForceLength(), sign, NumberParam(instruction, 1, eval, object));
-    });
+    return ObjectCondition(
+        objects, instruction, eval,
+        [&](const ObjPtr& object)
+        { return Compare(object->TotalForceLength(), sign, NumberParam(instruction, 1, eval, object)); });
 }
 
 // "SeDirige": P0 objects a, P1 objects b, P2 tolerance in degrees. An object that does not move
@@ -176,18 +177,18 @@ bool CondSeDirige(RuntimeScene&, ObjectsConcerned& objects, const Instruction& i
 bool ActMettreX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        ModifyCoordinate(*object, object->X, sign, NumberParam(instruction, 1, eval, object));
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        { ModifyCoordinate(*object, object->X, sign, NumberParam(instruction, 1, eval, object)); });
 }
 
 // "MettreY": P0 object, P1 value, P2 modification sign.
 bool ActMettreY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        ModifyCoordinate(*object, object->Y, sign, NumberParam(instruction, 1, eval, object));
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        { ModifyCoordinate(*object, object->Y, sign, NumberParam(instruction, 1, eval, object)); });
 }
 
 // "MettreXY": P0 object, P1 X, P2 X sign, P3 Y, P4 Y sign; an empty sign means "=".
@@ -195,29 +196,37 @@ bool ActMettreXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& in
 {
     const ModifySign xSign = ReadModifySignEmptyIsSet(instruction, 2);
     const ModifySign ySign = ReadModifySignEmptyIsSet(instruction, 4);
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        ModifyCoordinate(*object, object->X, xSign, NumberParam(instruction, 1, eval, object));
-        ModifyCoordinate(*object, object->Y, ySign, NumberParam(instruction, 3, eval, object));
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        {
+                            ModifyCoordinate(*object, object->X, xSign, NumberParam(instruction, 1, eval, object));
+                            ModifyCoordinate(*object, object->Y, ySign, NumberParam(instruction, 3, eval, object));
+                        });
 }
 
 // "MettreAutour": P0 object, P1 centre object, P2 distance, P3 angle.
 bool ActMettreAutour(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectActionTowards(objects, instruction, [&](const ObjPtr& object, const ObjPtr& centre) {
-        PlaceAround(*object, CentreX(*centre), CentreY(*centre), NumberParam(instruction, 2, eval, object, centre),
-                    NumberParam(instruction, 3, eval, object, centre));
-    });
+    return ObjectActionTowards(objects, instruction,
+                               [&](const ObjPtr& object, const ObjPtr& centre)
+                               {
+                                   PlaceAround(*object, CentreX(*centre), CentreY(*centre),
+                                               NumberParam(instruction, 2, eval, object, centre),
+                                               NumberParam(instruction, 3, eval, object, centre));
+                               });
 }
 
 // "MettreAutourPos": P0 object, P1 X, P2 Y, P3 distance, P4 angle.
 bool ActMettreAutourPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
                         const Evaluateur& eval)
 {
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        PlaceAround(*object, NumberParam(instruction, 1, eval, object), NumberParam(instruction, 2, eval, object),
-                    NumberParam(instruction, 3, eval, object), NumberParam(instruction, 4, eval, object));
-    });
+    return ObjectAction(
+        objects, instruction,
+        [&](const ObjPtr& object)
+        {
+            PlaceAround(*object, NumberParam(instruction, 1, eval, object), NumberParam(instruction, 2, eval, object),
+                        NumberParam(instruction, 3, eval, object), NumberParam(instruction, 4, eval, object));
+        });
 }
 
 // "Ecarter": P0 object, P1 other objects; meant to follow a collision condition.
@@ -243,64 +252,77 @@ bool ActArreter(RuntimeScene&, ObjectsConcerned& objects, const Instruction& ins
 // "AddForceXY": P0 object, P1 X, P2 Y, P3 clearing.
 bool AddForceXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        object->forces.push_back(ForceXY(NumberParam(instruction, 1, eval, object), NumberParam(instruction, 2, eval, object),
-                                  NumberParam(instruction, 3, eval, object)));
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        {
+                            object->forces.push_back(ForceXY(NumberParam(instruction, 1, eval, object),
+                                                             NumberParam(instruction, 2, eval, object),
+                                                             NumberParam(instruction, 3, eval, object)));
+                        });
 }
 
 // "AddForceAL": P0 object, P1 angle, P2 length, P3 clearing.
 bool AddForceAL(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        object->forces.push_back(ForceAL(NumberParam(instruction, 1, eval, object), NumberParam(instruction, 2, eval, object),
-                                  NumberParam(instruction, 3, eval, object)));
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        {
+                            object->forces.push_back(ForceAL(NumberParam(instruction, 1, eval, object),
+                                                             NumberParam(instruction, 2, eval, object),
+                                                             NumberParam(instruction, 3, eval, object)));
+                        });
 }
 
 // "AddForceVers": P0 object, P1 target object, P2 length, P3 clearing.
 bool AddForceVers(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectActionTowards(objects, instruction, [&](const ObjPtr& object, const ObjPtr& target) {
-        object->forces.push_back(ForceTowards(*object, CentreX(*target), CentreY(*target),
-                                       NumberParam(instruction, 2, eval, object, target),
-                                       NumberParam(instruction, 3, eval, object, target)));
-    });
+    return ObjectActionTowards(objects, instruction,
+                               [&](const ObjPtr& object, const ObjPtr& target)
+                               {
+                                   object->forces.push_back(
+                                       ForceTowards(*object, CentreX(*target), CentreY(*target),
+                                                    NumberParam(instruction, 2, eval, object, target),
+                                                    NumberParam(instruction, 3, eval, object, target)));
+                               });
 }
 
 // "AddForceVersPos": P0 object, P1 X, P2 Y, P3 length, P4 clearing.
 bool AddForceVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        object->forces.push_back(ForceTowards(*object, NumberParam(instruction, 1, eval, object),
-                                       NumberParam(instruction, 2, eval, object),
-                                       NumberParam(instruction, 3, eval, object),
-                                       NumberParam(instruction, 4, eval, object)));
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        {
+                            object->forces.push_back(ForceTowards(*object, NumberParam(instruction, 1, eval, object),
+                                                                  NumberParam(instruction, 2, eval, object),
+                                                                  NumberParam(instruction, 3, eval, object),
+                                                                  NumberParam(instruction, 4, eval, object)));
+                        });
 }
 
 // "AddForceTourne": P0 object, P1 centre object, P2 angle step, P3 distance, P4 clearing.
 bool AddForceTourne(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectActionTowards(objects, instruction, [&](const ObjPtr& object, const ObjPtr& centre) {
-        object->forces.push_back(ForceTurning(*object, CentreX(*centre), CentreY(*centre),
-                                       NumberParam(instruction, 2, eval, object, centre),
-                                       NumberParam(instruction, 3, eval, object, centre),
-                                       NumberParam(instruction, 4, eval, object, centre)));
-    });
+    return ObjectActionTowards(
+        objects, instruction,
+        [&](const ObjPtr& object, const ObjPtr& centre)
+        {
+            object->forces.push_back(ForceTurning(
+                *object, CentreX(*centre), CentreY(*centre), NumberParam(instruction, 2, eval, object, centre),
+                NumberParam(instruction, 3, eval, object, centre), NumberParam(instruction, 4, eval, object, centre)));
+        });
 }
 
 // "AddForceTournePos": P0 object, P1 X, P2 Y, P3 angle step, P4 distance, P5 clearing.
-bool AddForceTournePos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
-                       const Evaluateur& eval)
+bool AddForceTournePos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectAction(objects, instruction, [&](const ObjPtr& object) {
-        object->forces.push_back(ForceTurning(*object, NumberParam(instruction, 1, eval, object),
-                                       NumberParam(instruction, 2, eval, object),
-                                       NumberParam(instruction, 3, eval, object),
-                                       NumberParam(instruction, 4, eval, object),
-                                       NumberParam(instruction, 5, eval, object)));
-    });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        {
+                            object->forces.push_back(ForceTurning(
+                                *object, NumberParam(instruction, 1, eval, object),
+                                NumberParam(instruction, 2, eval, object), NumberParam(instruction, 3, eval, object),
+                                NumberParam(instruction, 4, eval, object), NumberParam(instruction, 5, eval, object)));
+                        });
 }
 
 // "MoveObjects": moves every object of the scene by its forces for the frame, then damps them.

@@ -116,7 +116,7 @@ int ClampToInt(std::int64_t value)
     constexpr std::int64_t high = std::numeric_limits<int>::max();
     return static_cast<int>(value < low ? low : value > high ? high : value);
 }
-}
+} // namespace
 
 std::optional<int> TruncToInt(double value)
 {

@@ -6,12 +6,14 @@
 // and groups, and the real evaluator pointed at it.
 
 #include "events/Evaluateur.h"
+#include "events/InstructionTable.h"
 #include "events/ObjectsConcerned.h"
 #include "model/Game.h"
 #include "model/Instruction.h"
 #include "model/Object.h"
 #include "runtime/RuntimeScene.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,9 +25,9 @@ class InstructionFixture : public testing::Test
 {
 protected:
     // `directions` directions of `sprites` sprites each, every sprite an image of width x height
-    // with its origin at (0, 0) and its centre in the middle.
-    static Animation MakeAnimation(unsigned directions, unsigned sprites, int width, int height,
-                                   bool rotating = false)
+    // with its origin at (0, 0) and its centre in the middle. Collision tests read `pixels`.
+    static Animation MakeAnimation(unsigned directions, unsigned sprites, int width, int height, bool rotating = false,
+                                   const sf::Image* pixels = nullptr)
     {
         Animation animation;
         animation.typeNormal = !rotating;
@@ -37,16 +39,18 @@ protected:
                 sf::Sprite drawable;
                 drawable.setTextureRect(sf::IntRect(0, 0, width, height));
                 sprite.SetSprite(drawable);
+                sprite.imagePixels = pixels;
                 animation.GetDirectionToModify(static_cast<int>(d)).AddSprite(sprite);
             }
         return animation;
     }
 
     // A scene object model with one animation of one direction and one sprite.
-    std::shared_ptr<Object> AddModel(const std::string& name, int width = 10, int height = 10)
+    std::shared_ptr<Object> AddModel(const std::string& name, int width = 10, int height = 10,
+                                     const sf::Image* pixels = nullptr)
     {
         auto model = std::make_shared<Object>(name);
-        model->AddAnimation(MakeAnimation(1, 1, width, height));
+        model->AddAnimation(MakeAnimation(1, 1, width, height, false, pixels));
         scene.initialObjects.push_back(model);
         return model;
     }
@@ -89,6 +93,27 @@ protected:
     {
         eval.SetObjectsConcerned(&objects);
         return function(scene, objects, instruction, eval);
+    }
+
+    // Runs an instruction bound to its type by the binding table; fails the test when unbound.
+    bool RunCondition(const Instruction& instruction)
+    {
+        return Run(Bound(GetInstructionTable().conditions, instruction), instruction);
+    }
+    bool RunAction(const Instruction& instruction)
+    {
+        return Run(Bound(GetInstructionTable().actions, instruction), instruction);
+    }
+    static InstructionFunction Bound(const std::unordered_map<std::string, InstructionFunction>& table,
+                                     const Instruction& instruction)
+    {
+        const auto found = table.find(instruction.type);
+        if (found == table.end())
+        {
+            ADD_FAILURE() << "no function bound to " << instruction.type;
+            return [](RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&) { return false; };
+        }
+        return found->second;
     }
 
     // Starts a new event: nothing picked, no name concerned.
