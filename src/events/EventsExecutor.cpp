@@ -74,14 +74,14 @@ EventsExecutor::Result EventsExecutor::ExecuteConditions(Event& event, ObjectsCo
 {
     const std::size_t start = FirstIndex(first);
     if (start >= event.conditions.size())
-        return ConditionsTrue; // no conditions hold, whatever the type
+        return ConditionsTrue; // an event without conditions holds, whatever its type
     const bool isOr = event.type == "OR";
     const bool isAnd = !isOr && event.type == "AND";
     bool atLeastOne = !isOr;
     for (std::size_t i = start; i < event.conditions.size(); ++i)
     {
         ProfileSample sample(conditionSample);
-        Instruction& condition = event.conditions[i];
+        const Instruction& condition = event.conditions[i];
         evaluateur.SetObjectsConcerned(&objects);
         bool holds = false;
         if (condition.function)
@@ -172,7 +172,7 @@ EventsExecutor::Result EventsExecutor::ExecuteActions(Event& event, ObjectsConce
     for (std::size_t i = FirstIndex(first); i < event.actions.size(); ++i)
     {
         ProfileSample sample(actionSample);
-        Instruction& action = event.actions[i];
+        const Instruction& action = event.actions[i];
         evaluateur.SetObjectsConcerned(&objects);
         if (action.function)
             action.function(scene, objects, action, evaluateur);

@@ -269,6 +269,18 @@ TEST(Binding, PlayerTableHoldsTheExecutorsOwnInstructions)
     EXPECT_EQ(table.actions.count("Toujours"), 0u);
 }
 
+TEST(Binding, PlayerTableBindsOpacityConditionAndActionApart)
+{
+    Event event;
+    event.conditions = {Instruction("Opacity")};
+    event.actions = {Instruction("Opacity")};
+    std::vector<Event> events = {event};
+    EventsOptimizer::OptimizeFunctionsCalls(events);
+    ASSERT_NE(events[0].conditions[0].function, nullptr);
+    ASSERT_NE(events[0].actions[0].function, nullptr);
+    EXPECT_NE(events[0].conditions[0].function, events[0].actions[0].function);
+}
+
 TEST(ChercherScene, FindsTheFirstSceneOfExactlyThatName)
 {
     std::vector<Scene> scenes(3);
