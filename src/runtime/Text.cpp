@@ -5,6 +5,10 @@
 void Text::Draw(sf::RenderTarget& target)
 {
     // Texts name their font; the manager loads it the first time it is asked for.
-    text.setFont(FontManager::GetInstance()->GetFont(fontName));
+    const sf::Font& font = FontManager::GetInstance()->GetFont(fontName);
+    // A font that failed to load has no family; SFML would still draw a dot per character.
+    if (font.getInfo().family.empty())
+        return;
+    text.setFont(font);
     target.draw(text);
 }

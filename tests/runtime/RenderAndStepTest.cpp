@@ -7,6 +7,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Mouse.hpp>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,15 @@ TEST_F(RenderAndStep, PlainStepsDrawTidyAndAdvanceTime)
     EXPECT_TRUE(scene.objects.empty());
     EXPECT_FALSE(scene.firstLoop);
     EXPECT_FLOAT_EQ(scene.timeFromStart, 0.15f);
+}
+
+TEST_F(RenderAndStep, MousePositionIsReadInWindowPixels)
+{
+    Load();
+    sf::Mouse::setPosition(sf::Vector2i(5, 7), window);
+    scene.RenderAndStep(1);
+    EXPECT_EQ(scene.mouseX, 5);
+    EXPECT_EQ(scene.mouseY, 7);
 }
 
 TEST_F(RenderAndStep, NoStepDoesNothing)

@@ -237,6 +237,19 @@ TEST_F(Render, QueuedTextIsShownForOneFrame)
     EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
 }
 
+TEST_F(Render, TextWhoseFontIsMissingDrawsNothing)
+{
+    Text text;
+    text.text.setString("MMMM");
+    text.fontName = "absent-font.ttf";
+    scene.texts.push_back(text);
+
+    testing::internal::CaptureStdout();
+    const sf::Image frame = Frame();
+    EXPECT_NE(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(OnlyBackground(frame, sf::IntRect(0, 0, 64, 48)));
+}
+
 TEST_F(Render, TextsAreDrawnOverTheirLayerObjectsAndUnderLaterLayers)
 {
     AddLayer("front");
