@@ -1,0 +1,117 @@
+#include "model/Game.h"
+#include "model/OpenSaveGame.h"
+#include "player/TestFiles.h"
+#include "runtime/ImageManager.h"
+#include "runtime/RuntimeScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::filesystem::path breakout = std::filesystem::path(ORVANE_SOURCE_DIR) / "examples/breakout";
+const std::string saveFile = "sauvegarde.xml";
+
+// The breakout demo played without a window through the real reader, image manager, runtime
+// scene and executor, one sixtieth of a second per frame, from a copy of its folder that is also
+// the working directory (where the game keeps its save file).
+class BreakoutDemo : public testing::Test
+{
+protected:
+    BreakoutDemo()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(breakout))
+            std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
+    }
+
+    // Plays the frames, switching scene as the game asks.
+    void Play(int frames)
+    {
+        testing::internal::CaptureStdout();
+        OpenSaveGame(game).OpenFromString(ReadFile(folder / "game.xml"));
+        images.LoadImagesFromFile(game);
+        LoadScene(0);
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            const int next = scene->RenderAndStep(1);
+            Observe();
+            if (next == -2)
+                break;
+            if (next >= 0)
+                LoadScene(next);
+        }
+        output = testing::internal::GetCapturedStdout();
+    }
+
+    double SceneValue(const std::string& name) const
+    {
+        for (const Variable& variable : scene->variables.variables)
+            if (variable.GetName() == name)
+                return variable.Getvalue();
+        return 0;
+    }
+
+    TempDirectory folder;
+    WorkingDirectory inFolder{folder.Path()};
+    Game game;
+    ImageManager images;
+    std::unique_ptr<RuntimeScene> scene;
+    double bestScoreSeen = 0;
+    int scenesLoaded = 0;
+    std::vector<std::string> errors;
+    std::string output;
+
+private:
+    void LoadScene(int index)
+    {
+        scene = std::make_unique<RuntimeScene>(nullptr, &game);
+        ASSERT_TRUE(scene->LoadFromScene(game.scenes[index], game, images));
+        scene->frameClock.SetFixedFrameDuration(1.f / 60);
+        ++scenesLoaded;
+    }
+
+    void Observe()
+    {
+        bestScoreSeen = std::max(bestScoreSeen, SceneValue("score"));
+        for (const std::string& message : scene->errors.errorMessages)
+            if (std::find(errors.begin(), errors.end(), message) == errors.end())
+                errors.push_back(message);
+    }
+};
+
+TEST_F(BreakoutDemo, TheWallIsClearedAndTheBestScoreSaved)
+{
+    Play(60 * 90);
+
+    // 32 bricks of 10 points; the scene starts again once the wall is down, and counts its rounds
+    // in a game variable, which outlives the scene.
+    EXPECT_EQ(bestScoreSeen, 320) << output;
+    EXPECT_GE(scenesLoaded, 2);
+    ASSERT_EQ(game.variables.variables.size(), 1u);
+    EXPECT_EQ(game.variables.variables[0].Getvalue(), scenesLoaded);
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+
+    EXPECT_EQ(ReadFile(folder / saveFile), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"
+                                           "<Breakout>\n    <Best value=\"320.000000\" />\n</Breakout>\n");
+    // Only the save file was added to the folder: no temporary file was left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}),
+              std::distance(std::filesystem::directory_iterator(breakout), {}) + 1);
+}
+
+TEST_F(BreakoutDemo, ASavedBestScoreIsReadBackAndKept)
+{
+    const std::string save = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"
+                             "<Breakout>\n    <Best value=\"100000.000000\" />\n</Breakout>\n";
+    WriteFile(folder / saveFile, save);
+    Play(60 * 10);
+
+    EXPECT_GT(bestScoreSeen, 0);
+    EXPECT_EQ(SceneValue("best"), 100000);
+    EXPECT_EQ(ReadFile(folder / saveFile), save);
+}
+} // namespace
