@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +52,17 @@ mode_t PermissionsFor(const std::string& path)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// Where the save really goes: through a symbolic link to its target, so that the link stays.
+std::string SaveTarget(const std::string& path)
+{
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return path; // a new file is written where it is named
+    const std::string target = resolved;
+    std::free(resolved);
+    return target;
 }
 
 // A name of the file's own directory, so that the rename never crosses file systems.
@@ -174,8 +186,9 @@ double StoredNumber(const std::string& text)
     return TextToNumberOrZero(text);
 }
 
-bool SaveStorageFile(const TiXmlDocument& document, const std::string& path)
+bool SaveStorageFile(const TiXmlDocument& document, const std::string& named)
 {
+    const std::string path = SaveTarget(named);
     const mode_t permissions = PermissionsFor(path);
     std::string temporary = TemporaryPattern(path);
     const int descriptor = ::mkstemp(&temporary[0]);

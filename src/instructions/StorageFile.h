@@ -54,7 +54,8 @@ double StoredNumber(const std::string& text);
 
 // Writes the document beside the file under a temporary name and renames it over the file, so
 // that a failed or interrupted save leaves the old file whole. An existing file keeps its
-// permissions. Returns false, leaving nothing behind, when any step fails.
+// permissions, and a symbolic link stays a link to the saved file. Returns false, leaving nothing
+// behind, when any step fails.
 bool SaveStorageFile(const TiXmlDocument& document, const std::string& path);
 
 } // namespace storage

@@ -146,6 +146,20 @@ TEST(StorageFile, SavingReplacesTheFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
+TEST(StorageFile, SavingThroughALinkUpdatesItsTarget)
+{
+    TempDirectory folder;
+    std::filesystem::create_directory(folder / "real");
+    WriteFile(folder / "real/save.xml", "old");
+    std::filesystem::create_symlink(folder / "real/save.xml", folder / "link.xml");
+
+    ASSERT_TRUE(SaveStorageFile(Parsed("<a />"), folder / "link.xml"));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.xml"));
+    EXPECT_EQ(ReadFile(folder / "real/save.xml"), "<a />\n");
+    EXPECT_EQ(FilesIn(folder.Path() / "real"), std::vector<std::string>{"save.xml"});
+}
+
 TEST(StorageFile, AFailedSaveLeavesNothingBehind)
 {
     TempDirectory folder;
