@@ -51,8 +51,13 @@ double Evaluateur::CallNumber(const OVExpression& expression, std::size_t i, Num
     ObjectsConcerned& objects = objectsConcerned ? *objectsConcerned : NoObjectsConcerned();
     if (expression.callObjects[i].empty())
         return numberForm(scene, objects, object1, object2, expression.callArguments[i], noObject);
-    const std::shared_ptr<Object> object = CallObject(expression.callObjects[i], object1, object2);
-    return object ? numberForm(scene, objects, object1, object2, expression.callArguments[i], object) : 0;
+    if (!objectsConcerned)
+        return 0;
+    const ObjList picked = objectsConcerned->Pick(expression.callObjects[i], false);
+    if (picked.empty())
+        return 0;
+    return numberForm(scene, objects, object1, object2, expression.callArguments[i],
+                      ChooseCallObject(picked, object1, object2));
 }
 
 std::string Evaluateur::AssembleFormula(const OVExpression& expression, const std::shared_ptr<Object>& object1,

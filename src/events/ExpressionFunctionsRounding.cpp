@@ -4,27 +4,34 @@
 #include "model/NumberText.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <limits>
+#include <cstring>
 
 namespace
 {
-static_assert(std::numeric_limits<long double>::digits >= 64, "the quick rounding needs extended precision");
-
 // Powers of ten that are exact as doubles.
 constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The exponent of a normal double.
+int BinaryExponent(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+}
 
 double ThroughText(double number)
 {
     return std::strtod(NumberToText(number).c_str(), nullptr);
 }
 
-// magnitude x 10^power, rounded once to 64 bits; |power| <= 22 keeps the power exact.
-long double Scale(double magnitude, int power)
+// magnitude x 10^power, rounded once; |power| <= 22 keeps the power exact. Below 10^6 the
+// rounding is off by less than 2^-33.
+double Scale(double magnitude, int power)
 {
-    return power >= 0 ? magnitude * static_cast<long double>(powersOfTen[power])
-                      : magnitude / static_cast<long double>(powersOfTen[-power]);
+    return power >= 0 ? magnitude * powersOfTen[power] : magnitude / powersOfTen[-power];
 }
 } // namespace
 
@@ -33,14 +40,15 @@ double RoundLikeText(double number)
     const double magnitude = std::fabs(number);
     if (magnitude == 0 || !std::isfinite(number))
         return number;
-    if (magnitude < 999999.5 && number == std::trunc(number))
+    if (magnitude < 999999.5 && static_cast<double>(static_cast<long long>(number)) == number)
         return number; // whole numbers of up to six digits are written in full
-    if (magnitude < 1e-16 || magnitude >= 1e26)
+    if (magnitude < 1e-15 || magnitude >= 1e26)
         return ThroughText(number); // keeps every power of ten below exact
 
-    // Six significant digits n x 10^(exponent - 5), with 100000 <= n <= 999999.
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    long double scaled = Scale(magnitude, 5 - exponent);
+    // Six significant digits n x 10^(exponent - 5), with 100000 <= n <= 999999. The binary
+    // exponent times log10(2) gives the decimal one or one less.
+    int exponent = (BinaryExponent(magnitude) * 78913) >> 18;
+    double scaled = Scale(magnitude, 5 - exponent);
     if (scaled < 100000)
         scaled = Scale(magnitude, 5 - --exponent);
     else if (scaled >= 1000000)
@@ -48,11 +56,11 @@ double RoundLikeText(double number)
 
     // The scaling is off by far less than this; a value this close to a half may be an exact tie,
     // which the text rounds to even: let the text decide.
-    const long double whole = std::floor(scaled);
-    const long double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5L) < 1e-9L)
+    const long long whole = static_cast<long long>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) < 1e-9)
         return ThroughText(number);
-    double digits = static_cast<double>(fraction < 0.5L ? whole : whole + 1);
+    double digits = static_cast<double>(fraction < 0.5 ? whole : whole + 1);
     if (digits == 1000000)
     {
         digits = 100000;
