@@ -89,8 +89,8 @@ const TiXmlElement* ReadGroup(RuntimeScene& scene, const Instruction& action, co
         return nullptr;
     const TiXmlElement* element = FindGroup(document, groups);
     if (!element)
-        Report(scene, "Impossible d'accéder à "_latin1 + PlainParam(action, 1) + " dans le fichier " +
-                          PlainParam(action, 0));
+        Report(scene,
+               "Impossible d'accéder à "_latin1 + PlainParam(action, 1) + " dans le fichier " + PlainParam(action, 0));
     return element;
 }
 

@@ -35,16 +35,16 @@ bool CompareText(const ListVariable& list, const std::string& name, CompareSign 
 // P0 variable name, P1 number, P2 comparison sign; no context object.
 bool VariableCondition(const ListVariable& list, const Instruction& condition, const Evaluateur& eval)
 {
-    const bool held = CompareValue(list, PlainParam(condition, 0), ReadCompareSign(condition, 2),
-                                   NumberParam(condition, 1, eval));
+    const bool held =
+        CompareValue(list, PlainParam(condition, 0), ReadCompareSign(condition, 2), NumberParam(condition, 1, eval));
     return held != condition.inverted;
 }
 
 // P0 variable name, P1 text, P2 "=" or "!=".
 bool VariableTextCondition(const ListVariable& list, const Instruction& condition, const Evaluateur& eval)
 {
-    const bool held = CompareText(list, PlainParam(condition, 0), ReadCompareSign(condition, 2),
-                                  TextParam(condition, 1, eval));
+    const bool held =
+        CompareText(list, PlainParam(condition, 0), ReadCompareSign(condition, 2), TextParam(condition, 1, eval));
     return held != condition.inverted;
 }
 
@@ -134,9 +134,10 @@ bool CondVarObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& c
 {
     const std::string& name = PlainParam(condition, 1);
     const CompareSign sign = ReadCompareSign(condition, 3);
-    return ObjectCondition(objects, condition, eval, [&](const ObjPtr& object) {
-        return CompareValue(object->variables, name, sign, NumberParam(condition, 2, eval, object));
-    });
+    return ObjectCondition(
+        objects, condition, eval,
+        [&](const ObjPtr& object)
+        { return CompareValue(object->variables, name, sign, NumberParam(condition, 2, eval, object)); });
 }
 
 // "VarObjetTxt": P0 object, P1 variable name, P2 text, P3 "=" or "!=".
@@ -144,9 +145,10 @@ bool CondVarObjetTxt(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 {
     const std::string& name = PlainParam(condition, 1);
     const CompareSign sign = ReadCompareSign(condition, 3);
-    return ObjectCondition(objects, condition, eval, [&](const ObjPtr& object) {
-        return CompareText(object->variables, name, sign, TextParam(condition, 2, eval, object));
-    });
+    return ObjectCondition(objects, condition, eval,
+                           [&](const ObjPtr& object) {
+                               return CompareText(object->variables, name, sign, TextParam(condition, 2, eval, object));
+                           });
 }
 
 // "VarObjetDef": P0 object, P1 variable name.
@@ -188,10 +190,12 @@ bool ActModVarObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
 {
     const std::string& name = PlainParam(action, 1);
     const ModifySign sign = ReadModifySign(action, 3);
-    return ObjectAction(objects, action, [&](const ObjPtr& object) {
-        ChangeVariableValue(FindOrCreateVariable(object->variables, name), sign,
-                            [&] { return NumberParam(action, 2, eval, object); });
-    });
+    return ObjectAction(objects, action,
+                        [&](const ObjPtr& object)
+                        {
+                            ChangeVariableValue(FindOrCreateVariable(object->variables, name), sign,
+                                                [&] { return NumberParam(action, 2, eval, object); });
+                        });
 }
 
 // "ModVarObjetTxt": P0 object, P1 variable name (created if missing), P2 text, P3 "=" or "+".
@@ -199,10 +203,12 @@ bool ActModVarObjetTxt(RuntimeScene&, ObjectsConcerned& objects, const Instructi
 {
     const std::string& name = PlainParam(action, 1);
     const ModifySign sign = ReadModifySign(action, 3);
-    return ObjectAction(objects, action, [&](const ObjPtr& object) {
-        ChangeVariableText(FindOrCreateVariable(object->variables, name), sign,
-                           [&] { return TextParam(action, 2, eval, object); });
-    });
+    return ObjectAction(objects, action,
+                        [&](const ObjPtr& object)
+                        {
+                            ChangeVariableText(FindOrCreateVariable(object->variables, name), sign,
+                                               [&] { return TextParam(action, 2, eval, object); });
+                        });
 }
 
 // "ResetTimer": P0 timer name; the pause state stays.

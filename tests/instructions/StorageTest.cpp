@@ -133,8 +133,9 @@ TEST_F(StorageTest, ReadingReportsAMissingFileOrGroup)
     WriteNumber("a/b", "1");
     Action("LireFichierTxt", {file, "a/c", "v"});
 
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"Impossible d'ouvrir le fichier " + missing + " : Failed to open file",
-                                                  "Impossible d'accéder à a/c dans le fichier "_latin1 + file}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{"Impossible d'ouvrir le fichier " + missing + " : Failed to open file",
+                                        "Impossible d'accéder à a/c dans le fichier "_latin1 + file}));
     EXPECT_EQ(scene.errors.errorEvents, (std::vector<int>{-1, -1}));
     EXPECT_EQ(scene.errors.errorLevels, (std::vector<int>{2, 2}));
     EXPECT_EQ(scene.errors.errorImages, (std::vector<std::string>{"", ""}));
@@ -207,11 +208,10 @@ TEST_F(StorageTest, GroupNamesTheFileCouldNotBeReadWithAreRefused)
     WriteNumber("a/b c", "2");
     WriteText("1a", "x");
     EXPECT_EQ(ReadFile(file), before);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "Impossible d'enregistrer dans le fichier " + file +
-                                " : \"b c\" n'est pas un nom de groupe valide."_latin1,
-                            "Impossible d'enregistrer dans le fichier " + file +
-                                " : \"1a\" n'est pas un nom de groupe valide."_latin1}));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Impossible d'enregistrer dans le fichier " + file +
+                                                      " : \"b c\" n'est pas un nom de groupe valide."_latin1,
+                                                  "Impossible d'enregistrer dans le fichier " + file +
+                                                      " : \"1a\" n'est pas un nom de groupe valide."_latin1}));
 }
 
 TEST_F(StorageTest, RelativePathsStartAtTheWorkingDirectory)

@@ -49,21 +49,27 @@ TEST_F(VariablesTest, SceneVariableConditionsBySign)
     FindOrCreateVariable(scene.variables, "score").Setvalue(10);
     FindOrCreateVariable(scene.variables, "name").Settexte("Bob");
     const ConditionCase numbers[] = {
-        {{"score", "10", "="}, false, true},      {{"score", "5+5", ">="}, false, true},
-        {{"score", "10", "<"}, false, false},     {{"score", "10", "!="}, true, true},
-        {{"missing", "10", ">="}, false, false},  {{"missing", "10", ">="}, true, true},
-        {{"missing", "0", "="}, false, true},     {{"score", "10", "=="}, false, false},
-        {{"score", "10", " ="}, false, false},    {{"score", "10", "=="}, true, true},
-        {{"score"}, false, false},                {{}, false, false},
+        {{"score", "10", "="}, false, true},
+        {{"score", "5+5", ">="}, false, true},
+        {{"score", "10", "<"}, false, false},
+        {{"score", "10", "!="}, true, true},
+        {{"missing", "10", ">="}, false, false},
+        {{"missing", "10", ">="}, true, true},
+        {{"missing", "0", "="}, false, true},
+        {{"score", "10", "=="}, false, false},
+        {{"score", "10", " ="}, false, false},
+        {{"score", "10", "=="}, true, true},
+        {{"score"}, false, false},
+        {{}, false, false},
     };
     for (const ConditionCase& c : numbers)
         EXPECT_EQ(Condition("VarScene", c.parameters, c.inverted), c.holds)
             << testing::PrintToString(c.parameters) << " inverted " << c.inverted;
 
     const ConditionCase texts[] = {
-        {{"name", "Bob", "="}, false, true},    {{"name", "Bob", "!="}, false, false},
-        {{"name", "Al", "!="}, false, true},     {{"name", "Bob", "<"}, false, false},
-        {{"name", "Bob", "<"}, true, true},      {{"missing", "", "="}, false, true},
+        {{"name", "Bob", "="}, false, true}, {{"name", "Bob", "!="}, false, false},
+        {{"name", "Al", "!="}, false, true}, {{"name", "Bob", "<"}, false, false},
+        {{"name", "Bob", "<"}, true, true},  {{"missing", "", "="}, false, true},
         {{"missing", "x", "="}, true, true},
     };
     for (const ConditionCase& c : texts)
@@ -131,8 +137,8 @@ struct ModifyCase
 TEST_F(VariablesTest, ModVarObjetChangesEachInstanceBySign)
 {
     const ModifyCase cases[] = {
-        {"3", "=", 3}, {"3", "+", 13}, {"3", "-", 7}, {"3", "*", 30}, {"4", "/", 2.5},
-        {"3", "", 10}, {"3", "x", 10}, {"3", "==", 10},
+        {"3", "=", 3},   {"3", "+", 13}, {"3", "-", 7},  {"3", "*", 30},
+        {"4", "/", 2.5}, {"3", "", 10},  {"3", "x", 10}, {"3", "==", 10},
     };
     for (const ModifyCase& c : cases)
     {
@@ -256,9 +262,8 @@ TEST_F(VariablesTest, SceneBackgroundNeedsThreeParts)
         int r, g, b;
     };
     const Case cases[] = {
-        {"255;0;128", 255, 0, 128},  {"255;0", 1, 2, 3},         {"", 1, 2, 3},
-        {"10;;20", 10, 0, 20},       {"1.9;-2.7;100+28", 1, -2, 128}, {"4;5;6;7", 4, 5, 6},
-        {";;", 0, 0, 0},
+        {"255;0;128", 255, 0, 128},      {"255;0", 1, 2, 3},   {"", 1, 2, 3},   {"10;;20", 10, 0, 20},
+        {"1.9;-2.7;100+28", 1, -2, 128}, {"4;5;6;7", 4, 5, 6}, {";;", 0, 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -276,11 +281,14 @@ TEST_F(VariablesTest, NoInstructionFailsOnOddParameters)
 {
     AddInstance("Ball");
     const std::vector<std::vector<std::string>> parameterSets = {
-        {}, {"", "", "", ""}, {"Ball", "(((", ")", "\"", "[", "]"}, {";;;;", "Ball", "VAL(", "OBJ(Ball[", "/"},
+        {},
+        {"", "", "", ""},
+        {"Ball", "(((", ")", "\"", "[", "]"},
+        {";;;;", "Ball", "VAL(", "OBJ(Ball[", "/"},
     };
-    const std::vector<std::string> conditions = {"Egal",  "VarScene",    "VarSceneTxt", "VarSceneDef", "VarGlobal",
-                                                 "VarGlobalTxt", "VarGlobalDef", "VarObjet",    "VarObjetTxt",
-                                                 "VarObjetDef", "Timer", "TimerPaused", "TimeScale"};
+    const std::vector<std::string> conditions = {
+        "Egal",     "VarScene",    "VarSceneTxt", "VarSceneDef", "VarGlobal",   "VarGlobalTxt", "VarGlobalDef",
+        "VarObjet", "VarObjetTxt", "VarObjetDef", "Timer",       "TimerPaused", "TimeScale"};
     const std::vector<std::string> actions = {"ModVarObjet",  "ModVarObjetTxt",  "ResetTimer",     "PauseTimer",
                                               "UnPauseTimer", "ChangeTimeScale", "SceneBackground"};
     testing::internal::CaptureStdout();
