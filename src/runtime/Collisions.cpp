@@ -20,8 +20,7 @@ int Truncate(float value)
 
 CollisionBox Intersection(const CollisionBox& a, const CollisionBox& b)
 {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 // Where a scene point falls in the sprite's image, inside its sub-rectangle but off its first

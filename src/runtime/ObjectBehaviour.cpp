@@ -75,8 +75,9 @@ bool Object::UpdateForce(float seconds)
     for (Force& force : forces)
         Damp(force, seconds);
     // A fading force stays until its length is exactly 0; the bounce force is never removed.
-    forces.erase(std::remove_if(forces.begin(), forces.end(), [](const Force& force) { return force.GetLength() == 0; }),
-                 forces.end());
+    forces.erase(
+        std::remove_if(forces.begin(), forces.end(), [](const Force& force) { return force.GetLength() == 0; }),
+        forces.end());
     return true;
 }
 

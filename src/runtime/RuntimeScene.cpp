@@ -20,7 +20,7 @@ sf::View WholeWindowView(const Game* game)
     const float height = game ? static_cast<float>(game->windowHeight) : 600.f;
     return sf::View(sf::FloatRect(0, 0, width, height));
 }
-}
+} // namespace
 
 RuntimeScene::RuntimeScene(sf::RenderWindow* renderWindow_, Game* game_)
     : renderWindow(renderWindow_), game(game_), soundManager(SoundManager::GetInstance())

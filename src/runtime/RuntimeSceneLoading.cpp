@@ -51,8 +51,7 @@ void BindObject(Object& object, const ImageManager& images, ErrorReport& errors)
     }
 }
 
-void BindObjects(const std::vector<std::shared_ptr<Object>>& models, const ImageManager& images,
-                 ErrorReport& errors)
+void BindObjects(const std::vector<std::shared_ptr<Object>>& models, const ImageManager& images, ErrorReport& errors)
 {
     for (std::size_t k = 0; k < models.size(); ++k)
     {
@@ -117,8 +116,8 @@ bool RuntimeScene::LoadFromScene(const Scene& scene, const Game& loadedGame, con
     title = scene.title;
 
     // Every camera starts on the whole window.
-    const sf::View wholeWindow(sf::FloatRect(0, 0, static_cast<float>(loadedGame.windowWidth),
-                                             static_cast<float>(loadedGame.windowHeight)));
+    const sf::View wholeWindow(
+        sf::FloatRect(0, 0, static_cast<float>(loadedGame.windowWidth), static_cast<float>(loadedGame.windowHeight)));
     for (Layer& layer : initialLayers)
         layer.view = wholeWindow;
 
@@ -137,4 +136,3 @@ bool RuntimeScene::LoadFromScene(const Scene& scene, const Game& loadedGame, con
     frameClock.Restart();
     return true;
 }
-

@@ -105,9 +105,9 @@ TEST_F(Collisions, NeighboursSharingOnlyTheFirstColumnOfOneImageDoNotCollide)
         bool boxes;
         bool pixels;
     };
-    for (const Case& c : {Case{8, 0, true, true}, Case{9, 0, true, false}, Case{10, 0, false, false},
-                          Case{0, 9, true, false}, Case{-9, 0, true, false}, Case{-8, 0, true, true},
-                          Case{0, -8, true, true}})
+    for (const Case& c :
+         {Case{8, 0, true, true}, Case{9, 0, true, false}, Case{10, 0, false, false}, Case{0, 9, true, false},
+          Case{-9, 0, true, false}, Case{-8, 0, true, true}, Case{0, -8, true, true}})
     {
         auto first = Solid(0, 0);
         auto second = Solid(c.secondX, c.secondY);

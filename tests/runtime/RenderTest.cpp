@@ -48,8 +48,7 @@ protected:
     }
 
     // An object showing the image, at (x, y) with that plan, on that layer.
-    std::shared_ptr<Object> Add(const std::string& image, float x, float y, int plan = 0,
-                                const std::string& layer = "")
+    std::shared_ptr<Object> Add(const std::string& image, float x, float y, int plan = 0, const std::string& layer = "")
     {
         auto object = std::make_shared<Object>(image);
         Sprite sprite;
