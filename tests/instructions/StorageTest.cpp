@@ -2,6 +2,7 @@
 
 #include "diagnostics/Latin1.h"
 #include "events/VariableChange.h"
+#include "model/XmlReading.h"
 #include "player/TestFiles.h"
 
 #include <tinyxml.h>
@@ -212,6 +213,23 @@ TEST_F(StorageTest, GroupNamesTheFileCouldNotBeReadWithAreRefused)
                                                       " : \"b c\" n'est pas un nom de groupe valide."_latin1,
                                                   "Impossible d'enregistrer dans le fichier " + file +
                                                       " : \"1a\" n'est pas un nom de groupe valide."_latin1}));
+}
+
+TEST_F(StorageTest, PathsNestedDeeperThanTheReaderReadsAreRefused)
+{
+    std::string deepest;
+    for (int level = 0; level < maxXmlNesting; ++level)
+        deepest += "g/";
+    WriteNumber(deepest, "7");
+    Action("LireFichierExp", {file, deepest, "v"});
+    EXPECT_EQ(SceneVariable("v")->Getvalue(), 7);
+
+    std::filesystem::remove(file);
+    const std::string tooDeep = deepest + "g";
+    WriteNumber(tooDeep, "8");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Impossible d'enregistrer dans le fichier " + file + " : le chemin " +
+                                                 tooDeep + " a plus de 5000 groupes."});
 }
 
 TEST_F(StorageTest, RelativePathsStartAtTheWorkingDirectory)
