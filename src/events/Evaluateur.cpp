@@ -26,7 +26,7 @@ Evaluateur::Evaluateur(Game& game_, RuntimeScene& scene_) : game(game_), scene(s
 }
 
 std::shared_ptr<Object> Evaluateur::CallObject(const std::string& name, const std::shared_ptr<Object>& object1,
-                                                const std::shared_ptr<Object>& object2) const
+                                               const std::shared_ptr<Object>& object2) const
 {
     if (!objectsConcerned)
         return nullptr;

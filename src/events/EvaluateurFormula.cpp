@@ -95,8 +95,8 @@ bool AppendLayout(const std::string& text, std::string& layout)
 const ShapeLayout* FindLayout(const std::string& layout)
 {
     const auto& layouts = ShapeLayouts();
-    const auto found = std::find_if(layouts.begin(), layouts.end(),
-                                    [&](const ShapeLayout& known) { return layout == known.layout; });
+    const auto found =
+        std::find_if(layouts.begin(), layouts.end(), [&](const ShapeLayout& known) { return layout == known.layout; });
     return found == layouts.end() ? nullptr : &*found;
 }
 
@@ -165,7 +165,9 @@ std::shared_ptr<FormulaCache> BuildFormulaCache(const OVExpression& expression)
         const bool isText = expression.callFunctions[i] == ExpConstantText;
         cache->forms.push_back(isText ? NumberForm{} : FindNumberForm(expression.callFunctions[i]));
         static const std::string none;
-        pieces.push_back(!isText ? nullptr : expression.callArguments[i].empty() ? &none : &expression.callArguments[i][0]);
+        pieces.push_back(!isText                               ? nullptr
+                         : expression.callArguments[i].empty() ? &none
+                                                               : &expression.callArguments[i][0]);
         numbersOnly = numbersOnly && (isText || cache->forms.back().function);
         constant = constant && isText;
     }

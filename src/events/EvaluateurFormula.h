@@ -36,10 +36,10 @@ struct FormulaCache
     Kind kind = Kind::Text;
     double constantValue = 0;
 
-    FunctionParser shape;           // variables v0, v1... for the calls that are not constant text
-    std::vector<NumberForm> forms;  // per call; no function for constant text
-    std::vector<double> values;     // one per variable of the shape
-    bool zeroAllowed = false;       // whether +0 is a safe value in this layout
+    FunctionParser shape;          // variables v0, v1... for the calls that are not constant text
+    std::vector<NumberForm> forms; // per call; no function for constant text
+    std::vector<double> values;    // one per variable of the shape
+    bool zeroAllowed = false;      // whether +0 is a safe value in this layout
 
     std::string lastFormula; // the last text parsed, and its value
     double lastValue = 0;

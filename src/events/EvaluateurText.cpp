@@ -85,10 +85,9 @@ std::string VariableText(const ListVariable& list, const std::string& name)
 std::string Evaluateur::EvalTxt(const OVExpression& expression, const std::shared_ptr<Object>& object1,
                                 const std::shared_ptr<Object>& object2) const
 {
-    const std::string calculated =
-        ReplaceSegments(expression.GetPlainString(), "CAL\"", '"', true, [&](const std::string& formula) {
-            return FormatCalValue(EvalExp(OVExpression(formula), object1, object2));
-        });
+    const std::string calculated = ReplaceSegments(
+        expression.GetPlainString(), "CAL\"", '"', true,
+        [&](const std::string& formula) { return FormatCalValue(EvalExp(OVExpression(formula), object1, object2)); });
     return ReplaceSegments(calculated, "TXT\"", '"', true,
                            [&](const std::string& content) { return EvalExpTxt(OVExpression(content)); });
 }
@@ -97,16 +96,19 @@ std::string Evaluateur::EvalExpTxt(const OVExpression& expression, const std::sh
                                    const std::shared_ptr<Object>& object2) const
 {
     const std::string withObjects =
-        ReplaceSegments(expression.GetPlainString(), "OBJ(", ')', false, [&](const std::string& content) {
-            const std::shared_ptr<Object> object = CallObject(TokenName(content), object1, object2);
-            if (!object)
-                return std::string();
-            const Variable* variable = FindVariable(object->variables, TokenArgument(content));
-            return variable ? variable->Gettexte() : std::string("0");
-        });
-    const std::string withValues = ReplaceSegments(withObjects, "VAL(", ')', false, [&](const std::string& content) {
-        return VariableText(scene.variables, TokenName(content));
-    });
+        ReplaceSegments(expression.GetPlainString(), "OBJ(", ')', false,
+                        [&](const std::string& content)
+                        {
+                            const std::shared_ptr<Object> object = CallObject(TokenName(content), object1, object2);
+                            if (!object)
+                                return std::string();
+                            const Variable* variable = FindVariable(object->variables, TokenArgument(content));
+                            return variable ? variable->Gettexte() : std::string("0");
+                        });
+    const std::string withValues =
+        ReplaceSegments(withObjects, "VAL(", ')', false,
+                        [&](const std::string& content) { return VariableText(scene.variables, TokenName(content)); });
     return ReplaceSegments(withValues, "GBL(", ')', false,
-                           [&](const std::string& content) { return VariableText(game.variables, TokenName(content)); });
+                           [&](const std::string& content)
+                           { return VariableText(game.variables, TokenName(content)); });
 }

@@ -18,9 +18,18 @@ double VariableValue(const ListVariable& list, const std::string& name)
     return 0;
 }
 
-double SceneVariable(const ExpCall& c) { return VariableValue(c.scene.variables, c.Argument(0)); }
-double GlobalVariable(const ExpCall& c) { return c.scene.game ? VariableValue(c.scene.game->variables, c.Argument(0)) : 0; }
-double ObjectVariable(const ExpCall& c) { return VariableValue(c.object->variables, c.Argument(0)); }
+double SceneVariable(const ExpCall& c)
+{
+    return VariableValue(c.scene.variables, c.Argument(0));
+}
+double GlobalVariable(const ExpCall& c)
+{
+    return c.scene.game ? VariableValue(c.scene.game->variables, c.Argument(0)) : 0;
+}
+double ObjectVariable(const ExpCall& c)
+{
+    return VariableValue(c.object->variables, c.Argument(0));
+}
 
 ExpTable MakeTable(const std::vector<ExpRow>& rows)
 {
@@ -75,7 +84,8 @@ const ExpTable& GetExpObjectBuiltinTable()
 
 NumberForm FindNumberForm(ExpressionFunction function)
 {
-    static const std::map<ExpressionFunction, NumberForm> forms = [] {
+    static const std::map<ExpressionFunction, NumberForm> forms = []
+    {
         std::map<ExpressionFunction, NumberForm> all;
         for (const auto* rows : {&FreeFunctionRows(), &ObjectFunctionRows(), &VariableFunctionRows()})
             for (const ExpRow& row : *rows)

@@ -61,11 +61,26 @@ long long ExpRandom(const ExpCall& call)
     return maximum <= 0 ? 0 : RandomInt(0, static_cast<int>(maximum));
 }
 
-double ExpMouseX(const ExpCall& call) { return MouseInScene(call).x; }
-double ExpMouseY(const ExpCall& call) { return MouseInScene(call).y; }
-double ExpTimeDelta(const ExpCall& call) { return call.scene.realElapsedTime * call.scene.timeScale; }
-double ExpTimeFromStart(const ExpCall& call) { return call.scene.timeFromStart; }
-double ExpTimeScale(const ExpCall& call) { return call.scene.timeScale; }
+double ExpMouseX(const ExpCall& call)
+{
+    return MouseInScene(call).x;
+}
+double ExpMouseY(const ExpCall& call)
+{
+    return MouseInScene(call).y;
+}
+double ExpTimeDelta(const ExpCall& call)
+{
+    return call.scene.realElapsedTime * call.scene.timeScale;
+}
+double ExpTimeFromStart(const ExpCall& call)
+{
+    return call.scene.timeFromStart;
+}
+double ExpTimeScale(const ExpCall& call)
+{
+    return call.scene.timeScale;
+}
 double ExpCameraX(const ExpCall& call)
 {
     const sf::View& view = Camera(call);
@@ -78,7 +93,10 @@ double ExpCameraY(const ExpCall& call)
     return view.getCenter().y - view.getSize().y / 2;
 }
 
-double ExpCameraRotation(const ExpCall& call) { return Camera(call).getRotation(); }
+double ExpCameraRotation(const ExpCall& call)
+{
+    return Camera(call).getRotation();
+}
 
 // A field of the local date and time; empty text for an unknown field name. Its text may be no
 // number, so it has no number form.

@@ -34,23 +34,74 @@ double SquaredDistanceToOther(const ExpCall& call)
     return dx * dx + dy * dy;
 }
 
-double ExpGetObjectX(const ExpCall& c) { return c.arguments.empty() ? c.object->X : PointInScene(c).x; }
-double ExpGetObjectY(const ExpCall& c) { return c.arguments.empty() ? c.object->Y : PointInScene(c).y; }
-long long ExpGetObjectDirection(const ExpCall& c) { return c.object->direction; }
-long long ExpGetObjectAnimationNb(const ExpCall& c) { return c.object->animation; }
-long long ExpGetObjectSpriteNb(const ExpCall& c) { return c.object->sprite; }
-double ExpGetObjectTotalForceX(const ExpCall& c) { return c.object->TotalForceX(); }
-double ExpGetObjectTotalForceY(const ExpCall& c) { return c.object->TotalForceY(); }
-double ExpGetObjectTotalForceAngle(const ExpCall& c) { return c.object->TotalForceAngle(); }
-double ExpGetObjectTotalForceLength(const ExpCall& c) { return c.object->TotalForceLength(); }
-double ExpGetObjectWidth(const ExpCall& c) { return c.object->GetWidth(); }
-double ExpGetObjectHeight(const ExpCall& c) { return c.object->GetHeight(); }
-double ExpGetObjectScaleX(const ExpCall& c) { return c.object->scaleX; }
-double ExpGetObjectScaleY(const ExpCall& c) { return c.object->scaleY; }
-long long ExpGetObjectZOrder(const ExpCall& c) { return c.object->plan; }
-long long ExpGetObjectCount(const ExpCall& c) { return c.objects.Pick(c.Argument(0), false).size(); }
-double ExpGetDistanceBetweenObjects(const ExpCall& c) { return std::sqrt(SquaredDistanceToOther(c)); }
-double ExpGetSqDistanceBetweenObjects(const ExpCall& c) { return SquaredDistanceToOther(c); }
+double ExpGetObjectX(const ExpCall& c)
+{
+    return c.arguments.empty() ? c.object->X : PointInScene(c).x;
+}
+double ExpGetObjectY(const ExpCall& c)
+{
+    return c.arguments.empty() ? c.object->Y : PointInScene(c).y;
+}
+long long ExpGetObjectDirection(const ExpCall& c)
+{
+    return c.object->direction;
+}
+long long ExpGetObjectAnimationNb(const ExpCall& c)
+{
+    return c.object->animation;
+}
+long long ExpGetObjectSpriteNb(const ExpCall& c)
+{
+    return c.object->sprite;
+}
+double ExpGetObjectTotalForceX(const ExpCall& c)
+{
+    return c.object->TotalForceX();
+}
+double ExpGetObjectTotalForceY(const ExpCall& c)
+{
+    return c.object->TotalForceY();
+}
+double ExpGetObjectTotalForceAngle(const ExpCall& c)
+{
+    return c.object->TotalForceAngle();
+}
+double ExpGetObjectTotalForceLength(const ExpCall& c)
+{
+    return c.object->TotalForceLength();
+}
+double ExpGetObjectWidth(const ExpCall& c)
+{
+    return c.object->GetWidth();
+}
+double ExpGetObjectHeight(const ExpCall& c)
+{
+    return c.object->GetHeight();
+}
+double ExpGetObjectScaleX(const ExpCall& c)
+{
+    return c.object->scaleX;
+}
+double ExpGetObjectScaleY(const ExpCall& c)
+{
+    return c.object->scaleY;
+}
+long long ExpGetObjectZOrder(const ExpCall& c)
+{
+    return c.object->plan;
+}
+long long ExpGetObjectCount(const ExpCall& c)
+{
+    return c.objects.Pick(c.Argument(0), false).size();
+}
+double ExpGetDistanceBetweenObjects(const ExpCall& c)
+{
+    return std::sqrt(SquaredDistanceToOther(c));
+}
+double ExpGetSqDistanceBetweenObjects(const ExpCall& c)
+{
+    return SquaredDistanceToOther(c);
+}
 } // namespace
 
 const std::vector<ExpRow>& ObjectFunctionRows()

@@ -67,7 +67,6 @@ double RoundLikeText(double number)
         ++exponent;
     }
     // One correctly rounded operation on exact operands, as reading the text rounds.
-    const double rounded =
-        exponent >= 5 ? digits * powersOfTen[exponent - 5] : digits / powersOfTen[5 - exponent];
+    const double rounded = exponent >= 5 ? digits * powersOfTen[exponent - 5] : digits / powersOfTen[5 - exponent];
     return std::copysign(rounded, number);
 }

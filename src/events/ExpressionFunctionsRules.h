@@ -28,35 +28,35 @@ struct ExpCall
     }
 };
 
-#define EXP_PARAMETERS                                                                                    \
-    const RuntimeScene &scene, ObjectsConcerned &objects, const std::shared_ptr<Object> &object1,         \
-        const std::shared_ptr<Object> &object2, const std::vector<std::string> &arguments,                \
-        const std::shared_ptr<Object> &callObject
-#define EXP_CALL ExpCall{scene, objects, object1, object2, arguments, callObject}
+#define EXP_PARAMETERS                                                                                                 \
+    const RuntimeScene &scene, ObjectsConcerned &objects, const std::shared_ptr<Object>&object1,                       \
+        const std::shared_ptr<Object>&object2, const std::vector<std::string>&arguments,                               \
+        const std::shared_ptr<Object>&callObject
+#define EXP_CALL                                                                                                       \
+    ExpCall                                                                                                            \
+    {                                                                                                                  \
+        scene, objects, object1, object2, arguments, callObject                                                        \
+    }
 
 using RealGetter = double (*)(const ExpCall&);
 using WholeGetter = long long (*)(const ExpCall&);
 
-template <RealGetter Get>
-std::string RealText(EXP_PARAMETERS)
+template <RealGetter Get> std::string RealText(EXP_PARAMETERS)
 {
     return NumberToText(Get(EXP_CALL));
 }
 
-template <RealGetter Get>
-double RealNumber(EXP_PARAMETERS)
+template <RealGetter Get> double RealNumber(EXP_PARAMETERS)
 {
     return RoundLikeText(Get(EXP_CALL));
 }
 
-template <WholeGetter Get>
-std::string WholeText(EXP_PARAMETERS)
+template <WholeGetter Get> std::string WholeText(EXP_PARAMETERS)
 {
     return std::to_string(Get(EXP_CALL));
 }
 
-template <WholeGetter Get>
-double WholeNumber(EXP_PARAMETERS)
+template <WholeGetter Get> double WholeNumber(EXP_PARAMETERS)
 {
     return static_cast<double>(Get(EXP_CALL));
 }
@@ -70,15 +70,13 @@ struct ExpRow
 };
 
 // A row for a function whose number is written with six significant digits.
-template <RealGetter Get>
-ExpRow Real(const char* name)
+template <RealGetter Get> ExpRow Real(const char* name)
 {
     return {name, RealText<Get>, {RealNumber<Get>, NumberWriting::SixDigits}};
 }
 
 // A row for a function whose number is whole and written with all its digits.
-template <WholeGetter Get>
-ExpRow Whole(const char* name)
+template <WholeGetter Get> ExpRow Whole(const char* name)
 {
     return {name, WholeText<Get>, {WholeNumber<Get>, NumberWriting::Whole}};
 }

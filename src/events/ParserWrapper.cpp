@@ -18,8 +18,8 @@ void Configure(FunctionParser& parser)
 
 bool IsOperatorBefore(char c)
 {
-    return c == '(' || c == ',' || c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == '^' ||
-           c == '<' || c == '>' || c == '=' || c == '!' || c == '&' || c == '|';
+    return c == '(' || c == ',' || c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == '^' || c == '<' ||
+           c == '>' || c == '=' || c == '!' || c == '&' || c == '|';
 }
 } // namespace
 

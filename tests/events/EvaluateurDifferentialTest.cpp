@@ -22,11 +22,11 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 // the edges of the safe range, huge, tiny, infinite, not a number.
 std::vector<double> InterestingValues()
 {
-    std::vector<double> values = {0,        -0.0,     1,        -1,      2,       -2,       0.5,     -0.5,
-                                  3,        -3,       7.3,      -7.3,    0.1,     64,       100,     -100,
-                                  123456,   1234567,  -1234567, 1234565, 999999.5, 0.1234565, 1e-5,  1e-100,
-                                  -1e-100,  1e100,    -1e100,   1e-101,  1e101,   1e300,    -1e300,  1e-300,
-                                  5e-324,   1e308,    inf,      -inf,    nan,     -nan,     20,      0.2};
+    std::vector<double> values = {0,       -0.0,    1,        -1,      2,        -2,        0.5,    -0.5,
+                                  3,       -3,      7.3,      -7.3,    0.1,      64,        100,    -100,
+                                  123456,  1234567, -1234567, 1234565, 999999.5, 0.1234565, 1e-5,   1e-100,
+                                  -1e-100, 1e100,   -1e100,   1e-101,  1e101,    1e300,     -1e300, 1e-300,
+                                  5e-324,  1e308,   inf,      -inf,    nan,      -nan,      20,     0.2};
     std::mt19937_64 random(12);
     std::uniform_real_distribution<double> mantissa(-10, 10);
     for (int i = 0; i < 60; ++i)
@@ -35,8 +35,8 @@ std::vector<double> InterestingValues()
 }
 
 // Texts of constants around the calls, including forms a text can join into.
-const char* const constants[] = {"1", "2", "3", "0.5", "7.3", "1e-5", "123456", "1e100", "1e-100", "64", "0.1",
-                                 "1.5e3", "2.", ".5", "0", "1e-200", "1e200"};
+const char* const constants[] = {"1",  "2",   "3",     "0.5", "7.3", "1e-5", "123456", "1e100", "1e-100",
+                                 "64", "0.1", "1.5e3", "2.",  ".5",  "0",    "1e-200", "1e200"};
 } // namespace
 
 class Differential : public EvaluateurFixture
@@ -57,9 +57,9 @@ protected:
                 SetValues(a, b);
                 const double fast = eval.EvalExp(expression);
                 const double literal = Literal(expression);
-                ASSERT_TRUE(SameBits(fast, literal)) << expression.GetPlainString() << " a=" << NumberToText(a)
-                                                     << " b=" << NumberToText(b) << " fast=" << fast
-                                                     << " text=" << literal;
+                ASSERT_TRUE(SameBits(fast, literal))
+                    << expression.GetPlainString() << " a=" << NumberToText(a) << " b=" << NumberToText(b)
+                    << " fast=" << fast << " text=" << literal;
             }
     }
 
@@ -80,7 +80,9 @@ TEST_F(Differential, RoundingMatchesTheText)
     // Six-digit decimals and their neighbours, where a slip of the last bit would show.
     for (int i = 0; i < 100000; ++i)
     {
-        const double decimal = (100000 + static_cast<double>(random() % 900000)) * std::pow(10.0, int(random() % 40) - 25) + 0.5 * std::pow(10.0, int(random() % 40) - 25);
+        const double decimal =
+            (100000 + static_cast<double>(random() % 900000)) * std::pow(10.0, int(random() % 40) - 25) +
+            0.5 * std::pow(10.0, int(random() % 40) - 25);
         values.push_back(decimal);
         values.push_back(std::nextafter(decimal, 0));
         values.push_back(std::nextafter(decimal, inf));
@@ -104,7 +106,8 @@ TEST_F(Differential, EveryShapeLayoutGivesTheValueOfTheText)
             for (const char* c = layout.layout; *c; ++c)
                 text += *c == 'T' ? (calls++ ? "VAL(b[])" : "VAL(a[])") : *c == 'c' ? constant : std::string(1, *c);
             const OVExpression expression(text);
-            const bool safeConstant = std::string(constant) != "0" && std::string(constant).find("200") == std::string::npos;
+            const bool safeConstant =
+                std::string(constant) != "0" && std::string(constant).find("200") == std::string::npos;
             EXPECT_EQ(KindOf(expression) == FormulaCache::Kind::Shape, safeConstant || !std::strchr(layout.layout, 'c'))
                 << text;
             ExpectSameAsText(expression, values);
@@ -114,13 +117,13 @@ TEST_F(Differential, EveryShapeLayoutGivesTheValueOfTheText)
 TEST_F(Differential, FormulasOutsideTheLayoutsAreParsedAsText)
 {
     const char* const formulas[] = {
-        "1VAL(a[])",         "VAL(a[])VAL(b[])",   "VAL(a[])e3",       "VAL(a[])E-2",     "VAL(a[]).5",
-        "0xVAL(a[])",        "VAL(a[])^2",         "2^VAL(a[])",       "VAL(a[])^-2^2",   "1+VAL(a[])+2",
-        "7/VAL(a[])",        "VAL(a[])/VAL(b[])",  "VAL(a[])+x",       "VAL(a[])*pi",     "2--VAL(a[])",
-        "2-VAL(a[])",        "VAL(a[])-3+5",       "VAL(a[])+3-5",     "(VAL(a[])+1)*3",  "3*VAL(a[])*5",
-        "sin(VAL(a[]))",     "-VAL(a[])^2",        "VAL(a[])1",        "VAL(a[])/3/7",    "VAL(a[]) VAL(b[])",
-        "VAL(a[])+ 1e",      "VAL(a[])<-3",        "VAL(a[])*0",       "VAL(a[])+0",      "0-VAL(a[])",
-        "VAL(a[])-VAL(b[])", "!VAL(a[])",          "VAL(a[])%3",       "VAL(time[hour])+1", "VAL(a[])=-VAL(b[])",
+        "1VAL(a[])",         "VAL(a[])VAL(b[])",  "VAL(a[])e3",   "VAL(a[])E-2",       "VAL(a[]).5",
+        "0xVAL(a[])",        "VAL(a[])^2",        "2^VAL(a[])",   "VAL(a[])^-2^2",     "1+VAL(a[])+2",
+        "7/VAL(a[])",        "VAL(a[])/VAL(b[])", "VAL(a[])+x",   "VAL(a[])*pi",       "2--VAL(a[])",
+        "2-VAL(a[])",        "VAL(a[])-3+5",      "VAL(a[])+3-5", "(VAL(a[])+1)*3",    "3*VAL(a[])*5",
+        "sin(VAL(a[]))",     "-VAL(a[])^2",       "VAL(a[])1",    "VAL(a[])/3/7",      "VAL(a[]) VAL(b[])",
+        "VAL(a[])+ 1e",      "VAL(a[])<-3",       "VAL(a[])*0",   "VAL(a[])+0",        "0-VAL(a[])",
+        "VAL(a[])-VAL(b[])", "!VAL(a[])",         "VAL(a[])%3",   "VAL(time[hour])+1", "VAL(a[])=-VAL(b[])",
     };
     const std::vector<double> values = InterestingValues();
     for (const char* formula : formulas)
@@ -151,8 +154,12 @@ TEST_F(Differential, WholeNumbersAndObjectCalls)
     for (int i = 0; i < 3; ++i)
         AddObject("Ball");
     const std::vector<double> positions = InterestingValues();
-    const char* const formulas[] = {"OBJ(Ball[x])+10", "2*OBJ(Ball[y])-1", "OBJ(Ball[count][Ball])*OBJ(Ball[x])",
-                                    "OBJ(Nobody[x])+1", "OBJ(Ball[x])-OBJ(Nobody[y])", "VAL(random[5])+0.5"};
+    const char* const formulas[] = {"OBJ(Ball[x])+10",
+                                    "2*OBJ(Ball[y])-1",
+                                    "OBJ(Ball[count][Ball])*OBJ(Ball[x])",
+                                    "OBJ(Nobody[x])+1",
+                                    "OBJ(Ball[x])-OBJ(Nobody[y])",
+                                    "VAL(random[5])+0.5"};
     for (const char* formula : formulas)
     {
         const OVExpression expression(formula);

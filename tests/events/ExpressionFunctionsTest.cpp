@@ -10,16 +10,35 @@ using ExpressionFunctions = EvaluateurFixture;
 
 TEST_F(ExpressionFunctions, EveryNameOfARowCallsTheSameFunction)
 {
-    const std::vector<std::vector<const char*>> freeRows = {
-        {"random"}, {"SourisX", "mouseX"}, {"SourisY", "mouseY"}, {"TempsFrame", "timeDelta", "ElapsedTime"},
-        {"TempsDebut", "timeFromStart"}, {"TimeScale", "timeScale"}, {"VueX", "cameraX"}, {"VueY", "cameraY"},
-        {"VueRotation", "cameraRotation"}, {"time"}};
-    const std::vector<std::vector<const char*>> objectRows = {
-        {"x"}, {"y"}, {"direc", "direction"}, {"anim", "animation"}, {"sprite"}, {"forceX"}, {"forceY"},
-        {"angle", "forceAngle"}, {"longueur", "forceLength"}, {"largeur", "width"}, {"hauteur", "height"},
-        {"scaleX"}, {"scaleY"}, {"plan", "zOrder"}, {"count"}, {"distance"}, {"sqDistance"}};
-    for (const auto& [table, rows] : {std::make_pair(&GetExpBuiltinTable(), &freeRows),
-                                      std::make_pair(&GetExpObjectBuiltinTable(), &objectRows)})
+    const std::vector<std::vector<const char*>> freeRows = {{"random"},
+                                                            {"SourisX", "mouseX"},
+                                                            {"SourisY", "mouseY"},
+                                                            {"TempsFrame", "timeDelta", "ElapsedTime"},
+                                                            {"TempsDebut", "timeFromStart"},
+                                                            {"TimeScale", "timeScale"},
+                                                            {"VueX", "cameraX"},
+                                                            {"VueY", "cameraY"},
+                                                            {"VueRotation", "cameraRotation"},
+                                                            {"time"}};
+    const std::vector<std::vector<const char*>> objectRows = {{"x"},
+                                                              {"y"},
+                                                              {"direc", "direction"},
+                                                              {"anim", "animation"},
+                                                              {"sprite"},
+                                                              {"forceX"},
+                                                              {"forceY"},
+                                                              {"angle", "forceAngle"},
+                                                              {"longueur", "forceLength"},
+                                                              {"largeur", "width"},
+                                                              {"hauteur", "height"},
+                                                              {"scaleX"},
+                                                              {"scaleY"},
+                                                              {"plan", "zOrder"},
+                                                              {"count"},
+                                                              {"distance"},
+                                                              {"sqDistance"}};
+    for (const auto& [table, rows] :
+         {std::make_pair(&GetExpBuiltinTable(), &freeRows), std::make_pair(&GetExpObjectBuiltinTable(), &objectRows)})
     {
         std::size_t names = 0;
         std::map<ExpressionFunction, const char*> functions;
@@ -79,10 +98,9 @@ TEST_F(ExpressionFunctions, ObjectGetters)
     force.SetY(0);
     ball->forces.push_back(force);
     const std::pair<const char*, double> cases[] = {
-        {"OBJ(Ball[y])", 20},       {"OBJ(Turned[direc])", 3},   {"OBJ(Ball[animation])", 0},
-        {"OBJ(Ball[sprite])", 0},   {"OBJ(Ball[forceX])", -10}, {"OBJ(Ball[forceY])", 0},
-        {"OBJ(Ball[angle])", 180},  {"OBJ(Ball[longueur])", 10}, {"OBJ(Ball[width])", 20},
-        {"OBJ(Ball[hauteur])", 5},  {"OBJ(Ball[scaleX])", 2},  {"OBJ(Ball[scaleY])", 0.5},
+        {"OBJ(Ball[y])", 20},       {"OBJ(Turned[direc])", 3}, {"OBJ(Ball[animation])", 0}, {"OBJ(Ball[sprite])", 0},
+        {"OBJ(Ball[forceX])", -10}, {"OBJ(Ball[forceY])", 0},  {"OBJ(Ball[angle])", 180},   {"OBJ(Ball[longueur])", 10},
+        {"OBJ(Ball[width])", 20},   {"OBJ(Ball[hauteur])", 5}, {"OBJ(Ball[scaleX])", 2},    {"OBJ(Ball[scaleY])", 0.5},
         {"OBJ(Ball[zOrder])", 7},   {"OBJ(Ball[plan])", 7},
     };
     for (const auto& [formula, value] : cases)
@@ -111,7 +129,8 @@ TEST_F(ExpressionFunctions, PointCoordinatesArePlacedLikeTheSprite)
 
 TEST_F(ExpressionFunctions, TimeFields)
 {
-    auto now = [] {
+    auto now = []
+    {
         const std::time_t seconds = std::time(nullptr);
         std::tm local{};
         localtime_r(&seconds, &local);
