@@ -1,10 +1,15 @@
 #include "diagnostics/Log.h"
 #include "diagnostics/Profiler.h"
 #include "model/Game.h"
+#include "model/OpenSaveGame.h"
 #include "model/OpenSaveLoadingScreen.h"
+#include "player/GameWindow.h"
 #include "player/LoadingWindow.h"
 #include "player/RessourcesLoader.h"
 #include "player/StartUp.h"
+#include "runtime/FontManager.h"
+#include "runtime/ImageManager.h"
+#include "runtime/SoundManager.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -24,6 +29,7 @@ int main(int argc, char* argv[])
     const std::string encodedGame = loader.LoadPlainText(srcEntryName);
 
     Game game;
+    ImageManager imageManager;
     OpenSaveLoadingScreen(game.loadingScreen).OpenFromString(loader.LoadPlainText(loadingScreenEntryName));
     sf::RenderWindow loadingWindow;
     OpenLoadingWindow(loadingWindow, game.loadingScreen);
@@ -32,9 +38,23 @@ int main(int argc, char* argv[])
     if (!DecodeSrc(encodedGame, gameDescription))
         return 1;
 
-    // Reading gameDescription into the game comes here, then: no scene ends with code 1; the
-    // images are loaded and the loading window closed (CloseLoadingWindow); the game window opens,
-    // LoadFirstScene and PlayScenes play it; the sound and font managers are destroyed; code 0.
-    // Until the reader is connected the game has no scene.
-    return 1;
+    OpenSaveGame(game).OpenFromString(gameDescription);
+    if (game.scenes.empty())
+        return 1;
+
+    imageManager.LoadImagesFromFile(game);
+    CloseLoadingWindow(loadingWindow);
+
+    sf::RenderWindow gameWindow;
+    OpenGameWindow(gameWindow, game);
+    RuntimeSceneRunner scene(gameWindow, game, imageManager);
+    LoadFirstScene(scene);
+    // The first scene's title stays the window's title for the whole run.
+    gameWindow.setTitle(scene.GetScene().title);
+    gameWindow.setActive(true);
+    PlayScenes(scene);
+
+    SoundManager::DestroySingleton();
+    FontManager::DestroySingleton();
+    return 0;
 }

@@ -8,12 +8,36 @@
 
 #include <functional>
 #include <sstream>
+#include <vector>
 
 namespace
 {
 const std::string banner = "Orvane - 1.0.3143.15783 Beta\nBuild du 03/11/2009\nSysteme cible : Linux\n\n";
 const std::string hello = std::string(ORVANE_SOURCE_DIR) + "/examples/hello";
 const std::string noSrc = "\nN'a pas pu charger src. Fermeture.\n";
+
+std::string InstructionXml(const std::string& kind, const std::string& type, const std::vector<std::string>& parameters)
+{
+    std::string xml = "<" + kind + "><Type value=\"" + type + "\" Contraire=\"false\" />";
+    for (const std::string& parameter : parameters)
+        xml += "<Parametre value=\"" + parameter + "\" />";
+    return xml + "</" + kind + ">";
+}
+
+std::string StandardEvent(const std::string& conditions, const std::string& actions)
+{
+    return "<Event><Type value=\"AND\" /><Conditions>" + conditions + "</Conditions><Actions>" + actions +
+           "</Actions></Event>";
+}
+
+const std::string quitAtStart =
+    "<Events>" + StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "Quit", {})) +
+    "</Events>";
+const std::string quitAfterOneSecond =
+    "<Events>" +
+    StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "ResetTimer", {"clock"})) +
+    StandardEvent(InstructionXml("Condition", "Timer", {"1", "clock"}), InstructionXml("Action", "Quit", {})) +
+    "</Events>";
 
 // A player placed in root/game, as a symbolic link: it finds its directory from the path it was
 // started by, not from where its binary really is.
@@ -31,12 +55,35 @@ protected:
 
     ProcessResult Play() const { return RunProcess({game("orvane-player")}, root / "elsewhere"); }
 
-    static std::string HelloPackage()
+    std::string HelloPackage() { return PackageOf(ReadFile(hello + "/game.xml")); }
+
+    // The hello game with its scene's events replaced.
+    static std::string HelloWithEvents(const std::string& events)
     {
-        TempDirectory folder;
+        std::string description = ReadFile(hello + "/game.xml");
+        const std::string noEvents = "<Events />";
+        description.replace(description.find(noEvents), noEvents.size(), events);
+        return description;
+    }
+
+    // A copy of the hello folder holding this description.
+    std::string WriteGameFolder(const std::string& description)
+    {
+        const std::string folder = root / "source";
+        std::filesystem::create_directories(folder);
+        for (const auto& file : std::filesystem::directory_iterator(hello))
+            std::filesystem::copy_file(file.path(), folder + "/" + file.path().filename().string());
+        WriteFile(folder + "/game.xml", description);
+        return folder;
+    }
+
+    std::string PackageOf(const std::string& description)
+    {
+        const std::string folder = WriteGameFolder(description);
         std::string error;
-        EXPECT_TRUE(PackGame(hello, folder / "gam.eov", error)) << error;
-        return ReadFile(folder / "gam.eov");
+        EXPECT_TRUE(PackGame(folder, root / "packed.eov", error)) << error;
+        std::filesystem::remove_all(folder);
+        return ReadFile(root / "packed.eov");
     }
 
     TempDirectory root;
@@ -58,31 +105,50 @@ TEST_F(PlayerRun, EmptyFolderClosesForLackOfSrc)
     EXPECT_EQ(byRelativePath.out, expected);
 }
 
-TEST_F(PlayerRun, HelloPackageDecodes)
+TEST_F(PlayerRun, GameThatQuitsAtOnceEndsWithCodeZero)
 {
-    WriteFile(game("gam.eov"), HelloPackage());
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAtStart)));
     const ProcessResult run = Play();
-    // No scene can be played until the description is read: code 1, and nothing but the banner.
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, banner);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.find("Chargement : "), banner.size()) << run.out;
+    EXPECT_NE(run.out.find("Chargement de la scène terminé"_latin1), std::string::npos);
+    EXPECT_EQ(run.out.find("Erreur"), std::string::npos) << run.out;
 }
 
 TEST_F(PlayerRun, LooseFilesBesideThePlayerAreRead)
 {
     std::string error;
     std::ostringstream encoded;
-    ASSERT_TRUE(EncodeDescriptionFile(hello + "/game.xml", encoded, error));
+    ASSERT_TRUE(EncodeDescriptionFile(WriteGameFolder(HelloWithEvents(quitAtStart)) + "/game.xml", encoded, error));
     WriteFile(game("src"), encoded.str());
     WriteFile(game("loadingscreen"), ReadFile(hello + "/loadingscreen.xml"));
+    WriteFile(game("ball.png"), ReadFile(hello + "/ball.png"));
 
     const ProcessResult run = Play();
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, banner + "fichier externefichier externe");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind(banner + "fichier externefichier externe", 0), 0u) << run.out;
 }
 
+TEST_F(PlayerRun, GameWindowHasTheGameSizeAndTheFirstSceneTitle)
+{
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAfterOneSecond)));
+    BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
+
+    std::string windows;
+    for (int attempt = 0; attempt < 100 && windows.find("\"Hello Orvane\"") == std::string::npos; ++attempt)
+    {
+        usleep(50000);
+        windows = CommandOutput("xwininfo -root -tree");
+    }
+    const std::size_t line = windows.find("\"Hello Orvane\"");
+    ASSERT_NE(line, std::string::npos) << windows;
+    const std::string window = windows.substr(line, windows.find('\n', line) - line);
+    EXPECT_NE(window.find("640x480"), std::string::npos) << window;
+    EXPECT_EQ(player.Wait().exitCode, 0);
+}
 TEST_F(PlayerRun, DamagedPackagesEndWithAMessage)
 {
-    const std::string package = HelloPackage();
+    const std::string package = PackageOf(HelloWithEvents(quitAtStart));
     const std::size_t srcOffset = 12 + 4 * 1032; // src is the first entry, its bytes follow the table
     const std::string noEntries = banner + "fichier externeErreur lors de la lecture externe du fichier src\n" +
                                   "fichier externeErreur lors de la lecture externe du fichier loadingscreen\n" + noSrc;
@@ -91,6 +157,7 @@ TEST_F(PlayerRun, DamagedPackagesEndWithAMessage)
         const char* what;
         std::function<std::string()> bytes;
         std::string out;
+        int exitCode = 1;
     };
     const Case cases[] = {
         {"not a package", [] { return std::string(5000, '\xA5'); }, noEntries},
@@ -112,15 +179,16 @@ TEST_F(PlayerRun, DamagedPackagesEndWithAMessage)
              bytes.replace(8, 4, "\xFF\xFF\xFF\xFF");
              return bytes;
          },
-         banner},
+         banner, 0}, // the complete entries stay usable: the game plays and quits
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         WriteFile(game("gam.eov"), c.bytes());
         const ProcessResult run = Play();
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        // A game that plays goes on to log its loading; a failed start writes exactly the messages.
+        EXPECT_EQ(c.exitCode == 0 ? run.out.substr(0, c.out.size()) : run.out, c.out);
     }
 }
 } // namespace

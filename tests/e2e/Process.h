@@ -56,4 +56,51 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
     return result;
 }
 
+// A binary started without waiting for it; Wait collects how it ended.
+class BackgroundProcess
+{
+public:
+    BackgroundProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory)
+    {
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        child = fork();
+        if (child == 0)
+        {
+            if (chdir(workingDirectory.c_str()) != 0 || !std::freopen("/dev/null", "w", stdout))
+                _exit(127);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+    }
+
+    ProcessResult Wait()
+    {
+        int status = 0;
+        waitpid(child, &status, 0);
+        ProcessResult result;
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+
+private:
+    pid_t child = -1;
+};
+
+// What a shell command writes on its standard output.
+inline std::string CommandOutput(const std::string& command)
+{
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return "";
+    std::string bytes;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+        bytes.append(chunk, n);
+    pclose(pipe);
+    return bytes;
+}
+
 #endif

@@ -1,0 +1,38 @@
+#ifndef ORVANE_PLAYER_GAMEWINDOW_H
+#define ORVANE_PLAYER_GAMEWINDOW_H
+
+#include "player/SceneLoop.h"
+#include "runtime/RuntimeScene.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+class Game;
+class ImageManager;
+
+// Opens the game window: the game's size, no title yet, a close button only, the game's frame-rate
+// limit and vertical synchronisation.
+void OpenGameWindow(sf::RenderWindow& window, const Game& game);
+
+// The scene loop's view of the runtime scene: a scene change builds a fresh runtime scene on the
+// same window and game, so nothing of the previous scene survives.
+class RuntimeSceneRunner : public SceneRunner
+{
+public:
+    RuntimeSceneRunner(sf::RenderWindow& window, Game& game, const ImageManager& imageManager);
+
+    int RenderAndStep(unsigned steps) override { return scene.RenderAndStep(steps); }
+    bool IsRunning() override { return scene.running; }
+    void SetRunning(bool running) override { scene.running = running; }
+    void StopMusic() override { RuntimeScene::StopMusic(); }
+    bool LoadScene(int index) override;
+
+    const RuntimeScene& GetScene() const { return scene; }
+
+private:
+    sf::RenderWindow& window;
+    Game& game;
+    const ImageManager& imageManager;
+    RuntimeScene scene;
+};
+
+#endif
