@@ -32,6 +32,11 @@ const std::string& ObjectNameParam(const Instruction& instruction)
 }
 }
 
+const Instruction& EventsExecutor::LoopInstruction(const Event& event, std::size_t index, LoopPlace place)
+{
+    return place == LoopPlace::Condition ? event.conditions[index] : event.actions[index];
+}
+
 EventsExecutor::EventsExecutor(RuntimeScene& scene) : scene(scene), evaluateur(*scene.game, scene)
 {
 }
@@ -87,9 +92,15 @@ EventsExecutor::Result EventsExecutor::ExecuteConditions(Event& event, ObjectsCo
         if (condition.function)
             holds = condition.function(scene, objects, condition, evaluateur);
         else if (condition.flow == InstructionFlow::Repeat)
-            return RepeatCondition(event, objects, i);
+        {
+            Repeat(event, objects, i, LoopPlace::Condition);
+            return ConditionsFalse;
+        }
         else if (condition.flow == InstructionFlow::ForEach)
-            return ForEachCondition(event, objects, i);
+        {
+            ForEach(event, objects, i, LoopPlace::Condition);
+            return ConditionsFalse;
+        }
         else if (condition.flow == InstructionFlow::While)
             return WhileCondition(event, objects, i);
         else
@@ -101,43 +112,6 @@ EventsExecutor::Result EventsExecutor::ExecuteConditions(Event& event, ObjectsCo
             return ConditionsFalse;
     }
     return atLeastOne ? ConditionsTrue : ConditionsFalse;
-}
-
-// "Repeat" (P0 count): the rest of the event, count times, each pass from the picks before it.
-EventsExecutor::Result EventsExecutor::RepeatCondition(Event& event, ObjectsConcerned& objects, std::size_t index)
-{
-    ObjectsConcerned saved(objects);
-    const int count = RepeatCount(event.conditions[index], saved);
-    for (int pass = 0; pass < count; ++pass)
-    {
-        objects = saved;
-        evaluateur.SetObjectsConcerned(&objects);
-        if (ExecuteConditions(event, objects, static_cast<int>(index) + 1) == ConditionsTrue &&
-            RunBody(event, objects, 0) == StopAll)
-            break;
-    }
-    return ConditionsFalse;
-}
-
-// "ForEach" (P0 object name): the rest of the event once per instance, with that instance alone
-// picked among those of its name.
-EventsExecutor::Result EventsExecutor::ForEachCondition(Event& event, ObjectsConcerned& objects, std::size_t index)
-{
-    const Instruction& condition = event.conditions[index];
-    const ObjList taken = objects.PickAndRemove(ObjectNameParam(condition), !condition.local);
-    if (taken.empty())
-        return ConditionsFalse;
-    const ObjectsConcerned saved(objects);
-    for (const auto& object : taken)
-    {
-        objects = saved;
-        evaluateur.SetObjectsConcerned(&objects);
-        objects.objectsPicked.push_back(object);
-        if (ExecuteConditions(event, objects, static_cast<int>(index) + 1) == ConditionsTrue &&
-            RunBody(event, objects, 0) == StopAll)
-            break;
-    }
-    return ConditionsFalse;
 }
 
 // "While" (P0 "Faux"/"False" to loop while the test fails): the next condition, with all those
@@ -156,7 +130,7 @@ EventsExecutor::Result EventsExecutor::WhileCondition(Event& event, ObjectsConce
     {
         objects = saved;
         evaluateur.SetObjectsConcerned(&objects);
-        if (ExecuteConditions(event, objects, test + 1) == ConditionsTrue && RunBody(event, objects, 0) == StopAll)
+        if (LoopPass(event, objects, test, LoopPlace::Condition) == StopAll)
             return ConditionsFalse;
         if (ExecuteConditions(event, objects, test) != wanted)
             return ConditionsFalse;
@@ -187,9 +161,9 @@ EventsExecutor::Result EventsExecutor::ExecuteActions(Event& event, ObjectsConce
                 return StopAll;
         }
         else if (action.flow == InstructionFlow::Repeat)
-            return RepeatAction(event, objects, i);
+            return Repeat(event, objects, i, LoopPlace::Action);
         else if (action.flow == InstructionFlow::ForEach)
-            return ForEachAction(event, objects, i);
+            return ForEach(event, objects, i, LoopPlace::Action);
         else
             std::cout << " Type inconnu : " << action.type;
     }
@@ -206,33 +180,49 @@ bool EventsExecutor::SceneAction(const Instruction& action)
     return true;
 }
 
-// "Repeat" (P0 count): the following actions, then the sub-events, count times.
-EventsExecutor::Result EventsExecutor::RepeatAction(Event& event, ObjectsConcerned& objects, std::size_t index)
+// One pass of the loop at `index`. After a condition loop: the conditions after it, then when they
+// hold the actions and sub-events. After an action loop: the following actions, then the sub-events.
+EventsExecutor::Result EventsExecutor::LoopPass(Event& event, ObjectsConcerned& objects, std::size_t index,
+                                                LoopPlace place)
+{
+    const int next = static_cast<int>(index) + 1;
+    if (place == LoopPlace::Action)
+        return RunBody(event, objects, next);
+    if (ExecuteConditions(event, objects, next) != ConditionsTrue)
+        return Continue;
+    return RunBody(event, objects, 0);
+}
+
+// "Repeat" (P0 count): count passes, each from the picks before the loop.
+EventsExecutor::Result EventsExecutor::Repeat(Event& event, ObjectsConcerned& objects, std::size_t index,
+                                              LoopPlace place)
 {
     ObjectsConcerned saved(objects);
-    const int count = RepeatCount(event.actions[index], saved);
+    const int count = RepeatCount(LoopInstruction(event, index, place), saved);
     for (int pass = 0; pass < count; ++pass)
     {
         objects = saved;
         evaluateur.SetObjectsConcerned(&objects);
-        if (RunBody(event, objects, static_cast<int>(index) + 1) == StopAll)
+        if (LoopPass(event, objects, index, place) == StopAll)
             return StopAll;
     }
     return Continue;
 }
 
-// "ForEach" (P0 object name): the following actions, then the sub-events, once per instance.
-EventsExecutor::Result EventsExecutor::ForEachAction(Event& event, ObjectsConcerned& objects, std::size_t index)
+// "ForEach" (P0 object name): one pass per instance, with that instance alone picked among those of
+// its name.
+EventsExecutor::Result EventsExecutor::ForEach(Event& event, ObjectsConcerned& objects, std::size_t index,
+                                               LoopPlace place)
 {
-    const Instruction& action = event.actions[index];
-    const ObjList taken = objects.PickAndRemove(ObjectNameParam(action), !action.local);
+    const Instruction& loop = LoopInstruction(event, index, place);
+    const ObjList taken = objects.PickAndRemove(ObjectNameParam(loop), !loop.local);
     const ObjectsConcerned saved(objects);
     for (const auto& object : taken)
     {
         objects = saved;
         evaluateur.SetObjectsConcerned(&objects);
         objects.objectsPicked.push_back(object);
-        if (RunBody(event, objects, static_cast<int>(index) + 1) == StopAll)
+        if (LoopPass(event, objects, index, place) == StopAll)
             return StopAll;
     }
     return Continue;

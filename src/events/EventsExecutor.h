@@ -40,16 +40,23 @@ public:
     Result ExecuteActions(Event& event, ObjectsConcerned& objects, int first);
 
 private:
-    // The condition loops run the rest of the event themselves; they always answer ConditionsFalse.
-    Result RepeatCondition(Event& event, ObjectsConcerned& objects, std::size_t index);
-    Result ForEachCondition(Event& event, ObjectsConcerned& objects, std::size_t index);
+    // Where a loop instruction stands. A condition loop runs the rest of the event itself and the
+    // event then answers ConditionsFalse; an action loop runs the following actions and the sub-events.
+    enum class LoopPlace
+    {
+        Condition,
+        Action
+    };
+    static const Instruction& LoopInstruction(const Event& event, std::size_t index, LoopPlace place);
+    Result LoopPass(Event& event, ObjectsConcerned& objects, std::size_t index, LoopPlace place);
+    // Continue or StopAll.
+    Result Repeat(Event& event, ObjectsConcerned& objects, std::size_t index, LoopPlace place);
+    Result ForEach(Event& event, ObjectsConcerned& objects, std::size_t index, LoopPlace place);
+    // Always ConditionsFalse.
     Result WhileCondition(Event& event, ObjectsConcerned& objects, std::size_t index);
     // Actions then sub-events, as an event whose conditions hold; Continue or StopAll.
     Result RunBody(Event& event, ObjectsConcerned& objects, int firstAction);
 
-    // The action loops run the following actions and the sub-events; Continue or StopAll.
-    Result RepeatAction(Event& event, ObjectsConcerned& objects, std::size_t index);
-    Result ForEachAction(Event& event, ObjectsConcerned& objects, std::size_t index);
     // Whether a scene was found and asked for.
     bool SceneAction(const Instruction& action);
 
