@@ -5,6 +5,7 @@
 
 #include "events/ObjectsConcerned.h"
 #include "model/Game.h"
+#include "model/NumberText.h"
 #include "model/OVExpression.h"
 #include "runtime/RuntimeScene.h"
 
@@ -39,11 +40,10 @@ std::string ReplaceSegments(const std::string& text, const std::string& marker, 
 // with fifteen decimals unless they are all zeros.
 std::string FormatCalValue(double value)
 {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    std::string text = buffer;
+    std::string text = NumberToText(value);
     if (text.find('e') == std::string::npos)
         return text;
+    char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.15f", value);
     text = buffer;
     if (text.find(".000000") == std::string::npos)
