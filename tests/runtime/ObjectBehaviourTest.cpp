@@ -6,15 +6,6 @@
 
 namespace
 {
-Force ForceXY(float x, float y, float clearing)
-{
-    Force force;
-    force.SetX(x);
-    force.SetY(y);
-    force.SetClearing(clearing);
-    return force;
-}
-
 Force ForceAngleLength(float angle, float length, float clearing)
 {
     Force force;

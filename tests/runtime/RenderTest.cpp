@@ -154,10 +154,7 @@ TEST_F(Render, InvisibleLayerFreezesItsObjects)
     auto object = Add("red", 10, 10, 0, "hidden");
     object->GetAnimationToModify(0).GetDirectionToModify(0).AddSprite(second);
     object->GetAnimationToModify(0).GetDirectionToModify(0).SetTimeBetweenFrames(0.05f);
-    Force push;
-    push.SetX(100);
-    push.SetClearing(0);
-    object->forces.push_back(push);
+    object->forces.push_back(ForceXY(100, 0, 0));
 
     EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
     EXPECT_EQ(object->X, 10);
@@ -175,10 +172,7 @@ TEST_F(Render, InvisibleLayerFreezesItsObjects)
 TEST_F(Render, ObjectOnAnUnknownLayerIsNeitherDrawnNorMoved)
 {
     auto lost = Add("red", 10, 10, 0, "nowhere");
-    Force push;
-    push.SetY(50);
-    push.SetClearing(1);
-    lost->forces.push_back(push);
+    lost->forces.push_back(ForceXY(0, 50, 1));
 
     EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
     EXPECT_EQ(lost->Y, 10);
@@ -188,9 +182,7 @@ TEST_F(Render, HiddenObjectsMoveWithoutBeingDrawn)
 {
     auto ghost = Add("red", 10, 10);
     ghost->hidden = true;
-    ghost->forces.emplace_back();
-    ghost->forces.back().SetX(10);
-    ghost->forces.back().SetClearing(1);
+    ghost->forces.push_back(ForceXY(10, 0, 1));
 
     EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
     EXPECT_FLOAT_EQ(ghost->X, 11);
@@ -206,9 +198,7 @@ TEST_F(Render, LayerNamedTwiceMovesItsObjectsTwice)
 {
     AddLayer("");
     auto object = Add("red", 10, 10);
-    object->forces.emplace_back();
-    object->forces.back().SetX(10);
-    object->forces.back().SetClearing(1);
+    object->forces.push_back(ForceXY(10, 0, 1));
     Frame();
     EXPECT_FLOAT_EQ(object->X, 12);
 }

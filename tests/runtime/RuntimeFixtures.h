@@ -45,6 +45,16 @@ inline std::shared_ptr<Object> SizedObject(const std::string& name, int width, i
     return object;
 }
 
+// A force given by its components.
+inline Force ForceXY(float x, float y, float clearing)
+{
+    Force force;
+    force.SetX(x);
+    force.SetY(y);
+    force.SetClearing(clearing);
+    return force;
+}
+
 inline sf::Image Filled(unsigned width, unsigned height, sf::Color color)
 {
     sf::Image image;
