@@ -4,6 +4,7 @@
 #include "events/Evaluateur.h"
 
 #include "events/ObjectsConcerned.h"
+#include "events/VariableChange.h"
 #include "model/Game.h"
 #include "model/NumberText.h"
 #include "model/OVExpression.h"
@@ -65,14 +66,6 @@ std::string TokenArgument(const std::string& content)
         return "";
     const std::size_t close = content.find(']', open + 1);
     return content.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
-}
-
-const Variable* FindVariable(const ListVariable& list, const std::string& name)
-{
-    for (const Variable& variable : list.variables)
-        if (variable.GetName() == name)
-            return &variable;
-    return nullptr;
 }
 
 std::string VariableText(const ListVariable& list, const std::string& name)

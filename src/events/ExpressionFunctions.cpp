@@ -1,6 +1,7 @@
 // The variable functions, the two name tables and the number forms of their functions.
 
 #include "events/ExpressionFunctionsRules.h"
+#include "events/VariableChange.h"
 #include "model/Game.h"
 #include "runtime/RuntimeScene.h"
 
@@ -12,10 +13,8 @@ namespace
 // The value of the variable of that name in the list; 0 when there is none.
 double VariableValue(const ListVariable& list, const std::string& name)
 {
-    for (const Variable& variable : list.variables)
-        if (variable.GetName() == name)
-            return variable.Getvalue();
-    return 0;
+    const Variable* variable = FindVariable(list, name);
+    return variable ? variable->Getvalue() : 0;
 }
 
 double SceneVariable(const ExpCall& c)
