@@ -114,7 +114,7 @@ double Evaluateur::EvalShape(const OVExpression& expression, FormulaCache& cache
         for (std::size_t j = 0, k = 0; j < calls; ++j)
         {
             if (!cache.forms[j].function)
-                formula += expression.callArguments[j].empty() ? "" : expression.callArguments[j][0];
+                formula += ConstantPiece(expression, j);
             else if (j <= i)
                 formula += WriteNumber(cache.values[k++], cache.forms[j].writing);
             else

@@ -107,7 +107,7 @@ bool ParseShape(const OVExpression& expression, FormulaCache& cache)
     for (std::size_t i = 0; i < expression.callFunctions.size(); ++i)
     {
         if (expression.callFunctions[i] == ExpConstantText)
-            shape += expression.callArguments[i].empty() ? "" : expression.callArguments[i][0];
+            shape += ConstantPiece(expression, i);
         else
         {
             const std::string name = "v" + std::to_string(cache.values.size());
@@ -123,11 +123,18 @@ bool ParseShape(const OVExpression& expression, FormulaCache& cache)
 std::string ConstantText(const OVExpression& expression)
 {
     std::string text;
-    for (const auto& arguments : expression.callArguments)
-        text += arguments.empty() ? "" : arguments[0];
+    for (std::size_t i = 0; i < expression.callArguments.size(); ++i)
+        text += ConstantPiece(expression, i);
     return text;
 }
 } // namespace
+
+const std::string& ConstantPiece(const OVExpression& expression, std::size_t call)
+{
+    static const std::string none;
+    const std::vector<std::string>& arguments = expression.callArguments[call];
+    return arguments.empty() ? none : arguments[0];
+}
 
 const std::vector<ShapeLayout>& ShapeLayouts()
 {
@@ -164,10 +171,7 @@ std::shared_ptr<FormulaCache> BuildFormulaCache(const OVExpression& expression)
     {
         const bool isText = expression.callFunctions[i] == ExpConstantText;
         cache->forms.push_back(isText ? NumberForm{} : FindNumberForm(expression.callFunctions[i]));
-        static const std::string none;
-        pieces.push_back(!isText                               ? nullptr
-                         : expression.callArguments[i].empty() ? &none
-                                                               : &expression.callArguments[i][0]);
+        pieces.push_back(isText ? &ConstantPiece(expression, i) : nullptr);
         numbersOnly = numbersOnly && (isText || cache->forms.back().function);
         constant = constant && isText;
     }
