@@ -120,19 +120,13 @@ void BounceOff(Object& a, Object& b)
 // "PosX": P0 object, P1 value, P2 comparison sign.
 bool CondPosX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    const CompareSign sign = ReadCompareSign(instruction, 2);
-    return ObjectCondition(objects, instruction, eval,
-                           [&](const ObjPtr& object)
-                           { return Compare(object->X, sign, NumberParam(instruction, 1, eval, object)); });
+    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.X; });
 }
 
 // "PosY": P0 object, P1 value, P2 comparison sign.
 bool CondPosY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    const CompareSign sign = ReadCompareSign(instruction, 2);
-    return ObjectCondition(objects, instruction, eval,
-                           [&](const ObjPtr& object)
-                           { return Compare(object->Y, sign, NumberParam(instruction, 1, eval, object)); });
+    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.Y; });
 }
 
 // "Distance": P0 objects a, P1 objects b, P2 distance, P3 comparison sign; between centres.
@@ -154,11 +148,8 @@ bool CondArret(RuntimeScene&, ObjectsConcerned& objects, const Instruction& inst
 // "Vitesse": P0 object, P1 value, P2 comparison sign; the length of the total force.
 bool CondVitesse(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    const CompareSign sign = ReadCompareSign(instruction, 2);
-    return ObjectCondition(
-        objects, instruction, eval,
-        [&](const ObjPtr& object)
-        { return Compare(object->TotalForceLength(), sign, NumberParam(instruction, 1, eval, object)); });
+    return ObjectNumberCondition(objects, instruction, eval,
+                                 [](const Object& object) { return object.TotalForceLength(); });
 }
 
 // "SeDirige": P0 objects a, P1 objects b, P2 tolerance in degrees. An object that does not move
