@@ -313,24 +313,28 @@ bool ActChangeScale(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
                         });
 }
 
-// "ChangeScaleWidth": P0 object, P1 value, P2 modification sign.
-bool ActChangeScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
-                         const Evaluateur& eval)
+// An object action changing the scale of one axis by P1 and the modification sign of P2.
+bool ChangeAxisScale(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
+                     float Object::*scale)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
-                        { ModifyScale(*object, object->scaleX, sign, NumberParam(instruction, 1, eval, object)); });
+                        { ModifyScale(*object, (*object).*scale, sign, NumberParam(instruction, 1, eval, object)); });
+}
+
+// "ChangeScaleWidth": P0 object, P1 value, P2 modification sign.
+bool ActChangeScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+                         const Evaluateur& eval)
+{
+    return ChangeAxisScale(objects, instruction, eval, &Object::scaleX);
 }
 
 // "ChangeScaleHeight": P0 object, P1 value, P2 modification sign.
 bool ActChangeScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
                           const Evaluateur& eval)
 {
-    const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction,
-                        [&](const ObjPtr& object)
-                        { ModifyScale(*object, object->scaleY, sign, NumberParam(instruction, 1, eval, object)); });
+    return ChangeAxisScale(objects, instruction, eval, &Object::scaleY);
 }
 
 // "ChangeColor": P0 object, P1 "red;green;blue", each an expression with no context object;
