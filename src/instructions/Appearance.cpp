@@ -95,56 +95,46 @@ void Tint(Object& object, const std::vector<OVExpression>& pieces, const Evaluat
 
 // ---- Conditions ----------------------------------------------------------------------------
 
-// An object condition comparing a number of the object with P1 by the sign of P2.
-template <typename Read>
-bool CompareObjects(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval, Read read)
-{
-    const CompareSign sign = ReadCompareSign(instruction, 2);
-    return ObjectCondition(objects, instruction, eval,
-                           [&](const ObjPtr& object)
-                           { return Compare(read(*object), sign, NumberParam(instruction, 1, eval, object)); });
-}
-
 // "Animation": P0 object, P1 value, P2 comparison sign.
 bool CondAnim(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return CompareObjects(objects, instruction, eval, [](const Object& object) { return object.animation; });
+    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.animation; });
 }
 
 // "Sprite": P0 object, P1 value, P2 comparison sign.
 bool CondSprite(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return CompareObjects(objects, instruction, eval, [](const Object& object) { return object.sprite; });
+    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.sprite; });
 }
 
 // "Direction": P0 object, P1 value, P2 comparison sign.
 bool CondDirection(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return CompareObjects(objects, instruction, eval, [](const Object& object) { return object.direction; });
+    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.direction; });
 }
 
 // "Opacity": P0 object, P1 value, P2 comparison sign.
 bool CondOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return CompareObjects(objects, instruction, eval, [](const Object& object) { return object.GetOpacite(); });
+    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.GetOpacite(); });
 }
 
 // "Plan": P0 object, P1 value, P2 comparison sign.
 bool CondPlan(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return CompareObjects(objects, instruction, eval, [](const Object& object) { return object.plan; });
+    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.plan; });
 }
 
 // "ScaleWidth": P0 object, P1 value, P2 comparison sign.
 bool CondScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return CompareObjects(objects, instruction, eval, [](const Object& object) { return object.scaleX; });
+    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.scaleX; });
 }
 
 // "ScaleHeight": P0 object, P1 value, P2 comparison sign.
 bool CondScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return CompareObjects(objects, instruction, eval, [](const Object& object) { return object.scaleY; });
+    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.scaleY; });
 }
 
 // "AnimStopped": P0 object.
@@ -323,24 +313,28 @@ bool ActChangeScale(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
                         });
 }
 
-// "ChangeScaleWidth": P0 object, P1 value, P2 modification sign.
-bool ActChangeScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
-                         const Evaluateur& eval)
+// An object action changing the scale of one axis by P1 and the modification sign of P2.
+bool ChangeAxisScale(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
+                     float Object::*scale)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
-                        { ModifyScale(*object, object->scaleX, sign, NumberParam(instruction, 1, eval, object)); });
+                        { ModifyScale(*object, (*object).*scale, sign, NumberParam(instruction, 1, eval, object)); });
+}
+
+// "ChangeScaleWidth": P0 object, P1 value, P2 modification sign.
+bool ActChangeScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+                         const Evaluateur& eval)
+{
+    return ChangeAxisScale(objects, instruction, eval, &Object::scaleX);
 }
 
 // "ChangeScaleHeight": P0 object, P1 value, P2 modification sign.
 bool ActChangeScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
                           const Evaluateur& eval)
 {
-    const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction,
-                        [&](const ObjPtr& object)
-                        { ModifyScale(*object, object->scaleY, sign, NumberParam(instruction, 1, eval, object)); });
+    return ChangeAxisScale(objects, instruction, eval, &Object::scaleY);
 }
 
 // "ChangeColor": P0 object, P1 "red;green;blue", each an expression with no context object;

@@ -120,19 +120,13 @@ void BounceOff(Object& a, Object& b)
 // "PosX": P0 object, P1 value, P2 comparison sign.
 bool CondPosX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    const CompareSign sign = ReadCompareSign(instruction, 2);
-    return ObjectCondition(objects, instruction, eval,
-                           [&](const ObjPtr& object)
-                           { return Compare(object->X, sign, NumberParam(instruction, 1, eval, object)); });
+    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.X; });
 }
 
 // "PosY": P0 object, P1 value, P2 comparison sign.
 bool CondPosY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    const CompareSign sign = ReadCompareSign(instruction, 2);
-    return ObjectCondition(objects, instruction, eval,
-                           [&](const ObjPtr& object)
-                           { return Compare(object->Y, sign, NumberParam(instruction, 1, eval, object)); });
+    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.Y; });
 }
 
 // "Distance": P0 objects a, P1 objects b, P2 distance, P3 comparison sign; between centres.
@@ -154,11 +148,8 @@ bool CondArret(RuntimeScene&, ObjectsConcerned& objects, const Instruction& inst
 // "Vitesse": P0 object, P1 value, P2 comparison sign; the length of the total force.
 bool CondVitesse(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    const CompareSign sign = ReadCompareSign(instruction, 2);
-    return ObjectCondition(
-        objects, instruction, eval,
-        [&](const ObjPtr& object)
-        { return Compare(object->TotalForceLength(), sign, NumberParam(instruction, 1, eval, object)); });
+    return ObjectNumberCondition(objects, instruction, eval,
+                                 [](const Object& object) { return object.TotalForceLength(); });
 }
 
 // "SeDirige": P0 objects a, P1 objects b, P2 tolerance in degrees. An object that does not move
@@ -173,22 +164,27 @@ bool CondSeDirige(RuntimeScene&, ObjectsConcerned& objects, const Instruction& i
 
 // ---- Actions -------------------------------------------------------------------------------
 
+// An object action changing one coordinate by P1 and the modification sign of P2.
+bool ModifyCoordinateAction(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
+                            float Object::*coordinate)
+{
+    const ModifySign sign = ReadModifySign(instruction, 2);
+    return ObjectAction(
+        objects, instruction,
+        [&](const ObjPtr& object)
+        { ModifyCoordinate(*object, (*object).*coordinate, sign, NumberParam(instruction, 1, eval, object)); });
+}
+
 // "MettreX": P0 object, P1 value, P2 modification sign.
 bool ActMettreX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction,
-                        [&](const ObjPtr& object)
-                        { ModifyCoordinate(*object, object->X, sign, NumberParam(instruction, 1, eval, object)); });
+    return ModifyCoordinateAction(objects, instruction, eval, &Object::X);
 }
 
 // "MettreY": P0 object, P1 value, P2 modification sign.
 bool ActMettreY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(objects, instruction,
-                        [&](const ObjPtr& object)
-                        { ModifyCoordinate(*object, object->Y, sign, NumberParam(instruction, 1, eval, object)); });
+    return ModifyCoordinateAction(objects, instruction, eval, &Object::Y);
 }
 
 // "MettreXY": P0 object, P1 X, P2 X sign, P3 Y, P4 Y sign; an empty sign means "=".
@@ -249,28 +245,29 @@ bool ActArreter(RuntimeScene&, ObjectsConcerned& objects, const Instruction& ins
     return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->forces.clear(); });
 }
 
-// "AddForceXY": P0 object, P1 X, P2 Y, P3 clearing.
-bool AddForceXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+// An object action adding to each instance the force made of P1, P2 and P3.
+bool AddForceMadeOf(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
+                    Force (*make)(double, double, double))
 {
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
                         {
-                            object->forces.push_back(ForceXY(NumberParam(instruction, 1, eval, object),
-                                                             NumberParam(instruction, 2, eval, object),
-                                                             NumberParam(instruction, 3, eval, object)));
+                            object->forces.push_back(make(NumberParam(instruction, 1, eval, object),
+                                                          NumberParam(instruction, 2, eval, object),
+                                                          NumberParam(instruction, 3, eval, object)));
                         });
+}
+
+// "AddForceXY": P0 object, P1 X, P2 Y, P3 clearing.
+bool AddForceXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+{
+    return AddForceMadeOf(objects, instruction, eval, ForceXY);
 }
 
 // "AddForceAL": P0 object, P1 angle, P2 length, P3 clearing.
 bool AddForceAL(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectAction(objects, instruction,
-                        [&](const ObjPtr& object)
-                        {
-                            object->forces.push_back(ForceAL(NumberParam(instruction, 1, eval, object),
-                                                             NumberParam(instruction, 2, eval, object),
-                                                             NumberParam(instruction, 3, eval, object)));
-                        });
+    return AddForceMadeOf(objects, instruction, eval, ForceAL);
 }
 
 // "AddForceVers": P0 object, P1 target object, P2 length, P3 clearing.

@@ -112,6 +112,17 @@ bool ObjectCondition(ObjectsConcerned& objects, const Instruction& instruction, 
     return held;
 }
 
+// Object condition comparing a number of the object, read(object), with P1 evaluated for that
+// object, by the comparison sign of P2.
+template <typename Read>
+bool ObjectNumberCondition(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval, Read read)
+{
+    const CompareSign sign = ReadCompareSign(instruction, 2);
+    return ObjectCondition(objects, instruction, eval,
+                           [&](const ObjPtr& object)
+                           { return Compare(read(*object), sign, NumberParam(instruction, 1, eval, object)); });
+}
+
 // Never pairs: every instance of the first list is paired.
 struct AlwaysPaired
 {

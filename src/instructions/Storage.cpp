@@ -26,9 +26,11 @@ void ReportCannotOpen(RuntimeScene& scene, const Instruction& instruction, const
     Report(scene, "Impossible d'ouvrir le fichier " + PlainParam(instruction, 0) + " : " + document.ErrorDesc());
 }
 
-void ReportCannotSave(RuntimeScene& scene, const Instruction& instruction)
+// The reason, when there is one, follows the file name after " : ".
+void ReportCannotSave(RuntimeScene& scene, const Instruction& instruction, const std::string& reason = "")
 {
-    Report(scene, "Impossible d'enregistrer dans le fichier " + PlainParam(instruction, 0));
+    Report(scene, "Impossible d'enregistrer dans le fichier " + PlainParam(instruction, 0) +
+                      (reason.empty() ? "" : " : " + reason));
 }
 
 // A path the file could hold and still be read back: names the reader accepts, nested no deeper
@@ -37,15 +39,15 @@ bool CheckStorablePath(RuntimeScene& scene, const Instruction& action, const std
 {
     if (groups.size() > static_cast<std::size_t>(maxXmlNesting))
     {
-        Report(scene, "Impossible d'enregistrer dans le fichier " + PlainParam(action, 0) + " : le chemin " +
-                          PlainParam(action, 1) + " a plus de " + std::to_string(maxXmlNesting) + " groupes.");
+        ReportCannotSave(scene, action,
+                         "le chemin " + PlainParam(action, 1) + " a plus de " + std::to_string(maxXmlNesting) +
+                             " groupes.");
         return false;
     }
     for (const std::string& group : groups)
         if (!IsStorableGroupName(group))
         {
-            Report(scene, "Impossible d'enregistrer dans le fichier " + PlainParam(action, 0) + " : \"" + group +
-                              "\" n'est pas un nom de groupe valide."_latin1);
+            ReportCannotSave(scene, action, "\"" + group + "\" n'est pas un nom de groupe valide."_latin1);
             return false;
         }
     return true;

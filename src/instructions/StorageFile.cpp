@@ -3,8 +3,10 @@
 #include "model/NumberText.h"
 #include "model/XmlReading.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -28,15 +30,16 @@ bool IsNameByte(unsigned char c)
     return IsNameStart(c) || std::isdigit(c) || c == '-' || c == '.' || c == ':';
 }
 
-// Reads the whole file.
-FileState ReadBytes(const std::string& path, std::string& bytes)
+// Reads the file, up to `most` bytes.
+FileState ReadBytes(const std::string& path, std::string& bytes, std::size_t most = SIZE_MAX)
 {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
     char buffer[65536];
     std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    while (bytes.size() < most &&
+           (count = std::fread(buffer, 1, std::min(sizeof buffer, most - bytes.size()), file)) > 0)
         bytes.append(buffer, count);
     const bool read = !std::ferror(file);
     std::fclose(file);
@@ -131,8 +134,9 @@ FileState LoadStorageFile(const std::string& path, TiXmlDocument& document)
 
 bool StorageFileExists(const std::string& path)
 {
-    std::string bytes;
-    return ReadBytes(path, bytes) == FileState::Loaded;
+    // Its first byte is enough to tell: a directory opens, but reading it fails.
+    std::string firstByte;
+    return ReadBytes(path, firstByte, 1) == FileState::Loaded;
 }
 
 TiXmlElement* FindGroup(TiXmlDocument& document, const std::vector<std::string>& groups)

@@ -1,3 +1,4 @@
+#include "events/VariableChange.h"
 #include "model/Game.h"
 #include "model/OpenSaveGame.h"
 #include "player/TestFiles.h"
@@ -50,10 +51,8 @@ protected:
 
     double SceneValue(const std::string& name) const
     {
-        for (const Variable& variable : scene->variables.variables)
-            if (variable.GetName() == name)
-                return variable.Getvalue();
-        return 0;
+        const Variable* variable = FindVariable(scene->variables, name);
+        return variable ? variable->Getvalue() : 0;
     }
 
     TempDirectory folder;
