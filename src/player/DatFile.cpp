@@ -159,6 +159,11 @@ bool DatFile::Read(const std::string& packageFileName)
     return true;
 }
 
+bool DatFile::HasIdentification() const
+{
+    return std::memcmp(header.uniqueID, identification, sizeof identification) == 0;
+}
+
 std::string DatFile::EntryName(const sFileEntry& entry)
 {
     return std::string(entry.name, strnlen(entry.name, sizeof entry.name));
