@@ -119,6 +119,19 @@ void LogMissing(const std::string& message)
         EcrireLog("Chargement", message);
 }
 
+// TinyXML's own number reading; a text that is not a number leaves the target as it was.
+template <class Number>
+bool ReadNumber(const TiXmlElement* element, const char* name, Number& target, const std::string& message,
+                int (TiXmlElement::*query)(const char*, Number*) const)
+{
+    if (!element || (element->*query)(name, &target) == TIXML_NO_ATTRIBUTE)
+    {
+        LogMissing(message);
+        return false;
+    }
+    return true;
+}
+
 const TiXmlElement* Child(const TiXmlElement* parent, const char* name)
 {
     return parent ? parent->FirstChildElement(name) : nullptr;
@@ -143,12 +156,7 @@ bool ReadText(const TiXmlElement* element, const char* name, std::string& target
 
 bool ReadInt(const TiXmlElement* element, const char* name, int& target, const std::string& message)
 {
-    if (!element || element->QueryIntAttribute(name, &target) == TIXML_NO_ATTRIBUTE)
-    {
-        LogMissing(message);
-        return false;
-    }
-    return true;
+    return ReadNumber(element, name, target, message, &TiXmlElement::QueryIntAttribute);
 }
 
 bool ReadUnsigned(const TiXmlElement* element, const char* name, unsigned& target, const std::string& message)
@@ -161,12 +169,7 @@ bool ReadUnsigned(const TiXmlElement* element, const char* name, unsigned& targe
 
 bool ReadDouble(const TiXmlElement* element, const char* name, double& target, const std::string& message)
 {
-    if (!element || element->QueryDoubleAttribute(name, &target) == TIXML_NO_ATTRIBUTE)
-    {
-        LogMissing(message);
-        return false;
-    }
-    return true;
+    return ReadNumber(element, name, target, message, &TiXmlElement::QueryDoubleAttribute);
 }
 
 bool ReadFloat(const TiXmlElement* element, const char* name, float& target, const std::string& message)

@@ -12,6 +12,10 @@
 namespace
 {
 constexpr char identification[8] = {'E', 'X', 'E', 'O', 'V', '0', '.', '1'};
+// Where the little-endian fields lie in the header and in a table entry.
+constexpr std::size_t countAt = 8;
+constexpr std::size_t sizeAt = 1024;
+constexpr std::size_t offsetAt = 1028;
 constexpr std::int64_t maxField = std::numeric_limits<std::int32_t>::max();
 
 std::uint32_t GetLE32(const char* bytes)
@@ -32,8 +36,8 @@ sFileEntry DecodeEntry(const char* raw)
 {
     sFileEntry entry;
     std::memcpy(entry.name, raw, sizeof entry.name);
-    entry.size = static_cast<std::int32_t>(GetLE32(raw + 1024));
-    entry.offset = static_cast<std::int32_t>(GetLE32(raw + 1028));
+    entry.size = static_cast<std::int32_t>(GetLE32(raw + sizeAt));
+    entry.offset = static_cast<std::int32_t>(GetLE32(raw + offsetAt));
     return entry;
 }
 
@@ -54,7 +58,7 @@ bool BuildTable(const std::vector<PackageSource>& sources, std::string& table, s
 {
     table.assign(DatFile::headerSize + sources.size() * DatFile::entrySize, '\0');
     std::memcpy(&table[0], identification, sizeof identification);
-    PutLE32(&table[8], static_cast<std::uint32_t>(sources.size()));
+    PutLE32(&table[countAt], static_cast<std::uint32_t>(sources.size()));
 
     std::int64_t offset = static_cast<std::int64_t>(table.size());
     for (std::size_t i = 0; i < sources.size(); ++i)
@@ -79,8 +83,8 @@ bool BuildTable(const std::vector<PackageSource>& sources, std::string& table, s
         }
         char* raw = &table[DatFile::headerSize + i * DatFile::entrySize];
         std::memcpy(raw, source.name.data(), source.name.size());
-        PutLE32(raw + 1024, static_cast<std::uint32_t>(size));
-        PutLE32(raw + 1028, static_cast<std::uint32_t>(offset));
+        PutLE32(raw + sizeAt, static_cast<std::uint32_t>(size));
+        PutLE32(raw + offsetAt, static_cast<std::uint32_t>(offset));
         offset += size;
     }
     return true;
@@ -125,7 +129,7 @@ bool WriteSources(int fd, const std::string& table, const std::vector<PackageSou
     for (std::size_t i = 0; i < sources.size(); ++i)
     {
         const char* raw = &table[DatFile::headerSize + i * DatFile::entrySize];
-        if (!CopySource(fd, sources[i], GetLE32(raw + 1024)))
+        if (!CopySource(fd, sources[i], GetLE32(raw + sizeAt)))
             return false;
     }
     return ::fsync(fd) == 0;
@@ -144,7 +148,7 @@ bool DatFile::Read(const std::string& packageFileName)
     if (!file.read(rawHeader, headerSize))
         return false;
     std::memcpy(header.uniqueID, rawHeader, sizeof header.uniqueID);
-    header.fileCount = GetLE32(rawHeader + 8);
+    header.fileCount = GetLE32(rawHeader + countAt);
 
     // Entry by entry, never trusting the count for an allocation.
     char rawEntry[entrySize];
@@ -157,6 +161,11 @@ bool DatFile::Read(const std::string& packageFileName)
     packageSize = static_cast<std::uint64_t>(std::max<std::streamoff>(file.tellg(), 0));
     datFileName = packageFileName;
     return true;
+}
+
+bool DatFile::HasIdentification() const
+{
+    return std::memcmp(header.uniqueID, identification, sizeof identification) == 0;
 }
 
 std::string DatFile::EntryName(const sFileEntry& entry)

@@ -66,6 +66,8 @@ public:
     static bool Write(const std::vector<PackageSource>& sources, const std::string& outputFileName,
                       std::ostream& messages = std::cout);
 
+    // Whether the header read starts with the identification every package is written with.
+    bool HasIdentification() const;
     const sDatHeader& GetHeader() const { return header; }
     const std::vector<sFileEntry>& GetEntries() const { return entries; }
     static std::string EntryName(const sFileEntry& entry);

@@ -5,7 +5,6 @@
 #include "player/StartUp.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <exception>
@@ -112,7 +111,7 @@ bool ReadPackage(const std::string& packageFileName, DatFile& package, std::stri
         error = "cannot read the package " + packageFileName;
         return false;
     }
-    if (std::memcmp(package.GetHeader().uniqueID, "EXEOV0.1", 8) != 0)
+    if (!package.HasIdentification())
     {
         error = packageFileName + " is not an Orvane package (no EXEOV0.1 identification)";
         return false;

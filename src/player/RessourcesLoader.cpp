@@ -19,46 +19,6 @@ struct KindMessages
     std::string externalLoad; // the file on disk could not be loaded
 };
 
-const KindMessages& ImageMessages()
-{
-    // The internal message has no blank before the name.
-    static const KindMessages messages{"Erreur lors de la récupération interne de l'image "_latin1,
-                                       "Erreur lors du chargement interne de l'image"_latin1,
-                                       "Erreur lors du chargement externe de l'image "_latin1};
-    return messages;
-}
-
-const KindMessages& SoundMessages()
-{
-    static const KindMessages messages{"Erreur lors de la récupération interne du son "_latin1,
-                                       "Erreur lors du chargement interne du son "_latin1,
-                                       "Erreur lors du chargement externe du son "_latin1};
-    return messages;
-}
-
-const KindMessages& FontMessages()
-{
-    // The internal message has no blank before the name.
-    static const KindMessages messages{"Erreur lors de la récupération interne de la police "_latin1,
-                                       "Erreur lors du chargement interne de la police"_latin1,
-                                       "Erreur lors du chargement externe de la police "_latin1};
-    return messages;
-}
-
-const KindMessages& MusicMessages()
-{
-    static const KindMessages messages{"", "Erreur lors du chargement interne de la musique "_latin1,
-                                       "Erreur lors du chargement externe de la musique "_latin1};
-    return messages;
-}
-
-const KindMessages& TextMessages()
-{
-    static const KindMessages messages{"Erreur lors de la récupération interne du fichier "_latin1, "",
-                                       "Erreur lors de la lecture externe du fichier "_latin1};
-    return messages;
-}
-
 void Say(const std::string& message)
 {
     std::cout << message << std::endl;
@@ -104,16 +64,23 @@ void RessourcesLoader::SetExeOV(const std::string& packageFileName)
 
 sf::Image RessourcesLoader::LoadImage(const std::string& name)
 {
+    // The internal message has no blank before the name.
+    static const KindMessages messages{"Erreur lors de la récupération interne de l'image "_latin1,
+                                       "Erreur lors du chargement interne de l'image"_latin1,
+                                       "Erreur lors du chargement externe de l'image "_latin1};
     return LoadResource<sf::Image>(
-        datFile, name, ImageMessages(),
+        datFile, name, messages,
         [](sf::Image& image, const char* bytes, std::size_t size) { return image.loadFromMemory(bytes, size); },
         [](sf::Image& image, const std::string& file) { return image.loadFromFile(file); });
 }
 
 sf::SoundBuffer RessourcesLoader::LoadSoundBuffer(const std::string& name)
 {
+    static const KindMessages messages{"Erreur lors de la récupération interne du son "_latin1,
+                                       "Erreur lors du chargement interne du son "_latin1,
+                                       "Erreur lors du chargement externe du son "_latin1};
     return LoadResource<sf::SoundBuffer>(
-        datFile, name, SoundMessages(),
+        datFile, name, messages,
         [](sf::SoundBuffer& sound, const char* bytes, std::size_t size) { return sound.loadFromMemory(bytes, size); },
         [](sf::SoundBuffer& sound, const std::string& file) { return sound.loadFromFile(file); });
 }
@@ -121,8 +88,12 @@ sf::SoundBuffer RessourcesLoader::LoadSoundBuffer(const std::string& name)
 // Fonts have no character size of their own here: texts choose theirs when drawn.
 sf::Font RessourcesLoader::LoadFont(const std::string& name)
 {
+    // The internal message has no blank before the name.
+    static const KindMessages messages{"Erreur lors de la récupération interne de la police "_latin1,
+                                       "Erreur lors du chargement interne de la police"_latin1,
+                                       "Erreur lors du chargement externe de la police "_latin1};
     return LoadResource<sf::Font>(
-        datFile, name, FontMessages(),
+        datFile, name, messages,
         [&name](sf::Font& font, const char* bytes, std::size_t size)
         {
             const std::string& kept = KeepFontBytes(name, bytes, size);
@@ -135,7 +106,8 @@ Music* RessourcesLoader::LoadMusic(const std::string& name)
 {
     // The music keeps its own copy of the bytes: it streams them while it plays.
     auto music = std::make_unique<Music>();
-    const KindMessages& messages = MusicMessages();
+    static const KindMessages messages{"", "Erreur lors du chargement interne de la musique "_latin1,
+                                       "Erreur lors du chargement externe de la musique "_latin1};
     if (datFile.ContainsFile(name))
     {
         const char* bytes = datFile.GetFile(name);
@@ -151,7 +123,8 @@ Music* RessourcesLoader::LoadMusic(const std::string& name)
 
 std::string RessourcesLoader::LoadPlainText(const std::string& name)
 {
-    const KindMessages& messages = TextMessages();
+    static const KindMessages messages{"Erreur lors de la récupération interne du fichier "_latin1, "",
+                                       "Erreur lors de la lecture externe du fichier "_latin1};
     if (datFile.ContainsFile(name))
     {
         const char* bytes = datFile.GetFile(name);

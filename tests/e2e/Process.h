@@ -16,15 +16,40 @@ struct ProcessResult
     std::string err;
 };
 
-inline std::string ReadAll(std::FILE* file)
+// Everything left to read in the stream.
+inline std::string ReadRest(std::FILE* file)
 {
-    std::rewind(file);
     std::string bytes;
     char chunk[4096];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
         bytes.append(chunk, n);
+    return bytes;
+}
+
+inline std::string ReadAll(std::FILE* file)
+{
+    std::rewind(file);
+    std::string bytes = ReadRest(file);
     std::fclose(file);
     return bytes;
+}
+
+// The argument vector execv takes; it points into `arguments`.
+inline std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Waits for the child; its exit code, or -1 when it did not exit normally.
+inline int WaitForExit(pid_t child)
+{
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Runs `arguments` (the first is the program path, also passed as its first argument) in
@@ -33,10 +58,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
 {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = ArgumentVector(arguments);
 
     const pid_t child = fork();
     if (child == 0)
@@ -46,11 +68,8 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
         execv(argv[0], argv.data());
         _exit(127);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-
     ProcessResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.exitCode = WaitForExit(child);
     result.out = ReadAll(out);
     result.err = ReadAll(err);
     return result;
@@ -62,10 +81,7 @@ class BackgroundProcess
 public:
     BackgroundProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory)
     {
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
+        const std::vector<char*> argv = ArgumentVector(arguments);
         child = fork();
         if (child == 0)
         {
@@ -78,10 +94,8 @@ public:
 
     ProcessResult Wait()
     {
-        int status = 0;
-        waitpid(child, &status, 0);
         ProcessResult result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.exitCode = WaitForExit(child);
         return result;
     }
 
@@ -95,10 +109,7 @@ inline std::string CommandOutput(const std::string& command)
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return "";
-    std::string bytes;
-    char chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-        bytes.append(chunk, n);
+    const std::string bytes = ReadRest(pipe);
     pclose(pipe);
     return bytes;
 }
