@@ -8,7 +8,7 @@
 
 namespace
 {
-using FunctionsByName = std::unordered_map<std::string, InstructionFunction>;
+using FunctionsByName = std::unordered_map<std::string, InstructionInfo>;
 
 void Bind(Instruction& instruction, InstructionFlow flow, const FunctionsByName& functions)
 {
@@ -19,15 +19,15 @@ void Bind(Instruction& instruction, InstructionFlow flow, const FunctionsByName&
     }
     const auto found = functions.find(instruction.type);
     if (found != functions.end())
-        instruction.function = found->second;
+        instruction.function = found->second.function;
 }
-}
+} // namespace
 
 void EventsOptimizer::DeleteUselessEvents(std::vector<Event>& events)
 {
-    events.erase(std::remove_if(events.begin(), events.end(),
-                                [](const Event& event) { return event.type == "Commentaire"; }),
-                 events.end());
+    events.erase(
+        std::remove_if(events.begin(), events.end(), [](const Event& event) { return event.type == "Commentaire"; }),
+        events.end());
     for (Event& event : events)
         if (!event.events.empty())
             DeleteUselessEvents(event.events);

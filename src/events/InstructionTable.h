@@ -3,15 +3,65 @@
 
 #include "model/InstructionFunction.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+// What a parameter holds, as far as an author's tools can check it before play.
+enum class ParameterKind
+{
+    Object,      // object or group name, plain text
+    Number,      // numeric expression
+    Text,        // text expression
+    Compare,     // comparison sign: "=", "<", ">", "<=", ">=", "!="
+    Modify,      // modification sign: "=", "+", "-", "*", "/"
+    YesNo,       // "oui" or "yes"; anything else is no
+    Layer,       // layer name of the scene
+    Scene,       // scene name of the game
+    Sound,       // sound file name
+    Music,       // music file name
+    Font,        // font file name
+    Key,         // keyboard key name
+    MouseButton, // mouse button name
+    Axis,        // joystick axis name
+    Plain,       // any other text read as written (variable, timer, group or file names, colours)
+};
+
+struct ParameterInfo
+{
+    ParameterKind kind;
+    std::string name;
+    bool optional; // the instruction skips what needs it when the parameter is missing
+};
+
+// One condition or action: the function it is bound to, the parameters it reads and its rule.
+// `parameters` lists them in order as "kind Name" items separated by ", ", the kind in lower case
+// ("object", "number", "text", "compare", "modify", "yesno", "layer", "scene", "sound", "music",
+// "font", "key", "mousebutton", "axis", "plain"), a trailing "?" on an optional one:
+// "object Object, number X, compare Sign". `rule` is the instruction's contract in one line.
+struct InstructionInfo
+{
+    InstructionInfo() = default;
+    InstructionInfo(InstructionFunction function, const char* parameters = "", const char* rule = "")
+        : function(function), parameters(parameters), rule(rule)
+    {
+    }
+
+    InstructionFunction function = nullptr;
+    const char* parameters = "";
+    const char* rule = "";
+};
+
+// The parameters of an InstructionInfo; nothing when the text does not follow the form above.
+std::optional<std::vector<ParameterInfo>> ParseParameters(const std::string& parameters);
 
 // The functions condition and action names are bound to. The two tables are separate: the same
 // name may be a condition and an action with different functions ("Opacity").
 struct InstructionTable
 {
-    std::unordered_map<std::string, InstructionFunction> conditions;
-    std::unordered_map<std::string, InstructionFunction> actions;
+    std::unordered_map<std::string, InstructionInfo> conditions;
+    std::unordered_map<std::string, InstructionInfo> actions;
 };
 
 // Every instruction of the player, built once on first use from the families' registrations.

@@ -104,7 +104,7 @@ protected:
     {
         return Run(Bound(GetInstructionTable().actions, instruction), instruction);
     }
-    static InstructionFunction Bound(const std::unordered_map<std::string, InstructionFunction>& table,
+    static InstructionFunction Bound(const std::unordered_map<std::string, InstructionInfo>& table,
                                      const Instruction& instruction)
     {
         const auto found = table.find(instruction.type);
@@ -113,7 +113,7 @@ protected:
             ADD_FAILURE() << "no function bound to " << instruction.type;
             return [](RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&) { return false; };
         }
-        return found->second;
+        return found->second.function;
     }
 
     // Starts a new event: nothing picked, no name concerned.
