@@ -16,9 +16,11 @@
 #include <string>
 
 // Everything the run owns is a local of main, declared in the order it is built, so that every
-// way out destroys it in the reverse order; the "Main" sample closes after all of it.
+// way out destroys it in the reverse order; the "Main" sample closes after all of it. Whatever the
+// log still holds is written when main returns.
 int main(int argc, char* argv[])
 {
+    BufferLog();
     ProfileSample mainSample("Main");
     InitLog();
     MoveToPlayerDirectory(argc > 0 ? argv[0] : nullptr);

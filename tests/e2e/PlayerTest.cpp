@@ -93,8 +93,8 @@ TEST_F(PlayerRun, EmptyFolderClosesForLackOfSrc)
 {
     // The folder it is started from holds a game: it must not be the one read.
     WriteFile(root / "elsewhere/gam.eov", HelloPackage());
-    const std::string expected = banner + "fichier externeErreur lors de la lecture externe du fichier src\n" +
-                                 "fichier externeErreur lors de la lecture externe du fichier loadingscreen\n" + noSrc;
+    const std::string expected = banner + "fichier externe\nErreur lors de la lecture externe du fichier src\n" +
+                                 "fichier externe\nErreur lors de la lecture externe du fichier loadingscreen\n" + noSrc;
 
     const ProcessResult byAbsolutePath = Play();
     EXPECT_EQ(byAbsolutePath.exitCode, 1);
@@ -126,7 +126,7 @@ TEST_F(PlayerRun, LooseFilesBesideThePlayerAreRead)
 
     const ProcessResult run = Play();
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out.rfind(banner + "fichier externefichier externe", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind(banner + "fichier externe\nfichier externe\n", 0), 0u) << run.out;
 }
 
 TEST_F(PlayerRun, GameWindowHasTheGameSizeAndTheFirstSceneTitle)
@@ -150,8 +150,8 @@ TEST_F(PlayerRun, DamagedPackagesEndWithAMessage)
 {
     const std::string package = PackageOf(HelloWithEvents(quitAtStart));
     const std::size_t srcOffset = 12 + 4 * 1032; // src is the first entry, its bytes follow the table
-    const std::string noEntries = banner + "fichier externeErreur lors de la lecture externe du fichier src\n" +
-                                  "fichier externeErreur lors de la lecture externe du fichier loadingscreen\n" + noSrc;
+    const std::string noEntries = banner + "fichier externe\nErreur lors de la lecture externe du fichier src\n" +
+                                  "fichier externe\nErreur lors de la lecture externe du fichier loadingscreen\n" + noSrc;
     struct Case
     {
         const char* what;
