@@ -1,6 +1,7 @@
 #include "diagnostics/Latin1.h"
 #include "e2e/Process.h"
 #include "player/GameDescriptionCodec.h"
+#include "player/GameWindow.h"
 #include "player/Packager.h"
 #include "player/TestFiles.h"
 
@@ -39,6 +40,33 @@ const std::string quitAfterOneSecond =
     StandardEvent(InstructionXml("Condition", "Timer", {"1", "clock"}), InstructionXml("Action", "Quit", {})) +
     "</Events>";
 
+// The line `xwininfo -root -tree` gives for the first window whose name holds `name`, waiting up to
+// five seconds for it; empty when none appears.
+std::string WaitForWindow(const std::string& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        const std::string windows = CommandOutput("xwininfo -root -tree");
+        const std::size_t found = windows.find(name);
+        if (found != std::string::npos)
+        {
+            const std::size_t start = windows.rfind('\n', found) + 1;
+            return windows.substr(start, windows.find('\n', found) - start);
+        }
+        usleep(50000);
+    }
+    return "";
+}
+
+// What xprop reads of a property of the window that line names.
+std::string WindowProperty(const std::string& windowLine, const std::string& property)
+{
+    std::istringstream fields(windowLine);
+    std::string id;
+    fields >> id;
+    return CommandOutput("xprop -id " + id + " " + property);
+}
+
 // A player placed in root/game, as a symbolic link: it finds its directory from the path it was
 // started by, not from where its binary really is.
 class PlayerRun : public testing::Test
@@ -57,12 +85,14 @@ protected:
 
     std::string HelloPackage() { return PackageOf(ReadFile(hello + "/game.xml")); }
 
-    // The hello game with its scene's events replaced.
-    static std::string HelloWithEvents(const std::string& events)
+    // The hello game with its scene's events (and title) replaced.
+    static std::string HelloWithEvents(const std::string& events, const std::string& title = "Hello Orvane")
     {
         std::string description = ReadFile(hello + "/game.xml");
         const std::string noEvents = "<Events />";
         description.replace(description.find(noEvents), noEvents.size(), events);
+        const std::string helloTitle = "titre=\"Hello Orvane\"";
+        description.replace(description.find(helloTitle), helloTitle.size(), "titre=\"" + title + "\"");
         return description;
     }
 
@@ -134,16 +164,38 @@ TEST_F(PlayerRun, GameWindowHasTheGameSizeAndTheFirstSceneTitle)
     WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAfterOneSecond)));
     BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
 
-    std::string windows;
-    for (int attempt = 0; attempt < 100 && windows.find("\"Hello Orvane\"") == std::string::npos; ++attempt)
-    {
-        usleep(50000);
-        windows = CommandOutput("xwininfo -root -tree");
-    }
-    const std::size_t line = windows.find("\"Hello Orvane\"");
-    ASSERT_NE(line, std::string::npos) << windows;
-    const std::string window = windows.substr(line, windows.find('\n', line) - line);
+    const std::string window = WaitForWindow("\"Hello Orvane\"");
+    ASSERT_NE(window, "");
     EXPECT_NE(window.find("640x480"), std::string::npos) << window;
+    EXPECT_EQ(player.Wait().exitCode, 0);
+}
+
+TEST_F(PlayerRun, TitleShowsTheGameLatin1TextInUnicode)
+{
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAfterOneSecond, "Collecteur de pi\xE8" "ces")));
+    BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
+
+    const std::string window = WaitForWindow("Collecteur de pi");
+    ASSERT_NE(window, "");
+    EXPECT_EQ(WindowProperty(window, "_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \"Collecteur de pièces\"\n");
+    EXPECT_EQ(player.Wait().exitCode, 0);
+}
+
+// Each "è" takes two bytes in the title the window manager is sent: 18 MB, more than the X server
+// accepts in one request.
+TEST_F(PlayerRun, HugeTitleIsCutAndThePlayerPlaysOn)
+{
+    const std::string huge(9'000'000, '\xE8');
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAfterOneSecond, "T" + huge)));
+    BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
+
+    // Refused, the title used to end the player before its window could be seen.
+    const std::string window = WaitForWindow("\"Tèèè");
+    EXPECT_NE(window, "");
+    std::string shown = "T";
+    for (std::size_t i = 1; i < maxWindowTitleLength; ++i)
+        shown += "è";
+    EXPECT_EQ(WindowProperty(window, "_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \"" + shown + "\"\n");
     EXPECT_EQ(player.Wait().exitCode, 0);
 }
 TEST_F(PlayerRun, DamagedPackagesEndWithAMessage)
