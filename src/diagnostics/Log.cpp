@@ -5,11 +5,12 @@
 #include <cstdio>
 #include <iostream>
 
-// Standard output stays synchronised with C's stdout, so both write into this one buffer.
+// Standard output stays synchronised with C's stdout, so both write into this one buffer. The C
+// library would choose a buffer of its own size when given none.
 void BufferLog()
 {
-    constexpr std::size_t logBufferBytes = 1 << 16;
-    std::setvbuf(stdout, nullptr, _IOFBF, logBufferBytes);
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 }
 
 void FlushLog()

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -124,7 +126,8 @@ TEST_F(PlayerRun, EmptyFolderClosesForLackOfSrc)
     // The folder it is started from holds a game: it must not be the one read.
     WriteFile(root / "elsewhere/gam.eov", HelloPackage());
     const std::string expected = banner + "fichier externe\nErreur lors de la lecture externe du fichier src\n" +
-                                 "fichier externe\nErreur lors de la lecture externe du fichier loadingscreen\n" + noSrc;
+                                 "fichier externe\nErreur lors de la lecture externe du fichier loadingscreen\n" +
+                                 noSrc;
 
     const ProcessResult byAbsolutePath = Play();
     EXPECT_EQ(byAbsolutePath.exitCode, 1);
@@ -172,7 +175,8 @@ TEST_F(PlayerRun, GameWindowHasTheGameSizeAndTheFirstSceneTitle)
 
 TEST_F(PlayerRun, TitleShowsTheGameLatin1TextInUnicode)
 {
-    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAfterOneSecond, "Collecteur de pi\xE8" "ces")));
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAfterOneSecond, "Collecteur de pi\xE8"
+                                                                             "ces")));
     BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
 
     const std::string window = WaitForWindow("Collecteur de pi");
@@ -198,12 +202,52 @@ TEST_F(PlayerRun, HugeTitleIsCutAndThePlayerPlaysOn)
     EXPECT_EQ(WindowProperty(window, "_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \"" + shown + "\"\n");
     EXPECT_EQ(player.Wait().exitCode, 0);
 }
+// The count of write system calls the running process has made.
+long WriteCalls(pid_t process)
+{
+    std::istringstream io(ReadFile("/proc/" + std::to_string(process) + "/io"));
+    for (std::string field; io >> field;)
+        if (field == "syscw:" && io >> field)
+            return std::stol(field);
+    return -1;
+}
+
+TEST_F(PlayerRun, KilledPlayerHasWrittenEveryLineOfItsFinishedFrames)
+{
+    // Every frame logs 300 lines: three unknown actions, a hundred times over.
+    const std::string actions = InstructionXml("Action", "Repeat", {"100"}) + InstructionXml("Action", "A", {}) +
+                                InstructionXml("Action", "B", {}) + InstructionXml("Action", "C", {});
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents("<Events>" + StandardEvent("", actions) + "</Events>")));
+    std::string frame;
+    for (int i = 0; i < 100; ++i)
+        frame += " Type inconnu : A\n Type inconnu : B\n Type inconnu : C\n";
+
+    BackgroundProcess player({game("orvane-player")}, root / "elsewhere", root / "log");
+    for (int attempt = 0; attempt < 200 && ReadFile(root / "log").size() < 10 * frame.size(); ++attempt)
+        usleep(50000);
+    const long writeCalls = WriteCalls(player.Pid());
+    kill(player.Pid(), SIGKILL);
+    EXPECT_EQ(player.Wait().exitCode, -1);
+
+    const std::string log = ReadFile(root / "log");
+    const std::string frames = log.substr(std::min(log.find(" Type inconnu"), log.size()));
+    EXPECT_GE(frames.size(), 10 * frame.size());
+    EXPECT_EQ(frames.size() % frame.size(), 0u) << "a frame was cut";
+    for (std::size_t start = 0; start < frames.size(); start += frame.size())
+        ASSERT_EQ(frames.compare(start, frame.size(), frame), 0) << frames.substr(start, 200);
+    // Lines do not cost a system call each: the log was written about once a frame.
+    const long lines = static_cast<long>(std::count(frames.begin(), frames.end(), '\n'));
+    EXPECT_GT(writeCalls, 0);
+    EXPECT_LT(writeCalls * 4, lines) << writeCalls << " write calls for " << lines << " lines";
+}
+
 TEST_F(PlayerRun, DamagedPackagesEndWithAMessage)
 {
     const std::string package = PackageOf(HelloWithEvents(quitAtStart));
     const std::size_t srcOffset = 12 + 4 * 1032; // src is the first entry, its bytes follow the table
     const std::string noEntries = banner + "fichier externe\nErreur lors de la lecture externe du fichier src\n" +
-                                  "fichier externe\nErreur lors de la lecture externe du fichier loadingscreen\n" + noSrc;
+                                  "fichier externe\nErreur lors de la lecture externe du fichier loadingscreen\n" +
+                                  noSrc;
     struct Case
     {
         const char* what;

@@ -75,17 +75,19 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
     return result;
 }
 
-// A binary started without waiting for it; Wait collects how it ended.
+// A binary started without waiting for it, its standard output sent to `outputFile`; Wait collects
+// how it ended.
 class BackgroundProcess
 {
 public:
-    BackgroundProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory)
+    BackgroundProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                      const std::string& outputFile = "/dev/null")
     {
         const std::vector<char*> argv = ArgumentVector(arguments);
         child = fork();
         if (child == 0)
         {
-            if (chdir(workingDirectory.c_str()) != 0 || !std::freopen("/dev/null", "w", stdout))
+            if (chdir(workingDirectory.c_str()) != 0 || !std::freopen(outputFile.c_str(), "w", stdout))
                 _exit(127);
             execv(argv[0], argv.data());
             _exit(127);
@@ -98,6 +100,8 @@ public:
         result.exitCode = WaitForExit(child);
         return result;
     }
+
+    pid_t Pid() const { return child; }
 
 private:
     pid_t child = -1;
