@@ -175,8 +175,7 @@ TEST_F(PlayerRun, GameWindowHasTheGameSizeAndTheFirstSceneTitle)
 
 TEST_F(PlayerRun, TitleShowsTheGameLatin1TextInUnicode)
 {
-    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAfterOneSecond, "Collecteur de pi\xE8"
-                                                                             "ces")));
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAfterOneSecond, "Collecteur de pièces"_latin1)));
     BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
 
     const std::string window = WaitForWindow("Collecteur de pi");

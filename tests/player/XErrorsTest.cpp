@@ -29,10 +29,7 @@ TEST(XErrors, RefusedRequestIsLoggedAndTheProgramGoesOn)
 TEST(WindowTitle, Latin1BytesBecomeTheirCharactersAndLongTitlesAreCut)
 {
     using CodePoints = std::basic_string<sf::Uint32>;
-    EXPECT_EQ(WindowTitle("pi\xE8"
-                          "ces")
-                  .toUtf32(),
-              (CodePoints{'p', 'i', 0xE8, 'c', 'e', 's'}));
+    EXPECT_EQ(WindowTitle("pièces"_latin1).toUtf32(), (CodePoints{'p', 'i', 0xE8, 'c', 'e', 's'}));
 
     const std::string huge(17'000'000, 'x');
     EXPECT_EQ(WindowTitle(huge).toUtf32(), CodePoints(maxWindowTitleLength, 'x'));
