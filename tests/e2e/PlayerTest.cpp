@@ -1,4 +1,5 @@
 #include "diagnostics/Latin1.h"
+#include "e2e/HelloGame.h"
 #include "e2e/Process.h"
 #include "player/GameDescriptionCodec.h"
 #include "player/GameWindow.h"
@@ -16,22 +17,7 @@
 namespace
 {
 const std::string banner = "Orvane - 1.0.3143.15783 Beta\nBuild du 03/11/2009\nSysteme cible : Linux\n\n";
-const std::string hello = std::string(ORVANE_SOURCE_DIR) + "/examples/hello";
 const std::string noSrc = "\nN'a pas pu charger src. Fermeture.\n";
-
-std::string InstructionXml(const std::string& kind, const std::string& type, const std::vector<std::string>& parameters)
-{
-    std::string xml = "<" + kind + "><Type value=\"" + type + "\" Contraire=\"false\" />";
-    for (const std::string& parameter : parameters)
-        xml += "<Parametre value=\"" + parameter + "\" />";
-    return xml + "</" + kind + ">";
-}
-
-std::string StandardEvent(const std::string& conditions, const std::string& actions)
-{
-    return "<Event><Type value=\"AND\" /><Conditions>" + conditions + "</Conditions><Actions>" + actions +
-           "</Actions></Event>";
-}
 
 const std::string quitAtStart =
     "<Events>" + StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "Quit", {})) +
@@ -87,25 +73,11 @@ protected:
 
     std::string HelloPackage() { return PackageOf(ReadFile(hello + "/game.xml")); }
 
-    // The hello game with its scene's events (and title) replaced.
-    static std::string HelloWithEvents(const std::string& events, const std::string& title = "Hello Orvane")
-    {
-        std::string description = ReadFile(hello + "/game.xml");
-        const std::string noEvents = "<Events />";
-        description.replace(description.find(noEvents), noEvents.size(), events);
-        const std::string helloTitle = "titre=\"Hello Orvane\"";
-        description.replace(description.find(helloTitle), helloTitle.size(), "titre=\"" + title + "\"");
-        return description;
-    }
-
     // A copy of the hello folder holding this description.
     std::string WriteGameFolder(const std::string& description)
     {
         const std::string folder = root / "source";
-        std::filesystem::create_directories(folder);
-        for (const auto& file : std::filesystem::directory_iterator(hello))
-            std::filesystem::copy_file(file.path(), folder + "/" + file.path().filename().string());
-        WriteFile(folder + "/game.xml", description);
+        WriteHelloFolder(folder, description);
         return folder;
     }
 
