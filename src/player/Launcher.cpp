@@ -72,6 +72,8 @@ int Where(const std::string& argument, std::ostream& out, std::ostream& err)
 // The player works in its own directory: started through the home's link, that is the home.
 int Play(const std::string& argument, const LauncherInstallation& installation, std::ostream& err)
 {
+    if (::access(installation.player.c_str(), X_OK) != 0)
+        return Fail(err, "the player " + installation.player + " cannot be run: " + std::strerror(errno));
     GameLocation game;
     std::string home, error;
     if (!FindHome(argument, game, home, error) || !PrepareGameHome(game, home, installation.player, error))
