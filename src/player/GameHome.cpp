@@ -33,12 +33,12 @@ std::string SystemError(const std::string& what)
 bool ReadFolderDescription(const std::string& folder, std::string& xml, std::string& error)
 {
     std::ifstream file(folder + "/" + gameFileName, std::ios::binary);
-    xml.assign(std::istreambuf_iterator<char>(file), {});
-    if (file.bad() || !file.is_open())
+    if (!file.is_open())
     {
-        error = "cannot read " + folder + "/" + gameFileName;
+        error = SystemError("cannot read " + folder + "/" + gameFileName);
         return false;
     }
+    xml.assign(std::istreambuf_iterator<char>(file), {});
     return true;
 }
 
