@@ -2,22 +2,41 @@
 
 #include "diagnostics/Version.h"
 
+#include <cstdio>
 #include <iostream>
+
+// Standard output stays synchronised with C's stdout, so both write into this one buffer. The C
+// library would choose a buffer of its own size when given none.
+void BufferLog()
+{
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+}
+
+void FlushLog()
+{
+    std::cout.flush();
+    std::fflush(stdout);
+}
 
 bool InitLog()
 {
     VersionWrapper version;
     std::cout << "Orvane - " << version.FullString() << " " << version.Status() << "\n"
               << "Build du " << version.Date() << "/" << version.Month() << "/" << version.Year() << "\n"
-              << "Systeme cible : Linux\n"
-              << std::endl;
+              << "Systeme cible : Linux\n\n";
     return true;
 }
 
 bool EcrireLog(const std::string& category, const std::string& message)
 {
-    std::cout << category << " : " << message << std::endl;
+    std::cout << category << " : " << message << '\n';
     return true;
+}
+
+void LogLine(const std::string& text)
+{
+    std::cout << text << '\n';
 }
 
 void MessageLoading(const std::string& text, float)

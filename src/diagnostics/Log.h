@@ -3,11 +3,25 @@
 
 #include <string>
 
+// The log is standard output. Lines collect in its buffer and are written together when FlushLog
+// runs, at the end of every frame and before the player exits.
+
+// Gives standard output a buffer large enough for many frames' lines, so that a line costs no
+// system call of its own, whatever standard output is (terminal, pipe or file). Call it before
+// anything is written.
+void BufferLog();
+
+// Writes what the buffer holds.
+void FlushLog();
+
 // Writes the banner: name and version, build date, target system, an empty line.
 bool InitLog();
 
 // One line on standard output: category, " : ", message. Bytes are written unchanged.
 bool EcrireLog(const std::string& category, const std::string& message);
+
+// One line holding `text` alone: the diagnostics written outside the category form.
+void LogLine(const std::string& text);
 
 // Progress while loading: logged under "Chargement"; the percentage is not shown anywhere.
 void MessageLoading(const std::string& text, float percentage);

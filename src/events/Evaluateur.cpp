@@ -1,11 +1,10 @@
 #include "events/Evaluateur.h"
 
+#include "diagnostics/Log.h"
 #include "events/EvaluateurFormula.h"
 #include "events/ObjectsConcerned.h"
 #include "model/OVExpression.h"
 #include "runtime/RuntimeScene.h"
-
-#include <iostream>
 
 namespace
 {
@@ -77,7 +76,7 @@ double Evaluateur::EvalExp(const OVExpression& expression, const std::shared_ptr
     if (!expression.preprocessed)
         PreprocessExpression(expression);
     if (!objectsConcerned)
-        std::cout << "objectsConcerned == NULL";
+        LogLine("objectsConcerned == NULL");
     if (!expression.formulaCache)
         expression.formulaCache = BuildFormulaCache(expression);
 

@@ -3,9 +3,8 @@
 
 #include "events/Evaluateur.h"
 
+#include "diagnostics/Log.h"
 #include "model/OVExpression.h"
-
-#include <iostream>
 
 namespace
 {
@@ -57,7 +56,7 @@ bool ReadToken(const std::string& text, std::size_t start, const TokenKind& kind
     const std::size_t closing = text.find(')', start);
     if (closing == std::string::npos)
     {
-        std::cout << kind.malformed;
+        LogLine(kind.malformed);
         return false;
     }
     const std::size_t nameStart = start + 4;
@@ -66,7 +65,7 @@ bool ReadToken(const std::string& text, std::size_t start, const TokenKind& kind
     token.name = text.substr(nameStart, nameEnd - nameStart);
     if (token.name.empty())
     {
-        std::cout << kind.noName;
+        LogLine(kind.noName);
         return false;
     }
     for (std::size_t open = bracket; open < closing; open = text.find('[', open))
@@ -74,7 +73,7 @@ bool ReadToken(const std::string& text, std::size_t start, const TokenKind& kind
         const std::size_t close = text.find(']', open);
         if (close > closing)
         {
-            std::cout << kind.unterminated;
+            LogLine(kind.unterminated);
             return false;
         }
         token.arguments.push_back(text.substr(open + 1, close - open - 1));

@@ -1,6 +1,7 @@
 #include "events/EventsExecutor.h"
 
 #include "diagnostics/Latin1.h"
+#include "diagnostics/Log.h"
 #include "diagnostics/Profiler.h"
 #include "events/ChercherScene.h"
 #include "events/ObjectsConcerned.h"
@@ -8,8 +9,6 @@
 #include "model/Event.h"
 #include "model/Game.h"
 #include "runtime/RuntimeScene.h"
-
-#include <iostream>
 
 namespace
 {
@@ -104,7 +103,7 @@ EventsExecutor::Result EventsExecutor::ExecuteConditions(Event& event, ObjectsCo
         else if (condition.flow == InstructionFlow::While)
             return WhileCondition(event, objects, i);
         else
-            std::cout << " Condition Type inconnu : " << condition.type;
+            LogLine(" Condition Type inconnu : " + condition.type);
 
         if (holds && isOr)
             atLeastOne = true;
@@ -165,7 +164,7 @@ EventsExecutor::Result EventsExecutor::ExecuteActions(Event& event, ObjectsConce
         else if (action.flow == InstructionFlow::ForEach)
             return ForEach(event, objects, i, LoopPlace::Action);
         else
-            std::cout << " Type inconnu : " << action.type;
+            LogLine(" Type inconnu : " + action.type);
     }
     return Continue;
 }

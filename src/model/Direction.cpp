@@ -11,6 +11,6 @@ Sprite& Direction::ModSprite(int index)
     if (index >= 0 && static_cast<std::size_t>(index) < sprites.size())
         return sprites[index];
 
-    std::cout << "Impossible d'accéder pour modifier le sprite "_latin1 << index << std::endl;
+    std::cout << "Impossible d'accéder pour modifier le sprite "_latin1 << index << '\n';
     return badSprite;
 }

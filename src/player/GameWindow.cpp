@@ -1,6 +1,7 @@
 #include "player/GameWindow.h"
 
 #include "model/Game.h"
+#include "runtime/Latin1String.h"
 
 #include <algorithm>
 
@@ -13,6 +14,11 @@ unsigned WindowSide(int side)
 {
     return static_cast<unsigned>(std::clamp(side, 1, maxGameWindowSide));
 }
+}
+
+sf::String WindowTitle(const std::string& latin1Title)
+{
+    return Latin1String(latin1Title.substr(0, maxWindowTitleLength));
 }
 
 void OpenGameWindow(sf::RenderWindow& window, const Game& game)

@@ -6,8 +6,18 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <cstddef>
+#include <string>
+
 class Game;
 class ImageManager;
+
+// Longer titles are cut: no title bar shows more, and the windowing system refuses huge ones.
+constexpr std::size_t maxWindowTitleLength = 256;
+
+// What the window shows for a game's title (Latin-1 bytes); every title given to a window goes
+// through it.
+sf::String WindowTitle(const std::string& latin1Title);
 
 // Opens the game window: the game's size, no title yet, a close button only, the game's frame-rate
 // limit and vertical synchronisation.

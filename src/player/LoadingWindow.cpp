@@ -2,6 +2,7 @@
 
 #include "player/RessourcesLoader.h"
 #include "runtime/DefaultFont.h"
+#include "runtime/Latin1String.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -27,18 +28,9 @@ void DrawImage(sf::RenderWindow& window, const LoadingScreen& settings)
     window.draw(sf::Sprite(texture));
 }
 
-// Game texts are Latin-1 bytes, each byte one code point.
-sf::String FromLatin1(const std::string& text)
-{
-    std::basic_string<sf::Uint32> codePoints;
-    for (const char byte : text)
-        codePoints += static_cast<unsigned char>(byte);
-    return sf::String(codePoints);
-}
-
 void DrawText(sf::RenderWindow& window, const LoadingScreen& settings)
 {
-    sf::Text text(FromLatin1(settings.texte), DefaultFont(), 30);
+    sf::Text text(Latin1String(settings.texte), DefaultFont(), 30);
     text.setPosition(static_cast<float>(settings.texteXPos), static_cast<float>(settings.texteYPos));
     window.draw(text);
 }

@@ -1,11 +1,11 @@
 #include "player/RessourcesLoader.h"
 
 #include "diagnostics/Latin1.h"
+#include "diagnostics/Log.h"
 #include "runtime/Music.h"
 
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <memory>
 
@@ -21,7 +21,7 @@ struct KindMessages
 
 void Say(const std::string& message)
 {
-    std::cout << message << std::endl;
+    LogLine(message);
 }
 
 // The package entry when there is one, else the file on disk; every failure says so and leaves
@@ -136,7 +136,7 @@ std::string RessourcesLoader::LoadPlainText(const std::string& name)
         return std::string(bytes, std::find(bytes, bytes + datFile.GetExtractedSize(), '\0'));
     }
 
-    std::cout << "fichier externe";
+    LogLine("fichier externe");
     std::ifstream file(name);
     std::string text;
     for (std::string line; file && std::getline(file, line);)

@@ -11,6 +11,8 @@ void LoadFirstScene(SceneRunner& scene)
 
 void PlayScenes(SceneRunner& scene)
 {
+    // The log reaches standard output once per frame: a killed player loses no finished frame.
+    FlushLog();
     while (scene.IsRunning())
     {
         const int code = scene.RenderAndStep(1);
@@ -23,5 +25,6 @@ void PlayScenes(SceneRunner& scene)
             if (!scene.LoadScene(code))
                 EcrireLog("Chargement", "Erreur lors du chargement");
         }
+        FlushLog();
     }
 }

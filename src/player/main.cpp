@@ -7,6 +7,7 @@
 #include "player/LoadingWindow.h"
 #include "player/RessourcesLoader.h"
 #include "player/StartUp.h"
+#include "player/XErrors.h"
 #include "runtime/FontManager.h"
 #include "runtime/ImageManager.h"
 #include "runtime/SoundManager.h"
@@ -16,11 +17,14 @@
 #include <string>
 
 // Everything the run owns is a local of main, declared in the order it is built, so that every
-// way out destroys it in the reverse order; the "Main" sample closes after all of it.
+// way out destroys it in the reverse order; the "Main" sample closes after all of it. Whatever the
+// log still holds is written when main returns.
 int main(int argc, char* argv[])
 {
+    BufferLog();
     ProfileSample mainSample("Main");
     InitLog();
+    LogXErrorsInsteadOfExiting();
     MoveToPlayerDirectory(argc > 0 ? argv[0] : nullptr);
 
     // The loader lives until the program ends; a missing package sends every lookup to disk.
@@ -50,7 +54,7 @@ int main(int argc, char* argv[])
     RuntimeSceneRunner scene(gameWindow, game, imageManager);
     LoadFirstScene(scene);
     // The first scene's title stays the window's title for the whole run.
-    gameWindow.setTitle(scene.GetScene().title);
+    gameWindow.setTitle(WindowTitle(scene.GetScene().title));
     gameWindow.setActive(true);
     PlayScenes(scene);
 

@@ -1,11 +1,15 @@
 #include "diagnostics/Latin1.h"
+#include "e2e/HelloGame.h"
 #include "e2e/Process.h"
 #include "player/GameDescriptionCodec.h"
+#include "player/GameWindow.h"
 #include "player/Packager.h"
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -13,22 +17,7 @@
 namespace
 {
 const std::string banner = "Orvane - 1.0.3143.15783 Beta\nBuild du 03/11/2009\nSysteme cible : Linux\n\n";
-const std::string hello = std::string(ORVANE_SOURCE_DIR) + "/examples/hello";
 const std::string noSrc = "\nN'a pas pu charger src. Fermeture.\n";
-
-std::string InstructionXml(const std::string& kind, const std::string& type, const std::vector<std::string>& parameters)
-{
-    std::string xml = "<" + kind + "><Type value=\"" + type + "\" Contraire=\"false\" />";
-    for (const std::string& parameter : parameters)
-        xml += "<Parametre value=\"" + parameter + "\" />";
-    return xml + "</" + kind + ">";
-}
-
-std::string StandardEvent(const std::string& conditions, const std::string& actions)
-{
-    return "<Event><Type value=\"AND\" /><Conditions>" + conditions + "</Conditions><Actions>" + actions +
-           "</Actions></Event>";
-}
 
 const std::string quitAtStart =
     "<Events>" + StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "Quit", {})) +
@@ -38,6 +27,33 @@ const std::string quitAfterOneSecond =
     StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "ResetTimer", {"clock"})) +
     StandardEvent(InstructionXml("Condition", "Timer", {"1", "clock"}), InstructionXml("Action", "Quit", {})) +
     "</Events>";
+
+// The line `xwininfo -root -tree` gives for the first window whose name holds `name`, waiting up to
+// five seconds for it; empty when none appears.
+std::string WaitForWindow(const std::string& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        const std::string windows = CommandOutput("xwininfo -root -tree");
+        const std::size_t found = windows.find(name);
+        if (found != std::string::npos)
+        {
+            const std::size_t start = windows.rfind('\n', found) + 1;
+            return windows.substr(start, windows.find('\n', found) - start);
+        }
+        usleep(50000);
+    }
+    return "";
+}
+
+// What xprop reads of a property of the window that line names.
+std::string WindowProperty(const std::string& windowLine, const std::string& property)
+{
+    std::istringstream fields(windowLine);
+    std::string id;
+    fields >> id;
+    return CommandOutput("xprop -id " + id + " " + property);
+}
 
 // A player placed in root/game, as a symbolic link: it finds its directory from the path it was
 // started by, not from where its binary really is.
@@ -57,23 +73,11 @@ protected:
 
     std::string HelloPackage() { return PackageOf(ReadFile(hello + "/game.xml")); }
 
-    // The hello game with its scene's events replaced.
-    static std::string HelloWithEvents(const std::string& events)
-    {
-        std::string description = ReadFile(hello + "/game.xml");
-        const std::string noEvents = "<Events />";
-        description.replace(description.find(noEvents), noEvents.size(), events);
-        return description;
-    }
-
     // A copy of the hello folder holding this description.
     std::string WriteGameFolder(const std::string& description)
     {
         const std::string folder = root / "source";
-        std::filesystem::create_directories(folder);
-        for (const auto& file : std::filesystem::directory_iterator(hello))
-            std::filesystem::copy_file(file.path(), folder + "/" + file.path().filename().string());
-        WriteFile(folder + "/game.xml", description);
+        WriteHelloFolder(folder, description);
         return folder;
     }
 
@@ -93,8 +97,9 @@ TEST_F(PlayerRun, EmptyFolderClosesForLackOfSrc)
 {
     // The folder it is started from holds a game: it must not be the one read.
     WriteFile(root / "elsewhere/gam.eov", HelloPackage());
-    const std::string expected = banner + "fichier externeErreur lors de la lecture externe du fichier src\n" +
-                                 "fichier externeErreur lors de la lecture externe du fichier loadingscreen\n" + noSrc;
+    const std::string expected = banner + "fichier externe\nErreur lors de la lecture externe du fichier src\n" +
+                                 "fichier externe\nErreur lors de la lecture externe du fichier loadingscreen\n" +
+                                 noSrc;
 
     const ProcessResult byAbsolutePath = Play();
     EXPECT_EQ(byAbsolutePath.exitCode, 1);
@@ -126,7 +131,7 @@ TEST_F(PlayerRun, LooseFilesBesideThePlayerAreRead)
 
     const ProcessResult run = Play();
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out.rfind(banner + "fichier externefichier externe", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind(banner + "fichier externe\nfichier externe\n", 0), 0u) << run.out;
 }
 
 TEST_F(PlayerRun, GameWindowHasTheGameSizeAndTheFirstSceneTitle)
@@ -134,24 +139,86 @@ TEST_F(PlayerRun, GameWindowHasTheGameSizeAndTheFirstSceneTitle)
     WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAfterOneSecond)));
     BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
 
-    std::string windows;
-    for (int attempt = 0; attempt < 100 && windows.find("\"Hello Orvane\"") == std::string::npos; ++attempt)
-    {
-        usleep(50000);
-        windows = CommandOutput("xwininfo -root -tree");
-    }
-    const std::size_t line = windows.find("\"Hello Orvane\"");
-    ASSERT_NE(line, std::string::npos) << windows;
-    const std::string window = windows.substr(line, windows.find('\n', line) - line);
+    const std::string window = WaitForWindow("\"Hello Orvane\"");
+    ASSERT_NE(window, "");
     EXPECT_NE(window.find("640x480"), std::string::npos) << window;
     EXPECT_EQ(player.Wait().exitCode, 0);
 }
+
+TEST_F(PlayerRun, TitleShowsTheGameLatin1TextInUnicode)
+{
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAfterOneSecond, "Collecteur de pièces"_latin1)));
+    BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
+
+    const std::string window = WaitForWindow("Collecteur de pi");
+    ASSERT_NE(window, "");
+    EXPECT_EQ(WindowProperty(window, "_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \"Collecteur de pièces\"\n");
+    EXPECT_EQ(player.Wait().exitCode, 0);
+}
+
+// Each "è" takes two bytes in the title the window manager is sent: 18 MB, more than the X server
+// accepts in one request.
+TEST_F(PlayerRun, HugeTitleIsCutAndThePlayerPlaysOn)
+{
+    const std::string huge(9'000'000, '\xE8');
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAfterOneSecond, "T" + huge)));
+    BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
+
+    // Refused, the title used to end the player before its window could be seen.
+    const std::string window = WaitForWindow("\"Tèèè");
+    EXPECT_NE(window, "");
+    std::string shown = "T";
+    for (std::size_t i = 1; i < maxWindowTitleLength; ++i)
+        shown += "è";
+    EXPECT_EQ(WindowProperty(window, "_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \"" + shown + "\"\n");
+    EXPECT_EQ(player.Wait().exitCode, 0);
+}
+// The count of write system calls the running process has made.
+long WriteCalls(pid_t process)
+{
+    std::istringstream io(ReadFile("/proc/" + std::to_string(process) + "/io"));
+    for (std::string field; io >> field;)
+        if (field == "syscw:" && io >> field)
+            return std::stol(field);
+    return -1;
+}
+
+TEST_F(PlayerRun, KilledPlayerHasWrittenEveryLineOfItsFinishedFrames)
+{
+    // Every frame logs 300 lines: three unknown actions, a hundred times over.
+    const std::string actions = InstructionXml("Action", "Repeat", {"100"}) + InstructionXml("Action", "A", {}) +
+                                InstructionXml("Action", "B", {}) + InstructionXml("Action", "C", {});
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents("<Events>" + StandardEvent("", actions) + "</Events>")));
+    std::string frame;
+    for (int i = 0; i < 100; ++i)
+        frame += " Type inconnu : A\n Type inconnu : B\n Type inconnu : C\n";
+
+    BackgroundProcess player({game("orvane-player")}, root / "elsewhere", root / "log");
+    for (int attempt = 0; attempt < 200 && ReadFile(root / "log").size() < 10 * frame.size(); ++attempt)
+        usleep(50000);
+    const long writeCalls = WriteCalls(player.Pid());
+    kill(player.Pid(), SIGKILL);
+    EXPECT_EQ(player.Wait().exitCode, -1);
+
+    const std::string log = ReadFile(root / "log");
+    const std::string frames = log.substr(std::min(log.find(" Type inconnu"), log.size()));
+    EXPECT_GE(frames.size(), 10 * frame.size());
+    EXPECT_EQ(frames.size() % frame.size(), 0u) << "a frame was cut";
+    for (std::size_t start = 0; start < frames.size(); start += frame.size())
+        ASSERT_EQ(frames.compare(start, frame.size(), frame), 0) << frames.substr(start, 200);
+    // Lines do not cost a system call each: the log was written about once a frame.
+    const long lines = static_cast<long>(std::count(frames.begin(), frames.end(), '\n'));
+    EXPECT_GT(writeCalls, 0);
+    EXPECT_LT(writeCalls * 4, lines) << writeCalls << " write calls for " << lines << " lines";
+}
+
 TEST_F(PlayerRun, DamagedPackagesEndWithAMessage)
 {
     const std::string package = PackageOf(HelloWithEvents(quitAtStart));
     const std::size_t srcOffset = 12 + 4 * 1032; // src is the first entry, its bytes follow the table
-    const std::string noEntries = banner + "fichier externeErreur lors de la lecture externe du fichier src\n" +
-                                  "fichier externeErreur lors de la lecture externe du fichier loadingscreen\n" + noSrc;
+    const std::string noEntries = banner + "fichier externe\nErreur lors de la lecture externe du fichier src\n" +
+                                  "fichier externe\nErreur lors de la lecture externe du fichier loadingscreen\n" +
+                                  noSrc;
     struct Case
     {
         const char* what;

@@ -2,6 +2,7 @@
 #define ORVANE_TESTS_E2E_PROCESS_H
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,16 +54,20 @@ inline int WaitForExit(pid_t child)
 }
 
 // Runs `arguments` (the first is the program path, also passed as its first argument) in
-// `workingDirectory` and waits for it.
-inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory)
+// `workingDirectory`, with the environment variables given as NAME=value added, and waits for it.
+inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                                const std::vector<std::string>& environment = {})
 {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     const std::vector<char*> argv = ArgumentVector(arguments);
+    std::vector<std::string> variables = environment;
 
     const pid_t child = fork();
     if (child == 0)
     {
+        for (std::string& variable : variables)
+            putenv(variable.data());
         if (chdir(workingDirectory.c_str()) != 0 || dup2(fileno(out), 1) < 0 || dup2(fileno(err), 2) < 0)
             _exit(127);
         execv(argv[0], argv.data());
@@ -75,17 +80,19 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
     return result;
 }
 
-// A binary started without waiting for it; Wait collects how it ended.
+// A binary started without waiting for it, its standard output sent to `outputFile`; Wait collects
+// how it ended.
 class BackgroundProcess
 {
 public:
-    BackgroundProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory)
+    BackgroundProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                      const std::string& outputFile = "/dev/null")
     {
         const std::vector<char*> argv = ArgumentVector(arguments);
         child = fork();
         if (child == 0)
         {
-            if (chdir(workingDirectory.c_str()) != 0 || !std::freopen("/dev/null", "w", stdout))
+            if (chdir(workingDirectory.c_str()) != 0 || !std::freopen(outputFile.c_str(), "w", stdout))
                 _exit(127);
             execv(argv[0], argv.data());
             _exit(127);
@@ -98,6 +105,8 @@ public:
         result.exitCode = WaitForExit(child);
         return result;
     }
+
+    pid_t Pid() const { return child; }
 
 private:
     pid_t child = -1;

@@ -95,7 +95,7 @@ TEST_F(Evaluateur44, MalformedTokensPrintTheirMessageAndKeepTheCallsBefore)
     {
         testing::internal::CaptureStdout();
         const double value = Number(malformed.expression);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), malformed.message) << malformed.expression;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(malformed.message) + "\n") << malformed.expression;
         EXPECT_EQ(value, malformed.value) << malformed.expression;
     }
 }
@@ -123,7 +123,7 @@ TEST_F(Evaluateur44, WithoutObjectsConcernedObjectCallsGiveZero)
     eval.SetObjectsConcerned(nullptr);
     testing::internal::CaptureStdout();
     EXPECT_EQ(Number("OBJ(Ball[x])+1"), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "objectsConcerned == NULL");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "objectsConcerned == NULL\n");
 }
 
 struct CalCase

@@ -81,8 +81,9 @@ TEST_F(Executor, UnknownNamesAreReportedEachTimeTheyRun)
     testing::internal::CaptureStdout();
     Run();
     Run();
-    const std::string once = " Condition Type inconnu : MettreX Type inconnu : Inconnue Type inconnu : Extension:Action"
-                             " Condition Type inconnu : Quit";
+    // Each on a line of its own.
+    const std::string once = " Condition Type inconnu : MettreX\n Type inconnu : Inconnue\n"
+                             " Type inconnu : Extension:Action\n Condition Type inconnu : Quit\n";
     EXPECT_EQ(testing::internal::GetCapturedStdout(), once + once);
     EXPECT_EQ(Trace(), "goes on or goes on or ");
 }

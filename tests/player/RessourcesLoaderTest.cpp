@@ -88,7 +88,7 @@ TEST_F(RessourcesLoaderTest, MissingEverywhereSaysExternal)
                                {"sound", sound, "Erreur lors du chargement externe du son res\n"},
                                {"font", font, "Erreur lors du chargement externe de la police res\n"},
                                {"music", music, "Erreur lors du chargement externe de la musique res\n"},
-                               {"text", text, "fichier externeErreur lors de la lecture externe du fichier res\n"},
+                               {"text", text, "fichier externe\nErreur lors de la lecture externe du fichier res\n"},
                            });
 }
 
@@ -173,7 +173,7 @@ TEST_F(RessourcesLoaderTest, TextFromDiskDropsItsLineBreaks)
     WriteFile("src", "a\nb\n\nc");
     CaptureStdout();
     EXPECT_EQ(loader.LoadPlainText("src"), "abc");
-    EXPECT_EQ(GetCapturedStdout(), "fichier externe");
+    EXPECT_EQ(GetCapturedStdout(), "fichier externe\n");
 }
 
 TEST_F(RessourcesLoaderTest, FolderIsNotAText)
@@ -181,6 +181,6 @@ TEST_F(RessourcesLoaderTest, FolderIsNotAText)
     std::filesystem::create_directory("src");
     CaptureStdout();
     EXPECT_EQ(loader.LoadPlainText("src"), "");
-    EXPECT_EQ(GetCapturedStdout(), "fichier externeErreur lors de la lecture externe du fichier src\n");
+    EXPECT_EQ(GetCapturedStdout(), "fichier externe\nErreur lors de la lecture externe du fichier src\n");
 }
 } // namespace

@@ -1,0 +1,219 @@
+#include "player/GameHome.h"
+
+#include "diagnostics/Latin1.h"
+#include "model/XmlReading.h"
+#include "player/DatFile.h"
+#include "player/GameDescriptionCodec.h"
+#include "player/Packager.h"
+#include "player/StartUp.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const char gameFileName[] = "game.xml";
+
+std::string SystemError(const std::string& what)
+{
+    return what + ": " + std::strerror(errno);
+}
+
+bool ReadFolderDescription(const std::string& folder, std::string& xml, std::string& error)
+{
+    std::ifstream file(folder + "/" + gameFileName, std::ios::binary);
+    if (!file.is_open())
+    {
+        error = SystemError("cannot read " + folder + "/" + gameFileName);
+        return false;
+    }
+    xml.assign(std::istreambuf_iterator<char>(file), {});
+    return true;
+}
+
+bool ReadPackageDescription(const std::string& packageFileName, std::string& xml, std::string& error)
+{
+    DatFile package;
+    const char* encoded = nullptr;
+    if (package.Read(packageFileName) && package.HasIdentification())
+        encoded = package.GetFile(srcEntryName);
+    if (!encoded)
+    {
+        error = packageFileName + " is not a game package (it holds no game description)";
+        return false;
+    }
+    std::string reason;
+    std::ostringstream notices;
+    if (DecodeGameDescription(std::string(encoded, package.GetExtractedSize()), xml, reason, notices))
+        return true;
+    error = "the game description in " + packageFileName + " cannot be decoded: " + Latin1ToUtf8(reason);
+    return false;
+}
+
+// Info/Nom of the description, read quietly: the player logs what is wrong with it when it plays.
+std::string DescriptionName(const std::string& xml)
+{
+    if (ElementNesting(xml, maxXmlNesting) > maxXmlNesting)
+        return {};
+    TiXmlDocument document;
+    document.Parse(xml.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    const TiXmlElement* nameElement = xmlread::Child(xmlread::Child(document.RootElement(), "Info"), "Nom");
+    const char* name = xmlread::Attribute(nameElement, "value");
+    return name ? name : "";
+}
+
+// FNV-1a, 32 bits: short, and the same on every machine and version, as a home's name must be.
+std::string ShortHash(const std::string& text)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : text)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", hash);
+    return digits;
+}
+
+// At most maxHomeNameLength bytes, never ending inside a character.
+std::string CutUtf8(const std::string& text)
+{
+    if (text.size() <= maxHomeNameLength)
+        return text;
+    std::size_t end = maxHomeNameLength;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+bool LeadsOutside(const std::string& name)
+{
+    if (!name.empty() && name[0] == '/')
+        return true;
+    std::istringstream steps(name);
+    for (std::string step; std::getline(steps, step, '/');)
+        if (step == "..")
+            return true;
+    return false;
+}
+
+// Each missing folder of the path is made private to the user, as the data folder's rules ask.
+bool MakeFolders(const fs::path& folder, std::string& error)
+{
+    fs::path partial;
+    for (const fs::path& step : folder)
+    {
+        partial /= step;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+        {
+            error = SystemError("cannot create " + partial.string());
+            return false;
+        }
+    }
+    if (fs::is_directory(folder))
+        return true;
+    error = folder.string() + " exists and is not a folder";
+    return false;
+}
+
+// A new link is made beside the old one and renamed over it: the home never lacks the link.
+bool ReplaceWithLink(const fs::path& link, const std::string& target, std::string& error)
+{
+    std::error_code absent;
+    if (fs::is_symlink(link, absent) && fs::read_symlink(link, absent) == target)
+        return true;
+    const std::string temporary = link.string() + ".new" + std::to_string(::getpid());
+    std::remove(temporary.c_str());
+    if (::symlink(target.c_str(), temporary.c_str()) != 0 || std::rename(temporary.c_str(), link.c_str()) != 0)
+    {
+        error = SystemError("cannot link " + link.string() + " to " + target);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool LocateGame(const std::string& argument, GameLocation& game, std::string& error)
+{
+    std::error_code failure;
+    const fs::path path = fs::canonical(argument, failure);
+    if (failure)
+    {
+        error = argument + ": " + failure.message();
+        return false;
+    }
+    game.path = path.string();
+    game.displayName = path.stem().string();
+    game.isFolder = fs::is_directory(path);
+    if (game.isFolder && !fs::exists(path / gameFileName))
+    {
+        if (!fs::is_regular_file(path / packageFileName))
+        {
+            error = argument + " holds no game: neither " + gameFileName + " nor " + packageFileName;
+            return false;
+        }
+        game.path = (path / packageFileName).string();
+        game.isFolder = false;
+    }
+    else if (!game.isFolder && !fs::is_regular_file(path))
+    {
+        error = argument + " is neither a game package nor a game folder";
+        return false;
+    }
+    return true;
+}
+
+bool ReadGameName(const GameLocation& game, std::string& name, std::string& error)
+{
+    std::string xml;
+    const bool read =
+        game.isFolder ? ReadFolderDescription(game.path, xml, error) : ReadPackageDescription(game.path, xml, error);
+    if (read)
+        name = DescriptionName(xml);
+    return read;
+}
+
+std::string LauncherDataFolder(const char* xdgDataHome, const char* home)
+{
+    if (xdgDataHome && xdgDataHome[0] == '/')
+        return std::string(xdgDataHome) + "/orvane";
+    if (home && home[0] == '/')
+        return std::string(home) + "/.local/share/orvane";
+    return {};
+}
+
+bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName, std::string& error)
+{
+    if (LeadsOutside(latin1Name))
+    {
+        error = "the game's name \"" + Latin1ToUtf8(latin1Name) + "\" would lead out of the data folder";
+        return false;
+    }
+    std::string name = CutUtf8(latin1Name.empty() ? game.displayName : Latin1ToUtf8(latin1Name));
+    for (char& c : name)
+        if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '_';
+    homeName = name + "-" + ShortHash(game.path);
+    return true;
+}
+
+bool PrepareGameHome(const GameLocation& game, const std::string& home, const std::string& playerPath,
+                     std::string& error)
+{
+    if (!MakeFolders(home, error))
+        return false;
+    const std::string package = home + "/" + packageFileName;
+    if (game.isFolder ? !PackGame(game.path, package, error) : !ReplaceWithLink(package, game.path, error))
+        return false;
+    return ReplaceWithLink(home + "/" + homePlayerName, playerPath, error);
+}

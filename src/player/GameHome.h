@@ -1,0 +1,51 @@
+#ifndef ORVANE_PLAYER_GAMEHOME_H
+#define ORVANE_PLAYER_GAMEHOME_H
+
+#include <cstddef>
+#include <string>
+
+// The launcher gives every game a home of its own in the user's data folder and plays the game
+// from there: the home holds a link to the player and the game's package, so the player, which
+// works in its own directory, keeps its saves in the home, per user, even when the game itself is
+// installed read-only.
+
+// The player's name in a home (the launcher finds the player under this name beside itself).
+inline constexpr char homePlayerName[] = "orvane-player";
+
+// The part of the game's name a home's name keeps, in bytes.
+constexpr std::size_t maxHomeNameLength = 64;
+
+// A game as the launcher is given it.
+struct GameLocation
+{
+    std::string path;        // absolute, symbolic links resolved
+    bool isFolder = false;   // a folder holding game.xml, packed into the home at each start
+    std::string displayName; // the file's or folder's name, for a game whose description names none
+};
+
+// The game an argument names: a package file, a folder holding game.xml, or a folder holding a
+// package (gam.eov). False with the reason otherwise.
+bool LocateGame(const std::string& argument, GameLocation& game, std::string& error);
+
+// The game's name as its description gives it (Latin-1), empty when it gives none. False with the
+// reason when the description cannot be read at all: such a package or folder holds no game.
+bool ReadGameName(const GameLocation& game, std::string& name, std::string& error);
+
+// The folder holding the homes: $XDG_DATA_HOME/orvane, or $HOME/.local/share/orvane when
+// XDG_DATA_HOME is unset, empty or relative (the values are passed in). Empty when neither gives
+// an absolute folder.
+std::string LauncherDataFolder(const char* xdgDataHome, const char* home);
+
+// The home's name: the game's name in UTF-8 (the file's or folder's name when the description gives
+// none), "-" and a short hash of the game's path, so that two games of one name never share a
+// home. Slashes and control characters become "_". False, with the reason, for a name that would
+// lead out of the data folder: an absolute path or one with a ".." step.
+bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName, std::string& error);
+
+// Creates the home when it is missing (private to the user) and brings what it holds up to date:
+// the link to the player, and the package (a link to the game's package, or the game folder packed
+// there). False with the reason when something cannot be made.
+bool PrepareGameHome(const GameLocation& game, const std::string& home, const std::string& playerPath,
+                     std::string& error);
+
+#endif

@@ -1,0 +1,108 @@
+#include "player/Launcher.h"
+
+#include "diagnostics/Version.h"
+#include "player/GameHome.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace
+{
+void PrintUsage(std::ostream& out, const LauncherInstallation& installation)
+{
+    out << "Usage:\n"
+           "  orvane GAME              play a game: a package (.eov) or a game folder\n"
+           "  orvane --where GAME      print the folder where the game keeps its saves\n"
+           "  orvane --help | --version\n"
+           "\n"
+           "Each game plays from a folder of its own in $XDG_DATA_HOME/orvane (by default\n"
+           "~/.local/share/orvane), where its saves stay.\n"
+           "\n"
+           "No game yet? Play the demo that comes with Orvane:\n"
+           "  orvane "
+        << installation.demo << "\n";
+}
+
+// The user's home when HOME does not give it.
+const char* AccountHome()
+{
+    const passwd* account = ::getpwuid(::getuid());
+    return account ? account->pw_dir : nullptr;
+}
+
+bool FindHome(const std::string& argument, GameLocation& game, std::string& home, std::string& error)
+{
+    const char* userHome = std::getenv("HOME");
+    const std::string dataFolder =
+        LauncherDataFolder(std::getenv("XDG_DATA_HOME"), userHome ? userHome : AccountHome());
+    if (dataFolder.empty())
+    {
+        error = "cannot tell where the user's data folder is: set HOME or XDG_DATA_HOME";
+        return false;
+    }
+    std::string name, homeName;
+    if (!LocateGame(argument, game, error) || !ReadGameName(game, name, error) ||
+        !GameHomeName(name, game, homeName, error))
+        return false;
+    home = dataFolder + "/" + homeName;
+    return true;
+}
+
+int Fail(std::ostream& err, const std::string& error)
+{
+    err << "orvane: " << error << "\n";
+    return 1;
+}
+
+int Where(const std::string& argument, std::ostream& out, std::ostream& err)
+{
+    GameLocation game;
+    std::string home, error;
+    if (!FindHome(argument, game, home, error))
+        return Fail(err, error);
+    out << home << "\n";
+    return 0;
+}
+
+// The player works in its own directory: started through the home's link, that is the home.
+int Play(const std::string& argument, const LauncherInstallation& installation, std::ostream& err)
+{
+    if (::access(installation.player.c_str(), X_OK) != 0)
+        return Fail(err, "the player " + installation.player + " cannot be run: " + std::strerror(errno));
+    GameLocation game;
+    std::string home, error;
+    if (!FindHome(argument, game, home, error) || !PrepareGameHome(game, home, installation.player, error))
+        return Fail(err, error);
+    std::string player = home + "/" + homePlayerName;
+    char* const argv[] = {player.data(), nullptr};
+    ::execv(player.c_str(), argv);
+    return Fail(err, "cannot start " + player + ": " + std::strerror(errno));
+}
+} // namespace
+
+int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstallation& installation, std::ostream& out,
+                std::ostream& err)
+{
+    const std::size_t count = arguments.size();
+    if (count == 1 && (arguments[0] == "--help" || arguments[0] == "-h"))
+    {
+        PrintUsage(out, installation);
+        return 0;
+    }
+    if (count == 1 && arguments[0] == "--version")
+    {
+        out << "orvane " << VersionWrapper::FullString() << "\n";
+        return 0;
+    }
+    if (count == 2 && arguments[0] == "--where")
+        return Where(arguments[1], out, err);
+    if (count == 1 && arguments[0].rfind("-", 0) != 0)
+        return Play(arguments[0], installation, err);
+    PrintUsage(err, installation);
+    return 2;
+}

@@ -1,0 +1,49 @@
+#ifndef ORVANE_TESTS_E2E_HELLOGAME_H
+#define ORVANE_TESTS_E2E_HELLOGAME_H
+
+#include "player/TestFiles.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Games for the real binaries, made from the minimal example game.
+
+inline const std::string hello = std::string(ORVANE_SOURCE_DIR) + "/examples/hello";
+
+inline std::string InstructionXml(const std::string& kind, const std::string& type,
+                                  const std::vector<std::string>& parameters)
+{
+    std::string xml = "<" + kind + "><Type value=\"" + type + "\" Contraire=\"false\" />";
+    for (const std::string& parameter : parameters)
+        xml += "<Parametre value=\"" + parameter + "\" />";
+    return xml + "</" + kind + ">";
+}
+
+inline std::string StandardEvent(const std::string& conditions, const std::string& actions)
+{
+    return "<Event><Type value=\"AND\" /><Conditions>" + conditions + "</Conditions><Actions>" + actions +
+           "</Actions></Event>";
+}
+
+// The hello game with its scene's events (and title) replaced.
+inline std::string HelloWithEvents(const std::string& events, const std::string& title = "Hello Orvane")
+{
+    std::string description = ReadFile(hello + "/game.xml");
+    const std::string noEvents = "<Events />";
+    description.replace(description.find(noEvents), noEvents.size(), events);
+    const std::string helloTitle = "titre=\"Hello Orvane\"";
+    description.replace(description.find(helloTitle), helloTitle.size(), "titre=\"" + title + "\"");
+    return description;
+}
+
+// A copy of the hello folder at `folder`, holding this description.
+inline void WriteHelloFolder(const std::string& folder, const std::string& description)
+{
+    std::filesystem::create_directories(folder);
+    for (const auto& file : std::filesystem::directory_iterator(hello))
+        std::filesystem::copy_file(file.path(), folder + "/" + file.path().filename().string());
+    WriteFile(folder + "/game.xml", description);
+}
+
+#endif

@@ -1,0 +1,120 @@
+#include "e2e/HelloGame.h"
+#include "e2e/Process.h"
+#include "player/Packager.h"
+#include "player/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Saves a score and ends the game at once.
+const std::string saveAndQuit =
+    "<Events>" +
+    StandardEvent(InstructionXml("Condition", "DepartScene", {}),
+                  InstructionXml("Action", "EcrireFichierExp", {"sauvegarde.xml", "Hello/Best", "42"}) +
+                      InstructionXml("Action", "Quit", {})) +
+    "</Events>";
+
+std::string Named(std::string description, const std::string& name)
+{
+    const std::string helloName = "<Nom value=\"Hello\" />";
+    return description.replace(description.find(helloName), helloName.size(), "<Nom value=\"" + name + "\" />");
+}
+
+std::string FilesIn(const std::string& folder)
+{
+    std::string names;
+    for (const auto& file : fs::directory_iterator(folder))
+        names += file.path().filename().string() + " ";
+    return names;
+}
+
+// The launcher started from root/elsewhere, with the user's data folder in root/data.
+class LauncherRun : public testing::Test
+{
+protected:
+    LauncherRun() { fs::create_directories(root / "elsewhere"); }
+
+    ProcessResult Launch(std::vector<std::string> arguments) const
+    {
+        arguments.insert(arguments.begin(), ORVANE_LAUNCHER_BIN);
+        return RunProcess(arguments, root / "elsewhere", {"XDG_DATA_HOME=" + root / "data"});
+    }
+
+    // The home --where names for the game.
+    std::string Home(const std::string& game) const
+    {
+        const ProcessResult where = Launch({"--where", game});
+        EXPECT_EQ(where.exitCode, 0) << where.err;
+        return where.out.substr(0, where.out.find('\n'));
+    }
+
+    TempDirectory root;
+};
+
+TEST_F(LauncherRun, ReadOnlyPackagePlaysAndSavesInItsHome)
+{
+    WriteHelloFolder(root / "source", HelloWithEvents(saveAndQuit));
+    fs::create_directory(root / "games");
+    std::string error;
+    ASSERT_TRUE(PackGame(root / "source", root / "games/hello.eov", error)) << error;
+    fs::permissions(root / "games", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    const std::string home = Home("../games/hello.eov");
+    EXPECT_EQ(home.rfind(root / "data/orvane/Hello-", 0), 0u) << home;
+    const ProcessResult run = Launch({"../games/hello.eov"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Orvane - ", 0), 0u) << run.out;
+    EXPECT_NE(ReadFile(home + "/sauvegarde.xml").find("<Best value=\"42.000000\" />"), std::string::npos);
+    EXPECT_EQ(FilesIn(root / "games"), "hello.eov ");
+
+    fs::permissions(root / "games", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(LauncherRun, GameFolderIsPackedIntoItsHomeAndLeftAsItWas)
+{
+    WriteHelloFolder(root / "source", HelloWithEvents(saveAndQuit));
+    const std::string before = FilesIn(root / "source");
+
+    const ProcessResult run = Launch({"../source"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string home = Home("../source");
+    EXPECT_TRUE(fs::is_regular_file(home + "/gam.eov"));
+    EXPECT_TRUE(fs::exists(home + "/sauvegarde.xml"));
+    EXPECT_EQ(FilesIn(root / "source"), before);
+}
+
+TEST_F(LauncherRun, NameLeadingOutOfTheDataFolderIsRefusedBeforeAnythingIsMade)
+{
+    WriteHelloFolder(root / "source", Named(HelloWithEvents(saveAndQuit), "../../escape"));
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"../source"}, {"--where", "../source"}})
+    {
+        const ProcessResult run = Launch(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "orvane: the game's name \"../../escape\" would lead out of the data folder\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(fs::exists(root / "data"));
+    EXPECT_FALSE(fs::exists(root / "escape"));
+}
+
+TEST_F(LauncherRun, UsageSaysWhereTheDemoIs)
+{
+    const ProcessResult bare = Launch({});
+    EXPECT_EQ(bare.exitCode, 2);
+    const std::string demoLine = "\n  orvane ";
+    const std::size_t demo = bare.err.rfind(demoLine);
+    ASSERT_NE(demo, std::string::npos) << bare.err;
+    const std::string demoPath = bare.err.substr(demo + demoLine.size(), bare.err.size() - demo - demoLine.size() - 1);
+    EXPECT_TRUE(fs::exists(demoPath + "/game.xml")) << demoPath;
+
+    const ProcessResult help = Launch({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, bare.err);
+}
+} // namespace

@@ -1,0 +1,209 @@
+#include "player/GameHome.h"
+#include "diagnostics/Latin1.h"
+#include "player/Packager.h"
+#include "player/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const std::string hello = std::string(ORVANE_SOURCE_DIR) + "/examples/hello";
+
+TEST(LauncherDataFolder, XdgDataHomeWhenAbsoluteElseTheUsersHome)
+{
+    struct Case
+    {
+        const char* xdgDataHome;
+        const char* home;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/data", "/home/u", "/data/orvane"},
+        {nullptr, "/home/u", "/home/u/.local/share/orvane"},
+        {"", "/home/u", "/home/u/.local/share/orvane"},
+        {"relative/data", "/home/u", "/home/u/.local/share/orvane"},
+        {nullptr, "relative", ""},
+        {nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LauncherDataFolder(c.xdgDataHome, c.home), c.folder)
+            << (c.xdgDataHome ? c.xdgDataHome : "unset") << " " << (c.home ? c.home : "unset");
+}
+
+TEST(GameHomeName, GameNameInUtf8AndAStableHashOfThePath)
+{
+    const GameLocation pong{"/games/pong", true, "pong-folder"};
+    std::string cutName;
+    for (int i = 0; i < 32; ++i)
+        cutName += "é";
+    struct Case
+    {
+        std::string latin1Name;
+        std::string homeName;
+    };
+    const Case cases[] = {
+        {"Pong", "Pong-32a5aeec"},
+        {"Collecteur de pièces"_latin1, "Collecteur de pièces-32a5aeec"},
+        {"", "pong-folder-32a5aeec"}, // the description names none
+        {"AC/DC", "AC_DC-32a5aeec"},
+        {"two\nlines\x7F", "two_lines_-32a5aeec"},
+        {std::string(100, '\xE9'), cutName + "-32a5aeec"}, // 64 bytes, never cut inside a character
+    };
+    for (const Case& c : cases)
+    {
+        std::string homeName, error;
+        EXPECT_TRUE(GameHomeName(c.latin1Name, pong, homeName, error)) << error;
+        EXPECT_EQ(homeName, c.homeName);
+    }
+
+    std::string other, error;
+    ASSERT_TRUE(GameHomeName("Pong", GameLocation{"/games/pong2", true, ""}, other, error));
+    EXPECT_EQ(other, "Pong-98d2477a");
+}
+
+TEST(GameHomeName, NamesLeadingOutOfTheDataFolderAreRefused)
+{
+    for (const std::string name : {"..", "../escape", "a/../../escape", "/etc/escape"})
+    {
+        std::string homeName, error;
+        EXPECT_FALSE(GameHomeName(name, GameLocation{"/games/pong", true, ""}, homeName, error)) << name;
+        EXPECT_NE(error.find("would lead out of the data folder"), std::string::npos) << error;
+    }
+}
+
+class GameFiles : public testing::Test
+{
+protected:
+    // A copy of the hello game folder, and the same game packed.
+    GameFiles()
+    {
+        fs::copy(hello, root / "hello");
+        std::string error;
+        EXPECT_TRUE(PackGame(root / "hello", root / "hello.eov", error)) << error;
+    }
+
+    GameLocation Located(const std::string& argument)
+    {
+        GameLocation game;
+        std::string error;
+        EXPECT_TRUE(LocateGame(argument, game, error)) << error;
+        return game;
+    }
+
+    TempDirectory root;
+};
+
+TEST_F(GameFiles, GameIsAPackageAGameFolderOrAFolderHoldingAPackage)
+{
+    fs::create_directory(root / "installed");
+    fs::copy_file(root / "hello.eov", root / "installed/gam.eov");
+    fs::create_directory_symlink(root / "hello", root / "link");
+    struct Case
+    {
+        std::string argument;
+        std::string path;
+        bool isFolder;
+        std::string displayName;
+    };
+    const std::string real = fs::canonical(root.Path()).string();
+    const Case cases[] = {
+        {root / "hello", real + "/hello", true, "hello"},
+        {root / "link", real + "/hello", true, "hello"}, // links resolved: one game, one home
+        {root / "hello.eov", real + "/hello.eov", false, "hello"},
+        {root / "installed", real + "/installed/gam.eov", false, "installed"},
+    };
+    for (const Case& c : cases)
+    {
+        const GameLocation game = Located(c.argument);
+        EXPECT_EQ(game.path, c.path) << c.argument;
+        EXPECT_EQ(game.isFolder, c.isFolder) << c.argument;
+        EXPECT_EQ(game.displayName, c.displayName) << c.argument;
+    }
+}
+
+TEST_F(GameFiles, WhatHoldsNoGameIsRefusedWithItsReason)
+{
+    fs::create_directory(root / "empty");
+    struct Case
+    {
+        std::string argument;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {root / "missing", "No such file or directory"},
+        {root / "empty", "holds no game: neither game.xml nor gam.eov"},
+        {"/dev/null", "is neither a game package nor a game folder"},
+    };
+    for (const Case& c : cases)
+    {
+        GameLocation game;
+        std::string error;
+        EXPECT_FALSE(LocateGame(c.argument, game, error)) << c.argument;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST_F(GameFiles, NameComesFromTheDescriptionOfAFolderOrAPackage)
+{
+    fs::create_directory(root / "noname");
+    WriteFile(root / "noname/game.xml", "<Game><Info><Auteur value=\"x\" /></Info></Game>");
+    WriteFile(root / "notapackage.eov", "just text");
+    struct Case
+    {
+        GameLocation game;
+        bool read;
+        std::string name;
+    };
+    const Case cases[] = {
+        {Located(root / "hello"), true, "Hello"},
+        {Located(root / "hello.eov"), true, "Hello"},
+        {Located(root / "noname"), true, ""},
+        {GameLocation{root / "notapackage.eov", false, ""}, false, ""},
+    };
+    for (const Case& c : cases)
+    {
+        std::string name, error;
+        EXPECT_EQ(ReadGameName(c.game, name, error), c.read) << c.game.path;
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(error.empty(), c.read) << error;
+    }
+}
+
+TEST_F(GameFiles, HomeIsMadePrivateAndHoldsThePlayerAndThePackage)
+{
+    const std::string home = root / "data/orvane/Hello-1";
+    const std::string player = root / "player";
+    std::string error;
+    ASSERT_TRUE(PrepareGameHome(Located(root / "hello.eov"), home, player, error)) << error;
+
+    struct stat status
+    {
+    };
+    ASSERT_EQ(stat(home.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_EQ(fs::read_symlink(home + "/orvane-player"), player);
+    EXPECT_EQ(fs::read_symlink(home + "/gam.eov"), fs::canonical(root / "hello.eov"));
+
+    // The player moved, and the game became a folder: both are brought up to date, saves stay.
+    WriteFile(home + "/save.xml", "kept");
+    ASSERT_TRUE(PrepareGameHome(Located(root / "hello"), home, root / "moved/player", error)) << error;
+    EXPECT_EQ(fs::read_symlink(home + "/orvane-player"), root / "moved/player");
+    EXPECT_FALSE(fs::is_symlink(home + "/gam.eov"));
+    EXPECT_EQ(ReadFile(home + "/gam.eov"), ReadFile(root / "hello.eov"));
+    EXPECT_EQ(ReadFile(home + "/save.xml"), "kept");
+}
+
+TEST_F(GameFiles, HomeThatCannotBeMadeIsReported)
+{
+    WriteFile(root / "data", "a file where the data folder should be");
+    std::string error;
+    EXPECT_FALSE(PrepareGameHome(Located(root / "hello.eov"), root / "data/orvane/Hello-1", root / "player", error));
+    EXPECT_NE(error.find("cannot create " + root / "data/orvane"), std::string::npos) << error;
+}
+} // namespace
