@@ -48,6 +48,8 @@ public:
     {
         return AudioDeviceOpen() ? source.getStatus() : sf::SoundSource::Stopped;
     }
+    // Seconds from the beginning; 0 when stopped or without an audio device.
+    float GetPlayingOffset() const { return AudioDeviceOpen() ? source.getPlayingOffset().asSeconds() : 0.f; }
 
     // Own volume, clamped to 0..100; the applied volume is own volume x global volume / 100.
     void SetVolume(float newVolume)
@@ -62,9 +64,9 @@ public:
         if (AudioDeviceOpen())
             source.setVolume(applied);
     }
-    // As the library reports it: full until the first SetVolume or change of the global volume.
-    // Without an audio device, the volume last given to it.
-    float GetAppliedVolume() const { return AudioDeviceOpen() ? source.getVolume() : applied; }
+    // What the audio library was last given: full until the first SetVolume or change of the global
+    // volume. (The library keeps it as a gain and gives it back rounded.)
+    float GetAppliedVolume() const { return applied; }
 
 protected:
     Playback() = default;
@@ -72,7 +74,7 @@ protected:
 
 private:
     float volume = 100;
-    float applied = 100;
+    float applied = 100; // the library's own default
 };
 
 #endif
