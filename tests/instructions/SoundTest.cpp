@@ -43,6 +43,14 @@ template <class Media> Observed Observe(const Media& media)
     return {media.GetStatus(), media.GetLoop(), media.GetVolume(), media.GetAppliedVolume()};
 }
 
+// A volume condition's number and sign, and whether it holds before inversion.
+struct VolumeCase
+{
+    const char* number;
+    const char* sign;
+    bool held;
+};
+
 // A music that counts its destructions.
 struct CountedMusic : Music
 {
@@ -79,6 +87,19 @@ protected:
     {
         NewEvent();
         return RunCondition(MakeInstruction(type, parameters, true, inverted));
+    }
+
+    // Each case holds, or not, as it says, and the opposite when inverted.
+    void ExpectVolumeConditions(const std::string& type, const std::vector<std::string>& channel,
+                                const std::vector<VolumeCase>& cases)
+    {
+        for (const VolumeCase& c : cases)
+        {
+            std::vector<std::string> parameters = channel;
+            parameters.insert(parameters.end(), {c.number, c.sign});
+            EXPECT_EQ(Condition(type, parameters), c.held) << type << " " << c.number << c.sign;
+            EXPECT_EQ(Condition(type, parameters, true), !c.held) << type << " " << c.number << c.sign;
+        }
     }
 
     Son& SoundOn(int channel) { return *manager().GetSoundOnChannel(channel); }
@@ -311,40 +332,27 @@ TEST_F(SoundTest, ChannelConditionsReadTheAppliedVolumeWithTheNumberOnTheLeft)
     Action("PlayMusicCanal", {"tone.ogg", "0", "oui", "80"});
     Action("ModGlobalVolume", {"50", "="});
 
-    const struct
-    {
-        const char* number;
-        const char* sign;
-        bool held;
-    } cases[] = {
+    const std::vector<VolumeCase> cases = {
         {"40", "=", true},   {"80", "=", false},  {"30", "<", true},   {"30", ">", false},
         {"50", ">", true},   {"40", "<=", true},  {"41", "<=", false}, {"40", ">=", true},
         {"39", ">=", false}, {"30", "!=", false}, {"40", "", false},   {"40", "==", false},
     };
-    for (const char* type : {"SoundCanalVolume", "MusicCanalVolume"})
-        for (const auto& c : cases)
-        {
-            EXPECT_EQ(Condition(type, {"0", c.number, c.sign}), c.held) << type << " " << c.number << c.sign;
-            EXPECT_EQ(Condition(type, {"0", c.number, c.sign}, true), !c.held) << type << " " << c.number << c.sign;
-        }
+    ExpectVolumeConditions("SoundCanalVolume", {"0"}, cases);
+    ExpectVolumeConditions("MusicCanalVolume", {"0"}, cases);
 }
 
 TEST_F(SoundTest, GlobalVolumeConditionHasTheNumberOnTheLeft)
 {
-    const struct
-    {
-        const char* number;
-        const char* sign;
-        bool held;
-    } cases[] = {
-        {"30", "<", true},    {"30", ">", false},  {"100", "=", true},      {"100", "<=", true},
-        {"101", "<=", false}, {"30", "!=", false}, {"1e400*0", "<", false},
-    };
-    for (const auto& c : cases)
-    {
-        EXPECT_EQ(Condition("GlobalVolume", {c.number, c.sign}), c.held) << c.number << c.sign;
-        EXPECT_EQ(Condition("GlobalVolume", {c.number, c.sign}, true), !c.held) << c.number << c.sign;
-    }
+    ExpectVolumeConditions("GlobalVolume", {},
+                           {
+                               {"30", "<", true},
+                               {"30", ">", false},
+                               {"100", "=", true},
+                               {"100", "<=", true},
+                               {"101", "<=", false},
+                               {"30", "!=", false},
+                               {"1e400*0", "<", false},
+                           });
 }
 
 TEST_F(SoundTest, VolumeChangesWorkOnOwnVolumesAndAreClampedWhenStored)
