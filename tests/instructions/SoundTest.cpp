@@ -249,9 +249,13 @@ TEST_F(SoundTest, PlaybackStepsFollowTheParametersTheInstructionHas)
     EXPECT_EQ(manager().GetMusics().size(), std::size(cases));
 }
 
-TEST_F(SoundTest, WavOggAndFlacPlayAsSoundsAndAsMusics)
+TEST_F(SoundTest, WavOggAndFlacPlayAsSoundsAndAsMusicsWhateverTheirPath)
 {
-    for (const char* file : {"tone.wav", "tone.ogg", "tone.flac"})
+    // The game names its files: paths are read as written.
+    std::filesystem::create_directories(folder / "sub");
+    std::filesystem::copy_file(folder / "tone.ogg", folder / "sub/tone.ogg");
+    const std::string up = "../" + folder.Path().filename().string() + "/tone.flac";
+    for (const std::string file : {"tone.wav", "tone.ogg", "tone.flac", "sub/tone.ogg", up.c_str()})
     {
         Action("PlaySoundCanal", {file, "1"});
         Action("PlayMusicCanal", {file, "1"});
