@@ -15,6 +15,7 @@ InstructionTable BuildInstructionTable()
     RegisterObjectLifeInstructions(table);
     RegisterVariableInstructions(table);
     RegisterStorageInstructions(table);
+    RegisterSoundInstructions(table);
     return table;
 }
 }

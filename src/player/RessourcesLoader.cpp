@@ -2,6 +2,7 @@
 
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
+#include "runtime/MediaLoaders.h"
 #include "runtime/Music.h"
 
 #include <algorithm>
@@ -81,8 +82,9 @@ sf::SoundBuffer RessourcesLoader::LoadSoundBuffer(const std::string& name)
                                        "Erreur lors du chargement externe du son "_latin1};
     return LoadResource<sf::SoundBuffer>(
         datFile, name, messages,
-        [](sf::SoundBuffer& sound, const char* bytes, std::size_t size) { return sound.loadFromMemory(bytes, size); },
-        [](sf::SoundBuffer& sound, const std::string& file) { return sound.loadFromFile(file); });
+        [](sf::SoundBuffer& sound, const char* bytes, std::size_t size)
+        { return DecodeSoundBytes(sound, bytes, size); },
+        [](sf::SoundBuffer& sound, const std::string& file) { return DecodeSoundFile(sound, file); });
 }
 
 // Fonts have no character size of their own here: texts choose theirs when drawn.

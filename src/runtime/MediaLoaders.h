@@ -5,6 +5,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -21,5 +22,16 @@ sf::Image LoadImageResource(const std::string& name);
 sf::SoundBuffer LoadSoundBufferResource(const std::string& name);
 sf::Font LoadFontResource(const std::string& name);
 const sf::Font& DefaultFontResource();
+
+// Sounds are decoded whole, so one may hold at most this many samples (all channels counted):
+// about 25 minutes of 44.1 kHz stereo. Longer ones are refused before anything is decoded; they
+// play as musics, which are streamed.
+constexpr std::size_t maxSoundSamples = std::size_t(1) << 27;
+
+// Decodes a WAV, OGG or FLAC sound into `buffer`; false when it cannot be opened, holds no
+// samples or holds more than maxSoundSamples. Decoding reads the samples the file really holds, so
+// a truncated file keeps the ones before the cut and a header claiming more costs nothing.
+bool DecodeSoundFile(sf::SoundBuffer& buffer, const std::string& path);
+bool DecodeSoundBytes(sf::SoundBuffer& buffer, const void* bytes, std::size_t size);
 
 #endif

@@ -3,7 +3,10 @@
 #include "model/OpenSaveGame.h"
 #include "player/TestFiles.h"
 #include "runtime/ImageManager.h"
+#include "runtime/Music.h"
 #include "runtime/RuntimeScene.h"
+#include "runtime/Son.h"
+#include "runtime/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -112,5 +115,21 @@ TEST_F(BreakoutDemo, ASavedBestScoreIsReadBackAndKept)
     EXPECT_GT(bestScoreSeen, 0);
     EXPECT_EQ(SceneValue("best"), 100000);
     EXPECT_EQ(ReadFile(folder / saveFile), save);
+}
+
+TEST_F(BreakoutDemo, PlaysItsMusicQuietlyAndItsEffects)
+{
+    SoundManager::DestroySingleton();
+    Play(60 * 5);
+
+    EXPECT_EQ(output.find("Erreur"), std::string::npos) << output;
+    SoundManager& sounds = *SoundManager::GetInstance();
+    const Music& music = *sounds.GetMusicOnChannel(0);
+    EXPECT_EQ(music.GetStatus(), sf::SoundSource::Playing);
+    EXPECT_TRUE(music.GetLoop());
+    EXPECT_LE(music.GetVolume(), 50);
+    // The ball has met the top wall or the paddle by now.
+    EXPECT_EQ(sounds.GetSoundOnChannel(1)->GetFile(), "bounce.wav");
+    EXPECT_LE(sounds.GetSoundOnChannel(1)->GetVolume(), 50);
 }
 } // namespace

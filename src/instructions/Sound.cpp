@@ -1,0 +1,357 @@
+// Sounds and musics: played without a channel (then out of reach: they play to their end and the
+// scene drops them) or on one of 16 channels per kind (then controlled and tested by channel), and
+// their volumes. A sound is decoded whole when played; a music is streamed.
+#include "instructions/Registration.h"
+#include "instructions/Shapes.h"
+#include "player/RessourcesLoader.h"
+#include "runtime/Music.h"
+#include "runtime/RuntimeScene.h"
+#include "runtime/Son.h"
+#include "runtime/SoundManager.h"
+
+#include <SFML/System/Clock.hpp>
+
+#include <memory>
+#include <optional>
+
+namespace
+{
+// ---- Channels ------------------------------------------------------------------------------
+
+// What a channel outside 0..15 is reported as, by what the instruction does with the channel.
+const char* const playSoundChannel = "Canal invalide pour jouer le son";
+const char* const playMusicChannel = "Canal invalide pour jouer la musique"; // volumes of both kinds too
+const char* const testSoundChannel = "Canal invalide pour tester le son";
+const char* const testMusicChannel = "Canal invalide pour tester la musique";
+
+// Parameter `index` truncated toward zero, when it is a channel; otherwise (NaN, infinities and
+// numbers beyond int included) nothing, after reporting `message`.
+std::optional<int> Channel(RuntimeScene& scene, const Instruction& instruction, int index, const Evaluateur& eval,
+                           const char* message)
+{
+    const std::optional<int> channel = TruncToInt(NumberParam(instruction, index, eval));
+    if (channel && *channel >= 0 && *channel < SoundManager::channelCount)
+        return channel;
+    scene.errors.Add(message, "", "", -1, 1);
+    return std::nullopt;
+}
+
+template <class Media> Media& OnChannel(SoundManager& manager, int channel);
+template <> Son& OnChannel<Son>(SoundManager& manager, int channel)
+{
+    return *manager.GetSoundOnChannel(channel);
+}
+template <> Music& OnChannel<Music>(SoundManager& manager, int channel)
+{
+    return *manager.GetMusicOnChannel(channel);
+}
+
+void PutOnChannel(SoundManager& manager, int channel, std::unique_ptr<Son> sound)
+{
+    manager.SetSoundOnChannel(channel, std::move(sound));
+}
+void PutOnChannel(SoundManager& manager, int channel, std::unique_ptr<Music> music)
+{
+    manager.SetMusicOnChannel(channel, std::move(music));
+}
+
+// ---- Playback ------------------------------------------------------------------------------
+
+std::unique_ptr<Son> LoadSound(const Instruction& action)
+{
+    return std::make_unique<Son>(PlainParam(action, 0));
+}
+
+std::unique_ptr<Music> LoadMusic(const Instruction& action)
+{
+    return std::unique_ptr<Music>(RessourcesLoader::GetInstance()->LoadMusic(PlainParam(action, 0)));
+}
+
+// The steps after loading, in order: start, store (`store` keeps the object and gives it back),
+// loop when parameter `loop` is yes, own volume from parameter `loop` + 1 when the instruction has
+// it, 100 for an empty text.
+template <class Media, class Store>
+bool Play(std::unique_ptr<Media> media, Store store, const Instruction& action, int loop, const Evaluateur& eval)
+{
+    media->Play();
+    Media& stored = store(std::move(media));
+    if (YesNoParam(action, loop))
+        stored.SetLoop(true);
+    const int volume = loop + 1;
+    if (static_cast<std::size_t>(volume) < action.parameters.size())
+        stored.SetVolume(PlainParam(action, volume).empty() ? 100.f : NumberParam(action, volume, eval));
+    return true;
+}
+
+// Play on the channel of parameter 1 after the channel check; loop and volume in parameters 2, 3.
+template <class Media>
+bool PlayOnChannel(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval,
+                   std::unique_ptr<Media> (*load)(const Instruction&), const char* message)
+{
+    const std::optional<int> channel = Channel(scene, action, 1, eval, message);
+    if (!channel)
+        return true;
+    SoundManager& manager = *scene.soundManager;
+    return Play(
+        load(action),
+        [&](std::unique_ptr<Media> media) -> Media&
+        {
+            PutOnChannel(manager, *channel, std::move(media));
+            return OnChannel<Media>(manager, *channel);
+        },
+        action, 2, eval);
+}
+
+// ---- Volumes -------------------------------------------------------------------------------
+
+// `current` changed by the number of parameter `index` and the sign of parameter `index` + 1,
+// an empty sign counting as "="; nothing for any other sign.
+std::optional<double> ModifiedVolume(double current, const Instruction& action, int index, const Evaluateur& eval)
+{
+    return Modified(current, ReadModifySignEmptyIsSet(action, index + 1), NumberParam(action, index, eval));
+}
+
+// The number of parameter `index` on the LEFT of the sign of parameter `index` + 1 and the volume
+// on the right; only "=", "<", ">", "<=" and ">=" can hold.
+bool VolumeComparison(double volume, const Instruction& condition, int index, const Evaluateur& eval)
+{
+    const CompareSign sign = ReadCompareSign(condition, index + 1);
+    return sign != CompareSign::NotEqual && Compare(NumberParam(condition, index, eval), sign, volume);
+}
+
+// ---- Channel shapes ------------------------------------------------------------------------
+
+// act(media) on the object of the channel of parameter 0, after the channel check.
+template <class Media, class Act>
+bool ChannelAction(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval, const char* message, Act act)
+{
+    if (const std::optional<int> channel = Channel(scene, action, 0, eval, message))
+        act(OnChannel<Media>(*scene.soundManager, *channel));
+    return true;
+}
+
+// test(media) on the object of the channel of parameter 0, inverted by the condition; false on
+// a wrong channel whatever the inversion.
+template <class Media, class Test>
+bool ChannelCondition(RuntimeScene& scene, const Instruction& condition, const Evaluateur& eval, const char* message,
+                      Test test)
+{
+    const std::optional<int> channel = Channel(scene, condition, 0, eval, message);
+    return channel && test(OnChannel<Media>(*scene.soundManager, *channel)) != condition.inverted;
+}
+
+template <class Media>
+bool StatusCondition(RuntimeScene& scene, const Instruction& condition, const Evaluateur& eval, const char* message,
+                     sf::SoundSource::Status status)
+{
+    return ChannelCondition<Media>(scene, condition, eval, message,
+                                   [status](const Media& media) { return media.GetStatus() == status; });
+}
+
+// P0 channel, P1 number, P2 sign: the applied volume of the channel's object.
+template <class Media>
+bool VolumeCondition(RuntimeScene& scene, const Instruction& condition, const Evaluateur& eval, const char* message)
+{
+    return ChannelCondition<Media>(scene, condition, eval, message,
+                                   [&](const Media& media)
+                                   { return VolumeComparison(media.GetAppliedVolume(), condition, 1, eval); });
+}
+
+// P0 channel, P1 number, P2 sign: the own volume of the channel's object, clamped when stored.
+template <class Media> bool ModVolumeOnChannel(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval)
+{
+    return ChannelAction<Media>(scene, action, eval, playMusicChannel,
+                                [&](Media& media)
+                                {
+                                    if (const auto volume = ModifiedVolume(media.GetVolume(), action, 1, eval))
+                                        media.SetVolume(static_cast<float>(*volume));
+                                });
+}
+
+// ---- Actions -------------------------------------------------------------------------------
+
+// "PlaySound": P0 file, P1 loop, P2 volume. Loading and decoding block the frame: that time goes
+// to the scene's pause time, so that objects do not jump in the next frame.
+bool ActPlaySound(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    const sf::Clock blocked;
+    Play(
+        LoadSound(action),
+        [&](std::unique_ptr<Son> sound) -> Son& { return *scene.soundManager->AddSound(std::move(sound)); }, action, 1,
+        eval);
+    scene.pauseTime += blocked.getElapsedTime().asSeconds();
+    return true;
+}
+
+// "PlaySoundCanal": P0 file, P1 channel, P2 loop, P3 volume.
+bool ActPlaySoundCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    return PlayOnChannel<Son>(scene, action, eval, LoadSound, playSoundChannel);
+}
+
+// "PlayMusic": P0 file, P1 loop, P2 volume.
+bool ActPlayMusic(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    return Play(
+        LoadMusic(action),
+        [&](std::unique_ptr<Music> music) -> Music& { return *scene.soundManager->AddMusic(std::move(music)); }, action,
+        1, eval);
+}
+
+// "PlayMusicCanal": P0 file, P1 channel, P2 loop, P3 volume.
+bool ActPlayMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    return PlayOnChannel<Music>(scene, action, eval, LoadMusic, playMusicChannel);
+}
+
+bool ActStopSoundCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    return ChannelAction<Son>(scene, action, eval, playSoundChannel, [](Son& sound) { sound.Stop(); });
+}
+
+bool ActPauseSoundCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    return ChannelAction<Son>(scene, action, eval, playSoundChannel, [](Son& sound) { sound.Pause(); });
+}
+
+bool ActRePlaySoundCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    return ChannelAction<Son>(scene, action, eval, playSoundChannel, [](Son& sound) { sound.Play(); });
+}
+
+bool ActStopMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    return ChannelAction<Music>(scene, action, eval, playMusicChannel, [](Music& music) { music.Stop(); });
+}
+
+bool ActPauseMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    return ChannelAction<Music>(scene, action, eval, playMusicChannel, [](Music& music) { music.Pause(); });
+}
+
+bool ActRePlayMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    return ChannelAction<Music>(scene, action, eval, playMusicChannel, [](Music& music) { music.Play(); });
+}
+
+// "ModGlobalVolume": P0 number, P1 sign; every sound and music takes its new applied volume.
+bool ActModGlobalVolume(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    SoundManager& manager = *scene.soundManager;
+    if (const auto volume = ModifiedVolume(manager.GetGlobalVolume(), action, 0, eval))
+        manager.SetGlobalVolume(static_cast<float>(*volume));
+    return true;
+}
+
+bool ActModVolumeSoundCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    return ModVolumeOnChannel<Son>(scene, action, eval);
+}
+
+bool ActModVolumeMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+{
+    return ModVolumeOnChannel<Music>(scene, action, eval);
+}
+
+// ---- Conditions ----------------------------------------------------------------------------
+
+bool CondSoundPlaying(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return StatusCondition<Son>(scene, condition, eval, testSoundChannel, sf::SoundSource::Playing);
+}
+
+bool CondSoundPaused(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return StatusCondition<Son>(scene, condition, eval, testSoundChannel, sf::SoundSource::Paused);
+}
+
+// A finished sound is stopped.
+bool CondSoundStopped(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return StatusCondition<Son>(scene, condition, eval, testSoundChannel, sf::SoundSource::Stopped);
+}
+
+bool CondMusicPlaying(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return StatusCondition<Music>(scene, condition, eval, testMusicChannel, sf::SoundSource::Playing);
+}
+
+bool CondMusicPaused(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return StatusCondition<Music>(scene, condition, eval, testMusicChannel, sf::SoundSource::Paused);
+}
+
+bool CondMusicStopped(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return StatusCondition<Music>(scene, condition, eval, testMusicChannel, sf::SoundSource::Stopped);
+}
+
+bool CondSoundCanalVolume(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return VolumeCondition<Son>(scene, condition, eval, testSoundChannel);
+}
+
+bool CondMusicCanalVolume(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return VolumeCondition<Music>(scene, condition, eval, testMusicChannel);
+}
+
+// "GlobalVolume": P0 number, P1 sign, against the stored global volume.
+bool CondGlobalVolume(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+{
+    return VolumeComparison(scene.soundManager->GetGlobalVolume(), condition, 0, eval) != condition.inverted;
+}
+} // namespace
+
+void RegisterSoundInstructions(InstructionTable& table)
+{
+    table.conditions.insert({
+        {"SoundPlaying", {CondSoundPlaying, "number Channel", "The sound of the channel is playing."}},
+        {"SoundPaused", {CondSoundPaused, "number Channel", "The sound of the channel is paused."}},
+        {"SoundStopped", {CondSoundStopped, "number Channel", "The sound of the channel is stopped or has finished."}},
+        {"MusicPlaying", {CondMusicPlaying, "number Channel", "The music of the channel is playing."}},
+        {"MusicPaused", {CondMusicPaused, "number Channel", "The music of the channel is paused."}},
+        {"MusicStopped", {CondMusicStopped, "number Channel", "The music of the channel is stopped or has finished."}},
+        {"SoundCanalVolume",
+         {CondSoundCanalVolume, "number Channel, number Volume, compare Sign",
+          "Volume compared with the applied volume of the channel's sound (Volume on the left; \"!=\" never holds)."}},
+        {"MusicCanalVolume",
+         {CondMusicCanalVolume, "number Channel, number Volume, compare Sign",
+          "Volume compared with the applied volume of the channel's music (Volume on the left; \"!=\" never holds)."}},
+        {"GlobalVolume",
+         {CondGlobalVolume, "number Volume, compare Sign",
+          "Volume compared with the global volume (Volume on the left; \"!=\" never holds)."}},
+    });
+    table.actions.insert({
+        {"PlaySound",
+         {ActPlaySound, "sound File, yesno Loop?, number Volume?",
+          "Plays the sound out of reach of the channels; its loading time does not count as game time."}},
+        {"PlaySoundCanal",
+         {ActPlaySoundCanal, "sound File, number Channel, yesno Loop?, number Volume?",
+          "Plays the sound on the channel, in place of the channel's sound."}},
+        {"PlayMusic",
+         {ActPlayMusic, "music File, yesno Loop?, number Volume?", "Streams the music out of reach of the channels."}},
+        {"PlayMusicCanal",
+         {ActPlayMusicCanal, "music File, number Channel, yesno Loop?, number Volume?",
+          "Streams the music on the channel, in place of the channel's music."}},
+        {"StopSoundCanal", {ActStopSoundCanal, "number Channel", "Stops the sound of the channel."}},
+        {"PauseSoundCanal", {ActPauseSoundCanal, "number Channel", "Pauses the sound of the channel."}},
+        {"RePlaySoundCanal",
+         {ActRePlaySoundCanal, "number Channel",
+          "Plays the sound of the channel again: resumes it when paused, else from its beginning."}},
+        {"StopMusicCanal", {ActStopMusicCanal, "number Channel", "Stops the music of the channel."}},
+        {"PauseMusicCanal", {ActPauseMusicCanal, "number Channel", "Pauses the music of the channel."}},
+        {"RePlayMusicCanal",
+         {ActRePlayMusicCanal, "number Channel",
+          "Plays the music of the channel again: resumes it when paused, else from its beginning."}},
+        {"ModGlobalVolume",
+         {ActModGlobalVolume, "number Volume, modify Sign?",
+          "Changes the global volume (0 to 100; an empty sign sets it); every sound and music follows it."}},
+        {"ModVolumeSoundCanal",
+         {ActModVolumeSoundCanal, "number Channel, number Volume, modify Sign?",
+          "Changes the own volume of the channel's sound (0 to 100; an empty sign sets it)."}},
+        {"ModVolumeMusicCanal",
+         {ActModVolumeMusicCanal, "number Channel, number Volume, modify Sign?",
+          "Changes the own volume of the channel's music (0 to 100; an empty sign sets it)."}},
+    });
+}

@@ -1,0 +1,65 @@
+#ifndef ORVANE_TESTS_RUNTIME_SOUNDFILES_H
+#define ORVANE_TESTS_RUNTIME_SOUNDFILES_H
+
+// Sound files made by the tests themselves: WAV bytes laid out by hand, and OGG or FLAC encoded by
+// the audio library.
+
+#include "player/TestFiles.h"
+
+#include <SFML/Audio/SoundBuffer.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline std::string LittleEndian16(std::uint32_t value)
+{
+    return LittleEndian32(value).substr(0, 2);
+}
+
+// The 44-byte header of a 16-bit PCM WAV whose data chunk claims `dataBytes` bytes.
+inline std::string WavHeader(std::uint32_t dataBytes, unsigned rate = 22050, unsigned channels = 1)
+{
+    return "RIFF" + LittleEndian32(36 + dataBytes) + "WAVEfmt " + LittleEndian32(16) + LittleEndian16(1) +
+           LittleEndian16(channels) + LittleEndian32(rate) + LittleEndian32(rate * channels * 2) +
+           LittleEndian16(channels * 2) + LittleEndian16(16) + "data" + LittleEndian32(dataBytes);
+}
+
+// `frames` frames of a 440 Hz sine, the same on every channel, at `amplitude` of full scale.
+inline std::vector<std::int16_t> ToneSamples(std::size_t frames, unsigned rate, unsigned channels,
+                                             double amplitude = 0.5)
+{
+    std::vector<std::int16_t> samples;
+    samples.reserve(frames * channels);
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        const auto value = static_cast<std::int16_t>(amplitude * 32767 * std::sin(2 * M_PI * 440 * i / rate));
+        samples.insert(samples.end(), channels, value);
+    }
+    return samples;
+}
+
+inline std::string ToneWav(double seconds, unsigned rate = 22050, unsigned channels = 1, double amplitude = 0.5)
+{
+    const std::vector<std::int16_t> samples =
+        ToneSamples(static_cast<std::size_t>(seconds * rate), rate, channels, amplitude);
+    std::string bytes = WavHeader(static_cast<std::uint32_t>(samples.size() * 2), rate, channels);
+    bytes.reserve(bytes.size() + samples.size() * 2);
+    for (const std::int16_t sample : samples)
+    {
+        bytes += static_cast<char>(sample & 0xFF);
+        bytes += static_cast<char>((sample >> 8) & 0xFF);
+    }
+    return bytes;
+}
+
+// A mono tone encoded by the audio library in the format of the file's extension (".ogg", ".flac").
+inline bool SaveTone(const std::string& path, double seconds, unsigned rate = 22050)
+{
+    const std::vector<std::int16_t> samples = ToneSamples(static_cast<std::size_t>(seconds * rate), rate, 1);
+    sf::SoundBuffer buffer;
+    return buffer.loadFromSamples(samples.data(), samples.size(), 1, rate) && buffer.saveToFile(path);
+}
+
+#endif
