@@ -150,7 +150,7 @@ bool ActLireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction
     StorageFile stored;
     const TiXmlElement* element = ReadGroup(scene, action, eval, stored);
     if (Variable* variable = VariableForAttribute(scene, action, element, "texte"))
-        *variable = std::string(element->Attribute("texte"));
+        *variable = *element->Attribute(std::string("texte")); // the whole text, NUL bytes too
     return true;
 }
 
@@ -166,7 +166,7 @@ bool ActDeleteGroupFichier(RuntimeScene& scene, ObjectsConcerned&, const Instruc
         Report(scene, "Aucun groupe disponible à supprimer"_latin1);
         return true;
     }
-    if (!document.FirstChildElement(groups.front()))
+    if (!FindGroup(document, {groups.front()}))
     {
         Report(scene, "Impossible d'accéder au groupe à supprimer"_latin1);
         return true;

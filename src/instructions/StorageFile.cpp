@@ -172,6 +172,16 @@ void RemoveStaleTemporaries(const Place& place)
     ::closedir(directory);
 }
 
+// The whole name is compared: the reader's own look-up stops at a NUL byte, so that "a\0b" would
+// find the group a.
+TiXmlElement* FirstChildNamed(TiXmlNode& parent, const std::string& name)
+{
+    TiXmlElement* child = parent.FirstChildElement();
+    while (child && child->ValueStr() != name)
+        child = child->NextSiblingElement();
+    return child;
+}
+
 // A stream that owns the descriptor.
 using Stream = std::unique_ptr<FILE, int (*)(FILE*)>;
 
@@ -300,7 +310,7 @@ TiXmlElement* FindGroup(TiXmlDocument& document, const std::vector<std::string>&
     TiXmlNode* node = &document;
     for (const std::string& group : groups)
     {
-        node = node->FirstChildElement(group);
+        node = FirstChildNamed(*node, group);
         if (!node)
             return nullptr;
     }
@@ -312,7 +322,7 @@ TiXmlElement* MakeGroup(TiXmlDocument& document, const std::vector<std::string>&
     TiXmlNode* node = &document;
     for (const std::string& group : groups)
     {
-        TiXmlElement* child = node->FirstChildElement(group);
+        TiXmlElement* child = FirstChildNamed(*node, group);
         node = child ? child : node->LinkEndChild(new TiXmlElement(group));
     }
     return node->ToElement();

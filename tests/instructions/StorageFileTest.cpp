@@ -91,6 +91,7 @@ TEST(StorageFile, GroupsAreFoundAndMadeByFirstChildOfEachName)
     EXPECT_STREQ(FindGroup(document, {"a", "b"})->Attribute("n"), "1");
     EXPECT_EQ(FindGroup(document, {"a", "c"}), nullptr);
     EXPECT_EQ(FindGroup(document, {"b"}), nullptr);
+    EXPECT_EQ(FindGroup(document, {std::string("a\0b", 3)}), nullptr); // the whole name counts
     EXPECT_EQ(FindGroup(document, {}), nullptr);
 
     EXPECT_EQ(MakeGroup(document, {"a", "b"}), FindGroup(document, {"a", "b"}));

@@ -146,7 +146,8 @@ TEST_F(StorageTest, ReadingReportsAMissingFileOrGroup)
 
 TEST_F(StorageTest, TextsKeepTheirBytesAndSpecialCharacters)
 {
-    const std::string text = "Zo\xe9 & \"Al\" <'x'>\ttab";
+    const char bytes[] = "Zo\xe9 & \"Al\" <'x'>\ttab\0\r\n.";
+    const std::string text(bytes, sizeof bytes - 1);
     WriteText("t", text);
     Action("LireFichierTxt", {file, "t", "v"});
     EXPECT_EQ(SceneVariable("v")->Gettexte(), text);
