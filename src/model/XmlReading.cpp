@@ -130,11 +130,10 @@ bool ParseXmlDocument(TiXmlDocument& document, const std::string& text)
 
     // Legacy encoding: bytes are kept as they are, whatever encoding the declaration names.
     const char* end = document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    if (ReadToTheEnd(document, text, end))
-        return true;
-    const std::string reason = document.Error() ? document.ErrorDesc() : "texte inattendu";
-    EcrireLog("Chargement", "Le document XML est mal formé ("_latin1 + reason + ") : seul le début est lu."_latin1);
-    return false;
+    if (document.Error() && document.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
+        EcrireLog("Chargement",
+                  "Le document XML est mal formé ("_latin1 + document.ErrorDesc() + ") : seul le début est lu."_latin1);
+    return ReadToTheEnd(document, text, end);
 }
 
 namespace xmlread

@@ -18,8 +18,9 @@ int ElementNesting(const std::string& text, int stopAbove);
 
 // Parses the text keeping its bytes as they are (Latin-1, never transcoded). A document that is
 // not well formed keeps what was parsed before the error, one nested too deeply what comes before
-// its first element past the bound; both are logged. Returns whether the whole text was read (an
-// empty or blank text is).
+// its first element past the bound; both are logged. Returns whether the whole text was read: an
+// empty or blank text is, one where the parser silently stops early (at a NUL byte, at text outside
+// the elements) is not.
 bool ParseXmlDocument(TiXmlDocument& document, const std::string& text);
 
 namespace xmlread
