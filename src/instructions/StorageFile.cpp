@@ -193,11 +193,11 @@ Stream StreamOn(int descriptor)
     return Stream(file, &std::fclose);
 }
 
-// Writes through write(file), then onto the disk, and gives the file its permissions.
+// Writes through write(file), gives the file its permissions, then puts both onto the disk.
 template <class Write> bool WriteToDisk(FILE* file, mode_t permissions, Write write)
 {
-    return file && write(file) && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0 &&
-           ::fchmod(::fileno(file), permissions) == 0;
+    return file && write(file) && std::fflush(file) == 0 && ::fchmod(::fileno(file), permissions) == 0 &&
+           ::fsync(::fileno(file)) == 0;
 }
 
 // Writes the bytes beside the file as NAME.unreadable-N, with the first N no file has; never
