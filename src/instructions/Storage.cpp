@@ -53,6 +53,19 @@ bool CheckStorablePath(RuntimeScene& scene, const Instruction& action, const std
     return true;
 }
 
+// Saves the changed file and reports a failure, or where the bytes of a file that could be read
+// only in part were kept before it was replaced.
+void SaveAndReport(RuntimeScene& scene, const Instruction& action, const StorageFile& stored)
+{
+    const SaveOutcome outcome = stored.Save();
+    if (!outcome.saved)
+        return ReportCannotSave(scene, action);
+    if (!outcome.keptCopy.empty())
+        Report(scene, "Le fichier " + PlainParam(action, 0) +
+                          " n'a pu être lu qu'en partie : son contenu d'avant est gardé dans "_latin1 +
+                          outcome.keptCopy);
+}
+
 // P0 file, P1 group path: sets the attribute of the path's last element to text(), creating the
 // file and the missing groups, then saves. text() is evaluated only when the path can be written.
 template <typename Text>
@@ -66,30 +79,30 @@ void WriteAttribute(RuntimeScene& scene, const Instruction& action, const Evalua
     if (!CheckStorablePath(scene, action, groups))
         return;
 
-    TiXmlDocument document;
+    StorageFile stored;
     // A file that is there but cannot be read is kept, never replaced by a new one.
-    if (LoadStorageFile(file, document) == FileState::Unreadable)
+    if (stored.Load(file) == FileState::Unreadable)
         return ReportCannotSave(scene, action);
-    EnsureDeclaration(document);
-    MakeGroup(document, groups)->SetAttribute(attribute, text());
-    if (!SaveStorageFile(document, file))
-        ReportCannotSave(scene, action);
+    EnsureDeclaration(stored.Document());
+    MakeGroup(stored.Document(), groups)->SetAttribute(attribute, text());
+    SaveAndReport(scene, action, stored);
 }
 
 // P0 file, P1 group path: the path's last element, or null after reporting why there is none. A
 // path without groups reaches nothing and reports nothing.
 const TiXmlElement* ReadGroup(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval,
-                              TiXmlDocument& document)
+                              StorageFile& stored)
 {
-    if (LoadStorageFile(TextParam(action, 0, eval), document) != FileState::Loaded)
+    stored.Load(TextParam(action, 0, eval));
+    if (!stored.Opened())
     {
-        ReportCannotOpen(scene, action, document);
+        ReportCannotOpen(scene, action, stored.Document());
         return nullptr;
     }
     const std::vector<std::string> groups = SplitGroupPath(TextParam(action, 1, eval));
     if (groups.empty())
         return nullptr;
-    const TiXmlElement* element = FindGroup(document, groups);
+    const TiXmlElement* element = FindGroup(stored.Document(), groups);
     if (!element)
         Report(scene,
                "Impossible d'accéder à "_latin1 + PlainParam(action, 1) + " dans le fichier " + PlainParam(action, 0));
@@ -124,8 +137,8 @@ bool ActEcrireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const Instructi
 // "LireFichierExp": P0 file, P1 group path, P2 scene variable name.
 bool ActLireFichierExp(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
-    TiXmlDocument document;
-    const TiXmlElement* element = ReadGroup(scene, action, eval, document);
+    StorageFile stored;
+    const TiXmlElement* element = ReadGroup(scene, action, eval, stored);
     if (Variable* variable = VariableForAttribute(scene, action, element, "value"))
         *variable = StoredNumber(element->Attribute("value"));
     return true;
@@ -134,26 +147,26 @@ bool ActLireFichierExp(RuntimeScene& scene, ObjectsConcerned&, const Instruction
 // "LireFichierTxt": P0 file, P1 group path, P2 scene variable name.
 bool ActLireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
-    TiXmlDocument document;
-    const TiXmlElement* element = ReadGroup(scene, action, eval, document);
+    StorageFile stored;
+    const TiXmlElement* element = ReadGroup(scene, action, eval, stored);
     if (Variable* variable = VariableForAttribute(scene, action, element, "texte"))
-        *variable = std::string(element->Attribute("texte"));
+        *variable = *element->Attribute(std::string("texte")); // the whole text, NUL bytes too
     return true;
 }
 
 // "DeleteGroupFichier": P0 file, P1 group path; the last group goes with everything inside it.
 bool ActDeleteGroupFichier(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
-    const std::string file = TextParam(action, 0, eval);
-    TiXmlDocument document;
-    LoadStorageFile(file, document);
+    StorageFile stored;
+    stored.Load(TextParam(action, 0, eval));
+    TiXmlDocument& document = stored.Document();
     const std::vector<std::string> groups = SplitGroupPath(TextParam(action, 1, eval));
     if (groups.empty())
     {
         Report(scene, "Aucun groupe disponible à supprimer"_latin1);
         return true;
     }
-    if (!document.FirstChildElement(groups.front()))
+    if (!FindGroup(document, {groups.front()}))
     {
         Report(scene, "Impossible d'accéder au groupe à supprimer"_latin1);
         return true;
@@ -162,8 +175,7 @@ bool ActDeleteGroupFichier(RuntimeScene& scene, ObjectsConcerned&, const Instruc
     if (!element)
         return true;
     element->Parent()->RemoveChild(element);
-    if (!SaveStorageFile(document, file))
-        ReportCannotSave(scene, action);
+    SaveAndReport(scene, action, stored);
     return true;
 }
 
@@ -176,7 +188,8 @@ bool ActDeleteFichier(RuntimeScene&, ObjectsConcerned&, const Instruction& actio
 
 // ---- Conditions ----------------------------------------------------------------------------
 
-// "FileExists": P0 file; a file that does not parse still exists.
+// "FileExists": P0 file; a file that does not parse still exists, but only a regular file can be
+// read: a FIFO, a device or a directory is no file to the game.
 bool CondFileExists(RuntimeScene&, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
 {
     return StorageFileExists(TextParam(condition, 0, eval)) != condition.inverted;
@@ -186,14 +199,15 @@ bool CondFileExists(RuntimeScene&, ObjectsConcerned&, const Instruction& conditi
 // reported and makes the condition false before the inversion.
 bool CondGroupExists(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
 {
-    TiXmlDocument document;
-    if (LoadStorageFile(TextParam(condition, 0, eval), document) != FileState::Loaded)
+    StorageFile stored;
+    stored.Load(TextParam(condition, 0, eval));
+    if (!stored.Opened())
     {
-        ReportCannotOpen(scene, condition, document);
+        ReportCannotOpen(scene, condition, stored.Document());
         return condition.inverted;
     }
     const std::vector<std::string> groups = SplitGroupPath(TextParam(condition, 1, eval));
-    const bool found = groups.empty() || FindGroup(document, groups);
+    const bool found = groups.empty() || FindGroup(stored.Document(), groups);
     return found != condition.inverted;
 }
 } // namespace

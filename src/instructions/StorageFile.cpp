@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdint>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,64 +34,212 @@ bool IsNameByte(unsigned char c)
     return IsNameStart(c) || std::isdigit(c) || c == '-' || c == '.' || c == ':';
 }
 
-// Reads the file, up to `most` bytes.
-FileState ReadBytes(const std::string& path, std::string& bytes, std::size_t most = SIZE_MAX)
+constexpr char temporaryMark[] = ".saving-";
+constexpr char copyMark[] = ".unreadable-";
+constexpr std::size_t mkstempLetters = 6;
+
+bool ReadAll(int descriptor, std::string& bytes)
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
     char buffer[65536];
-    std::size_t count;
-    while (bytes.size() < most &&
-           (count = std::fread(buffer, 1, std::min(sizeof buffer, most - bytes.size()), file)) > 0)
-        bytes.append(buffer, count);
-    const bool read = !std::ferror(file);
-    std::fclose(file);
+    for (;;)
+    {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count == 0)
+            return true;
+        if (count > 0)
+            bytes.append(buffer, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return false;
+    }
+}
+
+// Only a regular file is opened: opening a FIFO could block the game, and opening a device may act
+// on it. The file is checked again once open, in case it was swapped meanwhile.
+FileState ReadRegularFile(const std::string& path, std::string* bytes)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    if (!S_ISREG(status.st_mode))
+        return FileState::Unreadable;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    const bool read =
+        ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && (!bytes || ReadAll(descriptor, *bytes));
+    ::close(descriptor);
     return read ? FileState::Loaded : FileState::Unreadable;
 }
 
-// The permissions of the file being replaced, or those a newly created file gets.
-mode_t PermissionsFor(const std::string& path)
+// Where the save really goes: through a symbolic link to its target, so that the link stays. False
+// for a link to nothing, which must not be replaced by a file.
+bool SaveTarget(const std::string& path, std::string& target)
 {
     struct stat status;
-    if (::stat(path.c_str(), &status) == 0)
-        return status.st_mode & 07777;
+    target = path;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return true; // a new file is written where it is named
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return false;
+    target = resolved;
+    std::free(resolved);
+    return true;
+}
+
+mode_t NewFilePermissions()
+{
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-// Where the save really goes: through a symbolic link to its target, so that the link stays.
-std::string SaveTarget(const std::string& path)
+// Whether a save may replace what is at the path: nothing, or a regular file the process may write
+// that is not marked read-only for everyone. Gives the permissions the saved file gets.
+bool MayReplace(const std::string& path, mode_t& permissions)
 {
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved)
-        return path; // a new file is written where it is named
-    const std::string target = resolved;
-    std::free(resolved);
-    return target;
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+    {
+        permissions = NewFilePermissions();
+        return errno == ENOENT;
+    }
+    permissions = status.st_mode & 07777;
+    return S_ISREG(status.st_mode) && (status.st_mode & 0222) != 0 &&
+           ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// A name of the file's own directory, so that the rename never crosses file systems.
-std::string TemporaryPattern(const std::string& path)
+// A file's directory, with its final "/" (empty for the working directory), and its name.
+struct Place
+{
+    std::string directory;
+    std::string name;
+};
+
+Place PlaceOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
-    const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    return directory + ".sauvegarde-XXXXXX";
+    if (slash == std::string::npos)
+        return {"", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-bool WriteAndSync(const TiXmlDocument& document, int descriptor, mode_t permissions)
+// The file's name cut short enough for `added` more bytes to make a valid name.
+std::string NameRoom(const std::string& name, std::size_t added)
+{
+    return name.substr(0, NAME_MAX - added);
+}
+
+// ".NAME.saving-", before the letters mkstemp adds.
+std::string TemporaryPrefix(const std::string& name)
+{
+    const std::size_t added = 1 + sizeof temporaryMark - 1 + mkstempLetters;
+    return "." + NameRoom(name, added) + temporaryMark;
+}
+
+bool IsTemporaryOf(const std::string& entry, const std::string& prefix)
+{
+    return entry.size() == prefix.size() + mkstempLetters && entry.compare(0, prefix.size(), prefix) == 0 &&
+           std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// A save in progress holds its temporary locked until the rename; a killed one left it unlocked.
+void RemoveIfStale(int directory, const std::string& name)
+{
+    const int descriptor = ::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat status;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        ::unlinkat(directory, name.c_str(), 0);
+    ::close(descriptor);
+}
+
+// Removes the temporaries of that file that an interrupted save left, and nothing else.
+void RemoveStaleTemporaries(const Place& place)
+{
+    DIR* directory = ::opendir(place.directory.empty() ? "." : place.directory.c_str());
+    if (!directory)
+        return;
+    const std::string prefix = TemporaryPrefix(place.name);
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(directory))
+        if (IsTemporaryOf(entry->d_name, prefix))
+            stale.push_back(entry->d_name);
+    for (const std::string& name : stale)
+        RemoveIfStale(::dirfd(directory), name);
+    ::closedir(directory);
+}
+
+// The whole name is compared: the reader's own look-up stops at a NUL byte, so that "a\0b" would
+// find the group a.
+TiXmlElement* FirstChildNamed(TiXmlNode& parent, const std::string& name)
+{
+    TiXmlElement* child = parent.FirstChildElement();
+    while (child && child->ValueStr() != name)
+        child = child->NextSiblingElement();
+    return child;
+}
+
+// A stream that owns the descriptor.
+using Stream = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+Stream StreamOn(int descriptor)
 {
     FILE* file = ::fdopen(descriptor, "wb");
     if (!file)
-    {
         ::close(descriptor);
-        return false;
+    return Stream(file, &std::fclose);
+}
+
+// Writes through write(file), gives the file its permissions, then puts both onto the disk.
+template <class Write> bool WriteToDisk(FILE* file, mode_t permissions, Write write)
+{
+    return file && write(file) && std::fflush(file) == 0 && ::fchmod(::fileno(file), permissions) == 0 &&
+           ::fsync(::fileno(file)) == 0;
+}
+
+// Writes the bytes beside the file as NAME.unreadable-N, with the first N no file has; never
+// replaces anything. Returns that path, or nothing when the copy could not be made whole.
+std::string KeepBeside(const Place& place, const std::string& bytes, mode_t permissions)
+{
+    const std::size_t numberDigits = 10;
+    const std::string stem = place.directory + NameRoom(place.name, sizeof copyMark - 1 + numberDigits) + copyMark;
+    for (unsigned number = 1; number != 0; ++number)
+    {
+        const std::string copy = stem + std::to_string(number);
+        const int descriptor = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor < 0 && errno == EEXIST)
+            continue;
+        if (descriptor < 0)
+            break;
+        const Stream file = StreamOn(descriptor);
+        if (WriteToDisk(file.get(), permissions,
+                        [&](FILE* out) { return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size(); }))
+            return copy;
+        ::unlink(copy.c_str());
+        break;
     }
-    bool written = ::fchmod(descriptor, permissions) == 0 && document.SaveFile(file) && std::fflush(file) == 0 &&
-                   ::fsync(descriptor) == 0;
-    written = std::fclose(file) == 0 && written;
-    return written;
+    return "";
+}
+
+// Writes the document under a temporary name in the file's directory, so that the rename never
+// crosses file systems, then renames it over the file.
+bool ReplaceWith(const TiXmlDocument& document, const Place& place, const std::string& path, mode_t permissions)
+{
+    std::string temporary = place.directory + TemporaryPrefix(place.name) + std::string(mkstempLetters, 'X');
+    const int descriptor = ::mkostemp(&temporary[0], O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    // Locked until the rename, so that no other save takes it for the remains of a killed one.
+    ::flock(descriptor, LOCK_EX);
+    const Stream file = StreamOn(descriptor);
+    if (WriteToDisk(file.get(), permissions, [&](FILE* out) { return document.SaveFile(out); }) &&
+        std::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 } // namespace
@@ -118,12 +270,16 @@ bool IsStorableGroupName(const std::string& name)
     return true;
 }
 
-FileState LoadStorageFile(const std::string& path, TiXmlDocument& document)
+FileState StorageFile::Load(const std::string& named)
 {
-    std::string bytes;
-    const FileState state = ReadBytes(path, bytes);
+    path = named;
+    bytes.clear();
+    state = ReadRegularFile(path, &bytes);
     if (state == FileState::Loaded)
-        ParseXmlDocument(document, bytes);
+    {
+        if (!ParseXmlDocument(document, bytes))
+            state = FileState::ReadInPart;
+    }
     else
     {
         document.Clear();
@@ -132,11 +288,19 @@ FileState LoadStorageFile(const std::string& path, TiXmlDocument& document)
     return state;
 }
 
+bool StorageFile::Opened() const
+{
+    return state == FileState::Loaded || state == FileState::ReadInPart;
+}
+
+SaveOutcome StorageFile::Save() const
+{
+    return SaveStorageFile(document, path, state == FileState::ReadInPart ? &bytes : nullptr);
+}
+
 bool StorageFileExists(const std::string& path)
 {
-    // Its first byte is enough to tell: a directory opens, but reading it fails.
-    std::string firstByte;
-    return ReadBytes(path, firstByte, 1) == FileState::Loaded;
+    return ReadRegularFile(path, nullptr) == FileState::Loaded;
 }
 
 TiXmlElement* FindGroup(TiXmlDocument& document, const std::vector<std::string>& groups)
@@ -146,7 +310,7 @@ TiXmlElement* FindGroup(TiXmlDocument& document, const std::vector<std::string>&
     TiXmlNode* node = &document;
     for (const std::string& group : groups)
     {
-        node = node->FirstChildElement(group);
+        node = FirstChildNamed(*node, group);
         if (!node)
             return nullptr;
     }
@@ -158,7 +322,7 @@ TiXmlElement* MakeGroup(TiXmlDocument& document, const std::vector<std::string>&
     TiXmlNode* node = &document;
     for (const std::string& group : groups)
     {
-        TiXmlElement* child = node->FirstChildElement(group);
+        TiXmlElement* child = FirstChildNamed(*node, group);
         node = child ? child : node->LinkEndChild(new TiXmlElement(group));
     }
     return node->ToElement();
@@ -190,18 +354,26 @@ double StoredNumber(const std::string& text)
     return TextToNumberOrZero(text);
 }
 
-bool SaveStorageFile(const TiXmlDocument& document, const std::string& named)
+SaveOutcome SaveStorageFile(const TiXmlDocument& document, const std::string& named, const std::string* keepFirst)
 {
-    const std::string path = SaveTarget(named);
-    const mode_t permissions = PermissionsFor(path);
-    std::string temporary = TemporaryPattern(path);
-    const int descriptor = ::mkstemp(&temporary[0]);
-    if (descriptor < 0)
-        return false;
-    if (WriteAndSync(document, descriptor, permissions) && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temporary.c_str());
-    return false;
+    SaveOutcome outcome;
+    std::string path;
+    mode_t permissions;
+    if (!SaveTarget(named, path) || !MayReplace(path, permissions))
+        return outcome;
+    const Place place = PlaceOf(path);
+    if (place.name.empty())
+        return outcome;
+    RemoveStaleTemporaries(place);
+    if (keepFirst && (outcome.keptCopy = KeepBeside(place, *keepFirst, permissions)).empty())
+        return outcome;
+    outcome.saved = ReplaceWith(document, place, path, permissions);
+    if (!outcome.saved && !outcome.keptCopy.empty())
+    {
+        ::unlink(outcome.keptCopy.c_str()); // the old file is still there, whole
+        outcome.keptCopy.clear();
+    }
+    return outcome;
 }
 
 } // namespace storage

@@ -3,7 +3,8 @@
 
 // Storage files of the file instructions: small XML documents keeping numbers and texts between
 // runs under paths of nested groups ("Joueur/Score"). Each instruction loads the whole file, works
-// on the document and saves it back at once.
+// on the document and saves it back at once. Nothing the player had is ever lost: a save replaces
+// the file whole or not at all, and a file that could be read only in part is kept beside it.
 
 #include <tinyxml.h>
 
@@ -23,16 +24,56 @@ bool IsStorableGroupName(const std::string& name);
 
 enum class FileState
 {
-    Loaded,    // opened and read; a file that does not parse keeps what was parsed before the error
-    Missing,   // nothing of that name: writing starts a new file
-    Unreadable // there, but it cannot be read (a directory, no permission): it must not be replaced
+    Loaded,     // opened and read whole
+    ReadInPart, // opened, but only its beginning could be read (not well formed, nested too deeply)
+    Missing,    // nothing of that name: writing starts a new file
+    Unreadable  // there, but not a regular file it can read (a directory, a FIFO, a device, no
+                // permission): it is never opened for reading nor replaced
 };
 
-// Loads the file. When it cannot be opened the document is left empty with the reader's "cannot
-// open" error set, for ErrorDesc().
-FileState LoadStorageFile(const std::string& path, TiXmlDocument& document);
+// What a save did.
+struct SaveOutcome
+{
+    bool saved = false;
+    std::string keptCopy; // where the old bytes were kept beside the file; empty when they were not
+};
 
-// Whether the file can be opened and read, whatever it holds.
+// Writes the document beside the file under a temporary name, ".NAME.saving-" and six letters or
+// digits, and renames it over the file, so that a failed or interrupted save leaves the old file
+// whole. Only a regular file the process may write is replaced, never one marked read-only for
+// everyone (not even by the superuser); it keeps its permissions. Through a symbolic link its
+// target is saved and the link stays; a link to nothing fails. Temporaries that a killed save of
+// the same file left behind are removed first. When `keepFirst` is given, those bytes are first
+// written beside the file as NAME.unreadable-N, with the first N no file has. A failed save leaves
+// nothing behind.
+SaveOutcome SaveStorageFile(const TiXmlDocument& document, const std::string& path,
+                            const std::string* keepFirst = nullptr);
+
+// One storage file as an instruction sees it: loaded at once, worked on, saved back.
+class StorageFile
+{
+public:
+    // Reads the file without ever blocking: only a regular file is opened. When it cannot be
+    // opened the document is left empty with the reader's "cannot open" error set, for ErrorDesc().
+    FileState Load(const std::string& path);
+
+    // Whether the file was opened and read, whole or in part.
+    bool Opened() const;
+    FileState State() const { return state; }
+    TiXmlDocument& Document() { return document; }
+
+    // Saves the document to the path it was loaded from; a file read only in part is first kept
+    // beside it.
+    SaveOutcome Save() const;
+
+private:
+    std::string path;
+    FileState state = FileState::Missing;
+    std::string bytes; // as read
+    TiXmlDocument document;
+};
+
+// Whether the path names a regular file that can be opened for reading, whatever it holds.
 bool StorageFileExists(const std::string& path);
 
 // The element at the end of the path, from the document through the first child element of each
@@ -51,12 +92,6 @@ void EnsureDeclaration(TiXmlDocument& document);
 std::string StoredNumberText(double number);
 // The number at the start of a "value" attribute; 0 when the text does not start with one.
 double StoredNumber(const std::string& text);
-
-// Writes the document beside the file under a temporary name and renames it over the file, so
-// that a failed or interrupted save leaves the old file whole. An existing file keeps its
-// permissions, and a symbolic link stays a link to the saved file. Returns false, leaving nothing
-// behind, when any step fails.
-bool SaveStorageFile(const TiXmlDocument& document, const std::string& path);
 
 } // namespace storage
 

@@ -52,15 +52,15 @@ std::size_t AfterStartTag(const std::string& text, std::size_t from, bool& empty
     return text.size();
 }
 
-} // namespace
-
 // Follows the parser's own reading of markup: comments, CDATA sections, declarations and other
 // "<!"/"<?" markup hold no elements; everything else between tags is text. Past a point where the
 // parser stops on an error the count goes on, which can only refuse more documents, never fewer.
-int ElementNesting(const std::string& text, int stopAbove)
+// tooDeepAt is where the first element deeper than stopAbove starts (the text's size when none is).
+int ScanNesting(const std::string& text, int stopAbove, std::size_t& tooDeepAt)
 {
     int depth = 0;
     int deepest = 0;
+    tooDeepAt = text.size();
     std::size_t i = text.find('<');
     while (i != std::string::npos && i + 1 < text.size() && deepest <= stopAbove)
     {
@@ -76,6 +76,8 @@ int ElementNesting(const std::string& text, int stopAbove)
         }
         else if (StartsElement(text[i + 1]))
         {
+            if (depth + 1 > stopAbove)
+                tooDeepAt = i;
             bool empty = false;
             i = AfterStartTag(text, i + 1, empty);
             // An empty element is one level deeper while the parser reads it.
@@ -90,24 +92,48 @@ int ElementNesting(const std::string& text, int stopAbove)
     return deepest;
 }
 
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+// The parser stops without an error at a NUL byte and before text outside any element; what
+// follows is silently not read. `end` is where it stopped (null at a NUL).
+bool ReadToTheEnd(const TiXmlDocument& document, const std::string& text, const char* end)
+{
+    if (text.find('\0') != std::string::npos)
+        return false;
+    if (document.Error())
+        return document.ErrorId() == TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY && IsBlank(text);
+    return !end || *end == '\0';
+}
+
+} // namespace
+
+int ElementNesting(const std::string& text, int stopAbove)
+{
+    std::size_t tooDeepAt;
+    return ScanNesting(text, stopAbove, tooDeepAt);
+}
+
 bool ParseXmlDocument(TiXmlDocument& document, const std::string& text)
 {
     document.Clear();
-    if (ElementNesting(text, maxXmlNesting) > maxXmlNesting)
+    std::size_t tooDeepAt;
+    if (ScanNesting(text, maxXmlNesting, tooDeepAt) > maxXmlNesting)
     {
-        EcrireLog("Chargement", "Le document XML n'est pas lu : ses éléments sont imbriqués sur plus de "_latin1 +
-                                    std::to_string(maxXmlNesting) + " niveaux.");
+        EcrireLog("Chargement", "Le document XML a des éléments imbriqués sur plus de "_latin1 +
+                                    std::to_string(maxXmlNesting) + " niveaux : seul le début est lu."_latin1);
+        document.Parse(text.substr(0, tooDeepAt).c_str(), nullptr, TIXML_ENCODING_LEGACY);
         return false;
     }
 
     // Legacy encoding: bytes are kept as they are, whatever encoding the declaration names.
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    if (!document.Error())
-        return true;
-    if (document.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
+    const char* end = document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    if (document.Error() && document.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
         EcrireLog("Chargement",
                   "Le document XML est mal formé ("_latin1 + document.ErrorDesc() + ") : seul le début est lu."_latin1);
-    return false;
+    return ReadToTheEnd(document, text, end);
 }
 
 namespace xmlread

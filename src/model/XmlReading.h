@@ -8,7 +8,7 @@
 // Parsing and forgiving reading of the player's XML documents. Every reader logs what is missing
 // under "Chargement" and keeps the default.
 
-// The parser recurses once per nested element; documents nested deeper than this are refused
+// The parser recurses once per nested element; elements nested deeper than this are cut off
 // before parsing so that they cannot exhaust the stack.
 constexpr int maxXmlNesting = 5000;
 
@@ -17,8 +17,10 @@ constexpr int maxXmlNesting = 5000;
 int ElementNesting(const std::string& text, int stopAbove);
 
 // Parses the text keeping its bytes as they are (Latin-1, never transcoded). A document that is
-// not well formed keeps what was parsed before the error; one nested too deeply is left empty.
-// Both are logged. Returns whether the whole text was parsed.
+// not well formed keeps what was parsed before the error, one nested too deeply what comes before
+// its first element past the bound; both are logged. Returns whether the whole text was read: an
+// empty or blank text is, one where the parser silently stops early (at a NUL byte, at text outside
+// the elements) is not.
 bool ParseXmlDocument(TiXmlDocument& document, const std::string& text);
 
 namespace xmlread

@@ -2,6 +2,7 @@
 
 #include "diagnostics/Latin1.h"
 #include "events/VariableChange.h"
+#include "instructions/SpecialFiles.h"
 #include "model/XmlReading.h"
 #include "player/TestFiles.h"
 
@@ -145,7 +146,8 @@ TEST_F(StorageTest, ReadingReportsAMissingFileOrGroup)
 
 TEST_F(StorageTest, TextsKeepTheirBytesAndSpecialCharacters)
 {
-    const std::string text = "Zo\xe9 & \"Al\" <'x'>\ttab";
+    const char bytes[] = "Zo\xe9 & \"Al\" <'x'>\ttab\0\r\n.";
+    const std::string text(bytes, sizeof bytes - 1);
     WriteText("t", text);
     Action("LireFichierTxt", {file, "t", "v"});
     EXPECT_EQ(SceneVariable("v")->Gettexte(), text);
@@ -170,23 +172,110 @@ TEST_F(StorageTest, DeletingAGroupTakesItsContentAndKeepsItsSiblings)
     EXPECT_EQ(ReadFile(file), declaration + "<a value=\"3.000000\" />\n");
 }
 
-TEST_F(StorageTest, ACorruptFileIsReadAsFarAsItParsesAndRewrittenWhole)
+// One duplicated attribute in the middle: the reader stops there, and rewriting what it read
+// would lose every group after it. The file is kept beside before it is replaced.
+TEST_F(StorageTest, AFileReadOnlyInPartIsKeptBesideBeforeItIsRewritten)
 {
-    WriteFile(file, "<a><b value=\"5\" /></a><c><d value=\"6\"");
+    const std::string broken = "<a><b value=\"5\" /></a><c x=\"1\" x=\"2\" /><d value=\"6\" />";
+    WriteFile(file, broken);
     testing::internal::CaptureStdout();
     Action("LireFichierExp", {file, "a/b", "v"});
     EXPECT_TRUE(Condition("FileExists", {file}));
-    WriteNumber("x", "1");
-    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(Condition("GroupExists", {file, "d"}));
     EXPECT_EQ(SceneVariable("v")->Getvalue(), 5);
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"save.xml"}); // reading changes nothing
 
-    const std::string rewritten = ReadFile(file);
-    EXPECT_EQ(rewritten.rfind(declaration + "<a>\n    <b value=\"5\" />\n</a>\n", 0), 0u) << rewritten;
-    TiXmlDocument document;
-    document.Parse(rewritten.c_str());
-    EXPECT_FALSE(document.Error()) << rewritten;
-    ASSERT_NE(document.FirstChildElement("x"), nullptr);
-    EXPECT_STREQ(document.FirstChildElement("x")->Attribute("value"), "1.000000");
+    WriteNumber("x", "1");
+    WriteNumber("x", "2");
+    testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(ReadFile(file + ".unreadable-1"), broken);
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"save.xml", "save.xml.unreadable-1"}));
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{"Le fichier " + file +
+                                       " n'a pu être lu qu'en partie : son contenu d'avant est gardé dans "_latin1 +
+                                       file + ".unreadable-1"});
+    EXPECT_EQ(ReadFile(file),
+              declaration + "<a>\n    <b value=\"5\" />\n</a>\n<c x=\"1\" />\n<x value=\"2.000000\" />\n");
+
+    // Deleting a group is a write too; an earlier copy is never replaced.
+    WriteFile(file, broken);
+    testing::internal::CaptureStdout();
+    Action("DeleteGroupFichier", {file, "a/b"});
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ReadFile(file + ".unreadable-2"), broken);
+    EXPECT_EQ(ReadFile(file + ".unreadable-1"), broken);
+    EXPECT_EQ(ReadFile(file), "<a />\n<c x=\"1\" />\n");
+    EXPECT_EQ(Errors().size(), 2u);
+}
+
+// A well-formed file holding one element nested deeper than the reader goes: what comes before it
+// is read, and the file is kept beside before it is replaced.
+TEST_F(StorageTest, AFileNestedTooDeeplyIsReadUpToThereAndKeptBeside)
+{
+    std::string deep = "<k value=\"1\" />";
+    for (int level = 0; level <= maxXmlNesting; ++level)
+        deep += "<g>";
+    deep += "<h value=\"2\" />";
+    for (int level = 0; level <= maxXmlNesting; ++level)
+        deep += "</g>";
+    WriteFile(file, deep);
+
+    testing::internal::CaptureStdout();
+    Action("LireFichierExp", {file, "k", "v"});
+    WriteNumber("n", "3");
+    testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(SceneVariable("v")->Getvalue(), 1);
+    EXPECT_EQ(ReadFile(file + ".unreadable-1"), deep);
+    EXPECT_TRUE(Condition("GroupExists", {file, "k"}));
+    EXPECT_TRUE(Condition("GroupExists", {file, "n"}));
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{"Le fichier " + file +
+                                       " n'a pu être lu qu'en partie : son contenu d'avant est gardé dans "_latin1 +
+                                       file + ".unreadable-1"});
+}
+
+TEST_F(StorageTest, AFileMarkedReadOnlyIsNeverReplaced)
+{
+    const std::string broken = "<a><b value=\"1\" /></a><c x=\"1\" x=\"2\" />";
+    WriteFile(file, broken);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+
+    testing::internal::CaptureStdout();
+    WriteNumber("a/b", "2");
+    Action("DeleteGroupFichier", {file, "a/b"});
+    testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(ReadFile(file), broken);
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"save.xml"});
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Impossible d'enregistrer dans le fichier " + file});
+}
+
+// A FIFO, a socket or a device at the path is no file to the game: nothing opens it, nothing blocks
+// and nothing replaces it.
+TEST_F(StorageTest, WhatIsNotARegularFileIsNeitherReadNorReplaced)
+{
+    const std::vector<SpecialFile> specials = MakeSpecialFiles(folder.Path().string());
+    const FifoWatchdog watchdog(folder / "fifo");
+    std::vector<std::string> expected;
+    for (const SpecialFile& special : specials)
+    {
+        EXPECT_FALSE(Condition("FileExists", {special.path})) << special.kind;
+        EXPECT_TRUE(Condition("FileExists", {special.path}, true)) << special.kind;
+        EXPECT_FALSE(Condition("GroupExists", {special.path, ""})) << special.kind;
+        Action("LireFichierTxt", {special.path, "a", "v"});
+        Action("EcrireFichierTxt", {special.path, "a", "x"});
+        Action("DeleteGroupFichier", {special.path, "a"});
+        EXPECT_EQ(FileType(special.path), special.type) << special.kind;
+        expected.push_back("Impossible d'ouvrir le fichier " + special.path + " : Failed to open file");
+        expected.push_back("Impossible d'enregistrer dans le fichier " + special.path);
+        if (expected.size() == 2)
+            expected.push_back("Impossible d'accéder au groupe à supprimer"_latin1);
+    }
+    EXPECT_EQ(Errors(), expected);
+    EXPECT_FALSE(watchdog.Released()) << "a read blocked";
+    EXPECT_EQ(SceneVariable("v"), nullptr);
 }
 
 TEST_F(StorageTest, AFailedSaveKeepsTheOldFileAndReports)

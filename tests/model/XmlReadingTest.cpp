@@ -48,16 +48,23 @@ TEST(ElementNesting, StopsCountingAboveTheBound)
     EXPECT_EQ(ElementNesting(Nested(50), 10), 11);
 }
 
-TEST(ParseXmlDocument, RefusesDocumentsTooDeepForTheParser)
+TEST(ParseXmlDocument, CutsDocumentsTooDeepForTheParserBeforeTheirDeepestElements)
 {
     // About 2 MB of nested elements: the parser alone would exhaust the stack.
-    const std::string text = Nested(300000);
+    const std::string text = "<k v=\"1\" />" + Nested(300000);
     TiXmlDocument document;
     CaptureStdout();
     EXPECT_FALSE(ParseXmlDocument(document, text));
-    EXPECT_EQ(GetCapturedStdout(), "Chargement : Le document XML n'est pas lu : ses \xE9l\xE9ments sont imbriqu\xE9s "
-                                   "sur plus de 5000 niveaux.\n");
-    EXPECT_EQ(document.RootElement(), nullptr);
+    EXPECT_EQ(GetCapturedStdout(), "Chargement : Le document XML a des \xE9l\xE9ments imbriqu\xE9s sur plus de 5000 "
+                                   "niveaux : seul le d\xE9"
+                                   "but est lu.\n");
+    ASSERT_NE(document.RootElement(), nullptr);
+    EXPECT_STREQ(document.RootElement()->Attribute("v"), "1");
+    int depth = 0;
+    for (const TiXmlElement* element = document.FirstChildElement("a"); element;
+         element = element->FirstChildElement("a"))
+        ++depth;
+    EXPECT_EQ(depth, maxXmlNesting);
 
     // Hiding the nesting behind other markup does not help.
     CaptureStdout();
@@ -83,6 +90,37 @@ TEST(ParseXmlDocument, MalformedDocumentsKeepTheirBeginning)
                    "but est lu.\n");
     ASSERT_NE(document.RootElement(), nullptr);
     EXPECT_NE(document.RootElement()->FirstChildElement("b"), nullptr);
+}
+
+// The parser stops without an error at a NUL byte or at text outside the elements: what follows is
+// not read, so the document is not whole. Text without any element is not whole either.
+TEST(ParseXmlDocument, TellsWhetherTheWholeTextWasRead)
+{
+    struct Case
+    {
+        std::string text;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"<a><b /></a>\n", true},
+        {"<?xml version=\"1.0\" ?>\n<a />\n<b />\n", true},
+        {"", true},
+        {" \n\t", true},
+        {"du texte", false},
+        {"<a /><b x=\"1\" x=\"2\" /><c />", false},
+        {"<a />text<c />", false},
+        {"<a />&amp;<c />", false},
+        {std::string("<a />\0<c />", 11), false},
+        {std::string("\0\0\0", 3), false},
+        {"\xEF\xBB\xBF<a />", false},
+    };
+    for (const Case& c : cases)
+    {
+        TiXmlDocument document;
+        CaptureStdout();
+        EXPECT_EQ(ParseXmlDocument(document, c.text), c.whole) << c.text;
+        GetCapturedStdout();
+    }
 }
 
 TEST(ReadFlag, ComparesTheWholeTextWithTheOneValueThatChangesTheDefault)

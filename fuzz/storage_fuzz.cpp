@@ -1,0 +1,311 @@
+// Any start file, then any writes, group deletions and reads through the file instructions: every
+// save leaves a file that reads back whole and holds every group read or written before, and a
+// start file that could be read only in part is kept beside, byte for byte.
+//
+// Input: the start file's bytes (none: no file), then optionally a line "#ops" and one operation
+// per line, its fields separated by tabs:
+//   w <group path> <number>    "EcrireFichierExp" (the number's decimal digits)
+//   t <group path> <text>      "EcrireFichierTxt"
+//   d <group path>             "DeleteGroupFichier"
+//   r <group path>             "GroupExists" and "LireFichierTxt"
+// Without "#ops" a number is written to the group fuzz/seed.
+#include "events/Evaluateur.h"
+#include "events/InstructionTable.h"
+#include "events/ObjectsConcerned.h"
+#include "events/VariableChange.h"
+#include "instructions/StorageFile.h"
+#include "model/Game.h"
+#include "model/Instruction.h"
+#include "model/XmlReading.h"
+#include "runtime/RuntimeScene.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace
+{
+
+constexpr std::size_t maxOperations = 64;
+
+// The model of a file's groups: elements with their attributes, in document order.
+struct Group
+{
+    std::string name;
+    std::map<std::string, std::string> attributes;
+    std::vector<Group> children;
+
+    bool operator==(const Group& other) const
+    {
+        return name == other.name && attributes == other.attributes && children == other.children;
+    }
+};
+
+std::vector<Group> GroupsIn(const TiXmlNode& parent)
+{
+    std::vector<Group> groups;
+    for (const TiXmlElement* element = parent.FirstChildElement(); element; element = element->NextSiblingElement())
+    {
+        Group group{element->Value(), {}, GroupsIn(*element)};
+        for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
+            group.attributes[attribute->Name()] = attribute->ValueStr();
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+Group* FirstNamed(std::vector<Group>& groups, const std::string& name)
+{
+    for (Group& group : groups)
+        if (group.name == name)
+            return &group;
+    return nullptr;
+}
+
+// The group at the end of the path; null at the first missing one.
+Group* Find(std::vector<Group>& top, const std::vector<std::string>& path)
+{
+    std::vector<Group>* groups = &top;
+    Group* group = nullptr;
+    for (const std::string& name : path)
+    {
+        if (!(group = FirstNamed(*groups, name)))
+            return nullptr;
+        groups = &group->children;
+    }
+    return group;
+}
+
+// What a write should do to the model; whether the file is saved.
+bool ModelWrite(std::vector<Group>& top, const std::vector<std::string>& path, const std::string& attribute,
+                const std::string& value)
+{
+    if (path.empty() || path.size() > static_cast<std::size_t>(maxXmlNesting))
+        return false;
+    for (const std::string& name : path)
+        if (!storage::IsStorableGroupName(name))
+            return false;
+    std::vector<Group>* groups = &top;
+    Group* group = nullptr;
+    for (const std::string& name : path)
+    {
+        if (!(group = FirstNamed(*groups, name)))
+            group = &groups->emplace_back(Group{name, {}, {}});
+        groups = &group->children;
+    }
+    group->attributes[attribute] = value;
+    return true;
+}
+
+bool ModelDelete(std::vector<Group>& top, const std::vector<std::string>& path)
+{
+    if (path.empty() || !Find(top, path))
+        return false;
+    Group* parent = Find(top, std::vector<std::string>(path.begin(), path.end() - 1));
+    std::vector<Group>& siblings = parent ? parent->children : top;
+    siblings.erase(siblings.begin() + (FirstNamed(siblings, path.back()) - siblings.data()));
+    return true;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void Require(bool holds, const char* what)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "storage fuzz: %s\n", what);
+    std::abort();
+}
+
+std::vector<std::string> Split(const std::string& line, char separator)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t end; (end = line.find(separator, start)) != std::string::npos; start = end + 1)
+        fields.push_back(line.substr(start, end - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs the instructions on one file, keeping the model of what it must hold.
+class Harness
+{
+public:
+    explicit Harness(const std::string& folder) : folder(folder), file(folder + "/save.xml") {}
+
+    void Start(const std::string& bytes)
+    {
+        startBytes = bytes;
+        if (!bytes.empty())
+            std::ofstream(file, std::ios::binary) << bytes;
+        storage::StorageFile start;
+        start.Load(file);
+        readInPart = start.State() == storage::FileState::ReadInPart;
+        model = GroupsIn(start.Document());
+    }
+
+    void Operate(const std::vector<std::string>& fields)
+    {
+        const std::string& operation = fields[0];
+        const std::string path = fields.size() > 1 ? fields[1] : "";
+        const std::string value = fields.size() > 2 ? fields[2] : "";
+        const std::vector<std::string> groups = storage::SplitGroupPath(path);
+        // Texts reach the instructions through scene variables, so that no byte of them is read as
+        // a marker of the text expression.
+        SetText("p", path);
+        SetText("t", value);
+        if (operation == "w")
+        {
+            const std::string number = std::to_string(std::strtoul(value.substr(0, 9).c_str(), nullptr, 10));
+            Run("EcrireFichierExp", {file, pathText, number});
+            Changed(ModelWrite(model, groups, "value", number + ".000000"));
+        }
+        else if (operation == "t")
+        {
+            Run("EcrireFichierTxt", {file, pathText, valueText});
+            Changed(ModelWrite(model, groups, "texte", value));
+        }
+        else if (operation == "d")
+        {
+            Run("DeleteGroupFichier", {file, pathText});
+            Changed(ModelDelete(model, groups));
+        }
+        else if (operation == "r")
+            Read(groups);
+    }
+
+private:
+    void SetText(const std::string& name, const std::string& text)
+    {
+        FindOrCreateVariable(scene.variables, name).Settexte(text);
+    }
+
+    bool Run(const char* type, const std::vector<std::string>& parameters, bool condition = false)
+    {
+        const std::vector<OVExpression> expressions(parameters.begin(), parameters.end());
+        const Instruction instruction(type, expressions, true, false);
+        const InstructionTable& table = GetInstructionTable();
+        objects = ObjectsConcerned(&scene.objects, &scene.objectGroups);
+        eval.SetObjectsConcerned(&objects);
+        return (condition ? table.conditions : table.actions).at(type).function(scene, objects, instruction, eval);
+    }
+
+    // Before the first save the start file is untouched; after it, the file reads back whole, holds
+    // the model's groups, and the start file read in part is kept beside.
+    void Changed(bool saves)
+    {
+        saved = saved || saves;
+        const std::string bytes = ReadBytes(file);
+        std::vector<std::string> expectedFiles;
+        if (!startBytes.empty() || saved)
+            expectedFiles.push_back("save.xml");
+        if (!saved)
+            Require(bytes == startBytes, "the start file changed without a save");
+        else
+        {
+            TiXmlDocument document;
+            Require(ParseXmlDocument(document, bytes), "the saved file does not read back whole");
+            Require(GroupsIn(document) == model, "the saved file does not hold the groups it should");
+            if (readInPart)
+            {
+                expectedFiles.push_back("save.xml.unreadable-1");
+                Require(ReadBytes(file + ".unreadable-1") == startBytes, "the kept copy is not the start file");
+            }
+        }
+        Require(FilesIn(folder) == expectedFiles, "the folder does not hold the files it should");
+    }
+
+    void Read(const std::vector<std::string>& groups)
+    {
+        const bool opens = !startBytes.empty() || saved;
+        const Group* group = Find(model, groups);
+        Require(Run("GroupExists", {file, pathText}, true) == (opens && (groups.empty() || group)),
+                "\"GroupExists\" does not find what the file holds");
+
+        const std::string unset = "\x01unset";
+        SetText("got", unset);
+        Run("LireFichierTxt", {file, pathText, "got"});
+        const bool hasTexte = group && group->attributes.count("texte");
+        Require(FindVariable(scene.variables, "got")->Gettexte() == (hasTexte ? group->attributes.at("texte") : unset),
+                "\"LireFichierTxt\" does not read what the file holds");
+    }
+
+    const std::string pathText = "TXT\"VAL(p[])\"";
+    const std::string valueText = "TXT\"VAL(t[])\"";
+    std::string folder;
+    std::string file;
+    std::string startBytes;
+    bool readInPart = false;
+    bool saved = false;
+    std::vector<Group> model;
+    Game game;
+    RuntimeScene scene{nullptr, &game};
+    Evaluateur eval{game, scene};
+    ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
+};
+
+// A folder of this process's own, removed at exit; in memory when the system has one, as every
+// save flushes the file to the disk.
+struct Folder
+{
+    Folder()
+    {
+        path = (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") +
+               std::string("/orvane-fuzz-storage-XXXXXX");
+        Require(::mkdtemp(&path[0]), "no folder for the file");
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+
+    void Empty() const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(path))
+            std::filesystem::remove_all(entry.path());
+    }
+
+    std::string path;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const Folder folder;
+    folder.Empty();
+
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::string mark = "#ops\n";
+    std::size_t at = input.rfind(mark, 0) == 0 ? 0 : input.find("\n" + mark);
+    if (at != std::string::npos && at > 0)
+        ++at;
+    Harness harness(folder.path);
+    harness.Start(input.substr(0, at));
+    const std::vector<std::string> lines = at == std::string::npos ? std::vector<std::string>{"w\tfuzz/seed\t1"}
+                                                                   : Split(input.substr(at + mark.size()), '\n');
+    for (std::size_t i = 0; i < lines.size() && i < maxOperations; ++i)
+        harness.Operate(Split(lines[i], '\t'));
+    return 0;
+}
