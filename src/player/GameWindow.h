@@ -6,12 +6,24 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <memory>
+#include <string>
+
 class Game;
 class ImageManager;
+
+// What the game window shows for a scene's title; every title given to the window goes through it.
+sf::String WindowTitle(const std::string& title);
 
 // Opens the game window: the game's size, no title yet, a close button only, the game's frame-rate
 // limit and vertical synchronisation.
 void OpenGameWindow(sf::RenderWindow& window, const Game& game);
+
+// Makes the scene's window anew, full screen or as a window as the game's fullScreen flag says,
+// with the scene's title, the game's size and frame-rate limit, and no vertical synchronisation.
+// Textures, fonts, the layers' cameras and the cursor's visibility outlive it; keys held count as
+// released. When the screen offers no full-screen mode the window stays as it is.
+void RecreateGameWindow(RuntimeScene& scene);
 
 // The scene loop's view of the runtime scene: a scene change builds a fresh runtime scene on the
 // same window and game, so nothing of the previous scene survives.
@@ -32,6 +44,7 @@ private:
     sf::RenderWindow& window;
     Game& game;
     const ImageManager& imageManager;
+    std::shared_ptr<InputState> input; // the window's: keys held go on counting across scene changes
     RuntimeScene scene;
 };
 

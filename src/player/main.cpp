@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     RuntimeSceneRunner scene(gameWindow, game, imageManager);
     LoadFirstScene(scene);
     // The first scene's title stays the window's title for the whole run.
-    gameWindow.setTitle(scene.GetScene().title);
+    gameWindow.setTitle(WindowTitle(scene.GetScene().title));
     gameWindow.setActive(true);
     PlayScenes(scene);
 
