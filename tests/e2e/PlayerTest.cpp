@@ -1,8 +1,6 @@
 #include "diagnostics/Latin1.h"
-#include "e2e/Process.h"
+#include "e2e/PlayerRun.h"
 #include "player/GameDescriptionCodec.h"
-#include "player/Packager.h"
-#include "player/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +11,7 @@
 namespace
 {
 const std::string banner = "Orvane - 1.0.3143.15783 Beta\nBuild du 03/11/2009\nSysteme cible : Linux\n\n";
-const std::string hello = std::string(ORVANE_SOURCE_DIR) + "/examples/hello";
 const std::string noSrc = "\nN'a pas pu charger src. Fermeture.\n";
-
-std::string InstructionXml(const std::string& kind, const std::string& type, const std::vector<std::string>& parameters)
-{
-    std::string xml = "<" + kind + "><Type value=\"" + type + "\" Contraire=\"false\" />";
-    for (const std::string& parameter : parameters)
-        xml += "<Parametre value=\"" + parameter + "\" />";
-    return xml + "</" + kind + ">";
-}
-
-std::string StandardEvent(const std::string& conditions, const std::string& actions)
-{
-    return "<Event><Type value=\"AND\" /><Conditions>" + conditions + "</Conditions><Actions>" + actions +
-           "</Actions></Event>";
-}
 
 const std::string quitAtStart =
     "<Events>" + StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "Quit", {})) +
@@ -38,56 +21,6 @@ const std::string quitAfterOneSecond =
     StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "ResetTimer", {"clock"})) +
     StandardEvent(InstructionXml("Condition", "Timer", {"1", "clock"}), InstructionXml("Action", "Quit", {})) +
     "</Events>";
-
-// A player placed in root/game, as a symbolic link: it finds its directory from the path it was
-// started by, not from where its binary really is.
-class PlayerRun : public testing::Test
-{
-protected:
-    PlayerRun()
-    {
-        std::filesystem::create_directories(root / "game");
-        std::filesystem::create_directories(root / "elsewhere");
-        std::filesystem::create_symlink(ORVANE_PLAYER_BIN, game("orvane-player"));
-    }
-
-    std::string game(const std::string& name) const { return root / ("game/" + name); }
-
-    ProcessResult Play() const { return RunProcess({game("orvane-player")}, root / "elsewhere"); }
-
-    std::string HelloPackage() { return PackageOf(ReadFile(hello + "/game.xml")); }
-
-    // The hello game with its scene's events replaced.
-    static std::string HelloWithEvents(const std::string& events)
-    {
-        std::string description = ReadFile(hello + "/game.xml");
-        const std::string noEvents = "<Events />";
-        description.replace(description.find(noEvents), noEvents.size(), events);
-        return description;
-    }
-
-    // A copy of the hello folder holding this description.
-    std::string WriteGameFolder(const std::string& description)
-    {
-        const std::string folder = root / "source";
-        std::filesystem::create_directories(folder);
-        for (const auto& file : std::filesystem::directory_iterator(hello))
-            std::filesystem::copy_file(file.path(), folder + "/" + file.path().filename().string());
-        WriteFile(folder + "/game.xml", description);
-        return folder;
-    }
-
-    std::string PackageOf(const std::string& description)
-    {
-        const std::string folder = WriteGameFolder(description);
-        std::string error;
-        EXPECT_TRUE(PackGame(folder, root / "packed.eov", error)) << error;
-        std::filesystem::remove_all(folder);
-        return ReadFile(root / "packed.eov");
-    }
-
-    TempDirectory root;
-};
 
 TEST_F(PlayerRun, EmptyFolderClosesForLackOfSrc)
 {
