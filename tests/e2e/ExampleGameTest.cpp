@@ -5,6 +5,7 @@
 #include "runtime/ImageManager.h"
 #include "runtime/RuntimeScene.h"
 
+#include <SFML/Window/Event.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +50,15 @@ protected:
         output = testing::internal::GetCapturedStdout();
     }
 
+    // Plays the frames of the current scene; the code of the last one.
+    int Step(int frames)
+    {
+        int code = -1;
+        for (int frame = 0; frame < frames && code == -1; ++frame)
+            code = scene->RenderAndStep(1);
+        return code;
+    }
+
     double SceneValue(const std::string& name) const
     {
         const Variable* variable = FindVariable(scene->variables, name);
@@ -65,7 +75,6 @@ protected:
     std::vector<std::string> errors;
     std::string output;
 
-private:
     void LoadScene(int index)
     {
         scene = std::make_unique<RuntimeScene>(nullptr, &game);
@@ -74,6 +83,7 @@ private:
         ++scenesLoaded;
     }
 
+private:
     void Observe()
     {
         bestScoreSeen = std::max(bestScoreSeen, SceneValue("score"));
@@ -112,5 +122,50 @@ TEST_F(BreakoutDemo, ASavedBestScoreIsReadBackAndKept)
     EXPECT_GT(bestScoreSeen, 0);
     EXPECT_EQ(SceneValue("best"), 100000);
     EXPECT_EQ(ReadFile(folder / saveFile), save);
+}
+
+// The player takes the paddle with the arrow keys or the mouse; left alone for 8 seconds, the game
+// plays itself again; Escape quits. The window's events arrive through the scene's input state.
+TEST_F(BreakoutDemo, ThePlayerTakesThePaddleAndTheDemoComesBack)
+{
+    const auto key = [&](sf::Keyboard::Key code, bool pressed)
+    {
+        sf::Event event;
+        event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+        event.key = {code, false, false, false, false};
+        scene->input->OnEvent(event);
+    };
+    testing::internal::CaptureStdout();
+    OpenSaveGame(game).OpenFromString(ReadFile(folder / "game.xml"));
+    images.LoadImagesFromFile(game);
+    LoadScene(0);
+    Step(1);
+    EXPECT_FALSE(scene->input->cursorVisible);
+    const Object& paddle = **std::find_if(scene->objects.begin(), scene->objects.end(),
+                                          [](const auto& object) { return object->GetName() == "Paddle"; });
+    const Object& ball = **std::find_if(scene->objects.begin(), scene->objects.end(),
+                                        [](const auto& object) { return object->GetName() == "Ball"; });
+
+    key(sf::Keyboard::Right, true);
+    Step(120);
+    EXPECT_EQ(paddle.X, 560); // held against the right wall, whatever the ball does
+    key(sf::Keyboard::Right, false);
+    key(sf::Keyboard::Left, true);
+    Step(120);
+    EXPECT_EQ(paddle.X, 0);
+    key(sf::Keyboard::Left, false);
+
+    scene->mouseX = 300;
+    Step(1);
+    EXPECT_EQ(paddle.X, 260); // centred under the mouse
+    Step(60 * 7);
+    EXPECT_EQ(paddle.X, 260); // still the player's
+
+    Step(60 * 2);
+    EXPECT_NEAR(paddle.X, ball.X - 32, 28 + 10); // the demo follows the ball again
+
+    key(sf::Keyboard::Escape, true);
+    EXPECT_EQ(Step(1), -2);
+    testing::internal::GetCapturedStdout();
 }
 } // namespace
