@@ -283,16 +283,18 @@ TEST_F(DesktopFullScreen, TheWindowIsMadeAnewOnlyWhenItsStateChangesAndTheGameGo
     Ask("yes");
     EXPECT_TRUE(game.fullScreen);
     const sf::WindowHandle full = window.getSystemHandle();
+    // A screen without full-screen modes (a virtual display may have none) keeps the window.
     if (!modes.empty())
     {
         EXPECT_NE(full, windowed);
         EXPECT_TRUE(HasWindowTitled(scene.title));
         // The game's size is no mode of the screen: the library took the best one.
         EXPECT_EQ(window.getSize(), sf::Vector2u(modes.front().width, modes.front().height));
+        // The key was let go in a window that is no more.
+        EXPECT_FALSE(RunCondition(MakeInstruction("KeyPressed", {"Left"})));
     }
-    Ask("oui");
+    Ask("oui"); // already full screen
     EXPECT_EQ(window.getSystemHandle(), full);
-    EXPECT_FALSE(RunCondition(MakeInstruction("KeyPressed", {"Left"})));
 
     // Textures and cameras outlive the window: the Box is still drawn where the camera shows it.
     EXPECT_EQ(DrawnAt(105, 105), sf::Color::Red);
