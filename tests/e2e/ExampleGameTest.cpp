@@ -3,9 +3,9 @@
 #include "model/OpenSaveGame.h"
 #include "player/TestFiles.h"
 #include "runtime/ImageManager.h"
+#include "runtime/InputEvents.h"
 #include "runtime/RuntimeScene.h"
 
-#include <SFML/Window/Event.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,13 +128,7 @@ TEST_F(BreakoutDemo, ASavedBestScoreIsReadBackAndKept)
 // plays itself again; Escape quits. The window's events arrive through the scene's input state.
 TEST_F(BreakoutDemo, ThePlayerTakesThePaddleAndTheDemoComesBack)
 {
-    const auto key = [&](sf::Keyboard::Key code, bool pressed)
-    {
-        sf::Event event;
-        event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-        event.key = {code, false, false, false, false};
-        scene->input->OnEvent(event);
-    };
+    const auto key = [&](sf::Keyboard::Key code, bool pressed) { scene->input->OnEvent(KeyEvent(code, pressed)); };
     testing::internal::CaptureStdout();
     OpenSaveGame(game).OpenFromString(ReadFile(folder / "game.xml"));
     images.LoadImagesFromFile(game);

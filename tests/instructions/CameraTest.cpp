@@ -1,9 +1,8 @@
 // Camera instructions over a scene drawing in a real window of 800 x 600.
 #include "e2e/Process.h"
 #include "instructions/WindowFixture.h"
+#include "runtime/InputEvents.h"
 #include "runtime/RuntimeFixtures.h"
-
-#include <SFML/Window/Event.hpp>
 
 #include <cmath>
 
@@ -244,10 +243,7 @@ protected:
             .SetSprite(sf::Sprite(texture));
         AddInstance("Box", 100, 100);
         Camera().move(50, 0);
-        sf::Event press;
-        press.type = sf::Event::KeyPressed;
-        press.key = {sf::Keyboard::Left, false, false, false, false};
-        scene.input->OnEvent(press);
+        scene.input->OnEvent(KeyEvent(sf::Keyboard::Left));
     }
 
     void Ask(const char* answer) { RunAction(MakeInstruction("SetFullScreen", {answer})); }

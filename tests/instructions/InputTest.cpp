@@ -3,9 +3,8 @@
 #include "instructions/WindowFixture.h"
 
 #include "events/VariableChange.h"
+#include "runtime/InputEvents.h"
 #include "runtime/RuntimeFixtures.h"
-
-#include <SFML/Window/Event.hpp>
 
 #include <climits>
 #include <map>
@@ -13,41 +12,18 @@
 
 namespace
 {
-sf::Event KeyEvent(sf::Keyboard::Key key, bool pressed)
-{
-    sf::Event event;
-    event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    event.key = {key, false, false, false, false};
-    return event;
-}
-
 class InputTest : public WindowFixture
 {
 protected:
-    void Press(sf::Keyboard::Key key) { scene.input->OnEvent(KeyEvent(key, true)); }
-
-    void PressMouseButton(sf::Mouse::Button button)
-    {
-        sf::Event event;
-        event.type = sf::Event::MouseButtonPressed;
-        event.mouseButton = {button, 0, 0};
-        scene.input->OnEvent(event);
-    }
-
+    void Press(sf::Keyboard::Key key) { scene.input->OnEvent(KeyEvent(key)); }
+    void PressMouseButton(sf::Mouse::Button button) { scene.input->OnEvent(MouseButtonEvent(button)); }
     void PressJoystickButton(unsigned joystick, unsigned button)
     {
-        sf::Event event;
-        event.type = sf::Event::JoystickButtonPressed;
-        event.joystickButton = {joystick, button};
-        scene.input->OnEvent(event);
+        scene.input->OnEvent(JoystickButtonEvent(joystick, button));
     }
-
     void MoveJoystick(unsigned joystick, sf::Joystick::Axis axis, float position)
     {
-        sf::Event event;
-        event.type = sf::Event::JoystickMoved;
-        event.joystickMove = {joystick, axis, position};
-        scene.input->OnEvent(event);
+        scene.input->OnEvent(JoystickMoveEvent(joystick, axis, position));
     }
 
     bool Holds(const std::string& type, const std::vector<std::string>& parameters, bool inverted = false)
@@ -169,9 +145,7 @@ TEST_F(InputTest, KeysHeldCountUntilReleasedOrTheFocusIsLost)
 
     Press(sf::Keyboard::Space);
     PressMouseButton(sf::Mouse::Left);
-    sf::Event lost;
-    lost.type = sf::Event::LostFocus;
-    scene.input->OnEvent(lost);
+    scene.input->OnEvent(PlainEvent(sf::Event::LostFocus));
     EXPECT_FALSE(Holds("KeyPressed", {"Space"}));
     EXPECT_FALSE(Holds("SourisBouton", {"Left"}));
 }

@@ -3,8 +3,7 @@
 
 #include "model/Game.h"
 #include "runtime/ImageManager.h"
-
-#include <SFML/Window/Event.hpp>
+#include "runtime/InputEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +16,7 @@ TEST(RuntimeSceneRunner, KeysHeldAndFullScreenOutliveAChangeOfScene)
     RuntimeSceneRunner runner(window, game, images);
     testing::internal::CaptureStdout();
     runner.LoadScene(0);
-    sf::Event press;
-    press.type = sf::Event::KeyPressed;
-    press.key = {sf::Keyboard::Up, false, false, false, false};
-    runner.GetScene().input->OnEvent(press);
+    runner.GetScene().input->OnEvent(KeyEvent(sf::Keyboard::Up));
     game.fullScreen = true;
 
     runner.LoadScene(1);

@@ -1,52 +1,9 @@
 // The window's input state, fed by its events.
 #include "runtime/InputState.h"
 
-#include <SFML/Window/Event.hpp>
+#include "runtime/InputEvents.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-sf::Event KeyEvent(sf::Keyboard::Key key, bool pressed)
-{
-    sf::Event event;
-    event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    event.key = {key, false, false, false, false};
-    return event;
-}
-
-sf::Event MouseButtonEvent(sf::Mouse::Button button, bool pressed)
-{
-    sf::Event event;
-    event.type = pressed ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
-    event.mouseButton = {button, 0, 0};
-    return event;
-}
-
-sf::Event JoystickButtonEvent(unsigned joystick, unsigned button, bool pressed)
-{
-    sf::Event event;
-    event.type = pressed ? sf::Event::JoystickButtonPressed : sf::Event::JoystickButtonReleased;
-    event.joystickButton = {joystick, button};
-    return event;
-}
-
-sf::Event JoystickMoveEvent(unsigned joystick, sf::Joystick::Axis axis, float position)
-{
-    sf::Event event;
-    event.type = sf::Event::JoystickMoved;
-    event.joystickMove = {joystick, axis, position};
-    return event;
-}
-
-sf::Event PlainEvent(sf::Event::EventType type)
-{
-    sf::Event event;
-    event.type = type;
-    event.joystickConnect = {0};
-    return event;
-}
-} // namespace
 
 TEST(InputState, KeysAndButtonsAreDownFromTheirPressToTheirRelease)
 {
