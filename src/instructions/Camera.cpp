@@ -48,7 +48,7 @@ sf::Vector2f Anticipation(const RuntimeScene& scene, const Object& object, bool 
 }
 
 // Degrees reduced by whole turns into [0, 360); not a number stays so.
-float IntoTurn(double degrees)
+float ReducedToTurn(double degrees)
 {
     const double remainder = std::fmod(degrees, 360.0);
     const float turn = static_cast<float>(remainder < 0 ? remainder + 360 : remainder);
@@ -117,9 +117,9 @@ bool ActFixCamera(RuntimeScene& scene, ObjectsConcerned& objects, const Instruct
     const ObjPtr object = FollowedObject(objects, action);
     if (!object)
         return true;
-    const bool withLayer = action.parameters.size() >= 6;
-    const sf::Vector2f offset = Anticipation(scene, *object, !(withLayer && IsNo(PlainParam(action, 5))));
-    sf::View& camera = withLayer ? CameraToModify(scene, action, 5) : scene.ModLayer("").view;
+    // Without a sixth parameter, P5 reads as empty: the base layer, with anticipation.
+    const sf::Vector2f offset = Anticipation(scene, *object, !IsNo(PlainParam(action, 5)));
+    sf::View& camera = CameraToModify(scene, action, 5);
 
     const double x = object->X;
     const double y = object->Y;
@@ -161,7 +161,7 @@ bool ActRotateCamera(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
         return true;
     sf::View& camera = CameraToModify(scene, action, 2);
     if (const auto angle = Modified(camera.getRotation(), sign, NumberParam(action, 0, eval)))
-        camera.setRotation(IntoTurn(*angle));
+        camera.setRotation(ReducedToTurn(*angle));
     return true;
 }
 
