@@ -1,11 +1,8 @@
 // Functions of value tokens: VAL(name[argument]...).
 
 #include "events/ExpressionFunctionsRules.h"
-#include "model/Game.h"
 #include "runtime/Random.h"
 #include "runtime/RuntimeScene.h"
-
-#include <SFML/Graphics/RenderWindow.hpp>
 
 #include <climits>
 #include <ctime>
@@ -28,30 +25,15 @@ long long ReadWholeNumber(const std::string& text)
     return negative ? -value : value;
 }
 
-// A point of the window, in pixels, seen through a layer's camera, as the graphics library maps it.
-sf::Vector2f WindowToScene(const RuntimeScene& scene, const sf::View& view, int pixelX, int pixelY)
-{
-    sf::Vector2f size(800, 600);
-    if (scene.renderWindow)
-        size = sf::Vector2f(scene.renderWindow->getSize());
-    else if (scene.game)
-        size = sf::Vector2f(scene.game->windowWidth, scene.game->windowHeight);
-    const sf::FloatRect ratio = view.getViewport();
-    const sf::FloatRect viewport(ratio.left * size.x, ratio.top * size.y, ratio.width * size.x, ratio.height * size.y);
-    const sf::Vector2f normalized(-1.f + 2.f * (pixelX - viewport.left) / viewport.width,
-                                  1.f - 2.f * (pixelY - viewport.top) / viewport.height);
-    return view.getInverseTransform().transformPoint(normalized);
-}
-
-sf::Vector2f MouseInScene(const ExpCall& call)
-{
-    const sf::View& view = call.scene.GetLayer(call.Argument(0)).view;
-    return WindowToScene(call.scene, view, static_cast<int>(call.scene.mouseX), static_cast<int>(call.scene.mouseY));
-}
-
+// The camera of the layer named by the first argument.
 const sf::View& Camera(const ExpCall& call)
 {
     return call.scene.GetLayer(call.Argument(0)).view;
+}
+
+WorldPoint MouseInScene(const ExpCall& call)
+{
+    return call.scene.MouseInWorld(Camera(call));
 }
 
 // A whole number from 0 to the maximum; a negative maximum gives 0.

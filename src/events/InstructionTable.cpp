@@ -14,6 +14,8 @@ InstructionTable BuildInstructionTable()
     RegisterAppearanceInstructions(table);
     RegisterObjectLifeInstructions(table);
     RegisterVariableInstructions(table);
+    RegisterCameraInstructions(table);
+    RegisterInputInstructions(table);
     RegisterStorageInstructions(table);
     RegisterSoundInstructions(table);
     return table;

@@ -10,6 +10,8 @@ void RegisterPositionInstructions(InstructionTable& table);
 void RegisterAppearanceInstructions(InstructionTable& table);
 void RegisterObjectLifeInstructions(InstructionTable& table);
 void RegisterVariableInstructions(InstructionTable& table);
+void RegisterCameraInstructions(InstructionTable& table);
+void RegisterInputInstructions(InstructionTable& table);
 void RegisterStorageInstructions(InstructionTable& table);
 void RegisterSoundInstructions(InstructionTable& table);
 

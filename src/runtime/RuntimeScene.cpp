@@ -8,6 +8,7 @@
 #include <SFML/Window/Mouse.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 Layer RuntimeScene::badLayer;
@@ -22,9 +23,11 @@ sf::View WholeWindowView(const Game* game)
 }
 } // namespace
 
-RuntimeScene::RuntimeScene(sf::RenderWindow* renderWindow_, Game* game_)
-    : renderWindow(renderWindow_), game(game_), soundManager(SoundManager::GetInstance())
+RuntimeScene::RuntimeScene(sf::RenderWindow* renderWindow_, Game* game_, std::shared_ptr<InputState> input_)
+    : renderWindow(renderWindow_), game(game_), soundManager(SoundManager::GetInstance()),
+      input(input_ ? std::move(input_) : std::make_shared<InputState>())
 {
+    input->cursorVisible = true;
     if (renderWindow)
         renderWindow->setMouseCursorVisible(true);
     // The scene's single unnamed layer shows the whole window until a scene is loaded.
@@ -53,6 +56,7 @@ void RuntimeScene::CopyRuntimeState(const RuntimeScene& other)
     renderWindow = other.renderWindow;
     game = other.game;
     soundManager = other.soundManager;
+    input = other.input;
     running = other.running;
     variables = other.variables;
     texts = other.texts;
@@ -94,8 +98,11 @@ void RuntimeScene::ManageRenderTargetEvents()
         return;
     sf::Event event;
     while (renderWindow->pollEvent(event))
+    {
+        input->OnEvent(event);
         if (event.type == sf::Event::Closed)
             running = false;
+    }
 }
 
 void RuntimeScene::UpdateMousePos()
@@ -105,6 +112,20 @@ void RuntimeScene::UpdateMousePos()
     const sf::Vector2i position = sf::Mouse::getPosition(*renderWindow);
     mouseX = static_cast<float>(position.x);
     mouseY = static_cast<float>(position.y);
+}
+
+sf::Vector2u RuntimeScene::WindowSize() const
+{
+    if (renderWindow)
+        return renderWindow->getSize();
+    if (game)
+        return sf::Vector2u(std::max(game->windowWidth, 0), std::max(game->windowHeight, 0));
+    return sf::Vector2u(800, 600);
+}
+
+WorldPoint RuntimeScene::MouseInWorld(const sf::View& camera) const
+{
+    return PixelToWorld(camera, WindowSize(), std::trunc(mouseX), std::trunc(mouseY));
 }
 
 void RuntimeScene::UpdateTime()

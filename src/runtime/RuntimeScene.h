@@ -5,8 +5,10 @@
 #include "model/Scene.h"
 #include "model/Variable.h"
 #include "runtime/FrameClock.h"
+#include "runtime/InputState.h"
 #include "runtime/ManualTimer.h"
 #include "runtime/Text.h"
+#include "runtime/ViewMapping.h"
 
 #include <memory>
 #include <string>
@@ -35,7 +37,9 @@ struct PlanObjet
 class RuntimeScene : public Scene
 {
 public:
-    RuntimeScene(sf::RenderWindow* renderWindow, Game* game);
+    // `input` is the window's input state, shared by the scenes played one after the other in that
+    // window; without one the scene has an input state of its own.
+    RuntimeScene(sf::RenderWindow* renderWindow, Game* game, std::shared_ptr<InputState> input = nullptr);
     RuntimeScene(const RuntimeScene& other);
     RuntimeScene& operator=(const RuntimeScene& other); // instances are copied into new objects
     virtual ~RuntimeScene() = default;
@@ -45,6 +49,7 @@ public:
     // Runs up to `steps` frames; -1 to go on, -2 to end the game, or the index of the next scene.
     int RenderAndStep(unsigned steps);
 
+    // Drains the window's events into the input state; a closed window ends the game.
     void ManageRenderTargetEvents();
     void UpdateMousePos();
     void UpdateTime();
@@ -65,11 +70,18 @@ public:
     void PreprocessScene(const Game& game);
     void PreprocessEventList(const Game& game, std::vector<Event>& list);
 
+    // The size of the window in pixels; the game's window size when the scene has no window.
+    sf::Vector2u WindowSize() const;
+    // The stored mouse position, truncated to whole window pixels, seen through a camera: the
+    // world point drawn under the cursor.
+    WorldPoint MouseInWorld(const sf::View& camera) const;
+
     static Layer badLayer;
 
     sf::RenderWindow* renderWindow; // not owned
     Game* game;                     // not owned
     SoundManager* soundManager;     // the sound manager singleton
+    std::shared_ptr<InputState> input;
     bool running = true;
     std::vector<std::shared_ptr<Object>> objects; // live instances, in creation order
     ListVariable variables;

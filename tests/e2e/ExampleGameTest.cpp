@@ -3,6 +3,7 @@
 #include "model/OpenSaveGame.h"
 #include "player/TestFiles.h"
 #include "runtime/ImageManager.h"
+#include "runtime/InputEvents.h"
 #include "runtime/Music.h"
 #include "runtime/RuntimeScene.h"
 #include "runtime/Son.h"
@@ -52,6 +53,15 @@ protected:
         output = testing::internal::GetCapturedStdout();
     }
 
+    // Plays the frames of the current scene; the code of the last one.
+    int Step(int frames)
+    {
+        int code = -1;
+        for (int frame = 0; frame < frames && code == -1; ++frame)
+            code = scene->RenderAndStep(1);
+        return code;
+    }
+
     double SceneValue(const std::string& name) const
     {
         const Variable* variable = FindVariable(scene->variables, name);
@@ -68,7 +78,6 @@ protected:
     std::vector<std::string> errors;
     std::string output;
 
-private:
     void LoadScene(int index)
     {
         scene = std::make_unique<RuntimeScene>(nullptr, &game);
@@ -77,6 +86,7 @@ private:
         ++scenesLoaded;
     }
 
+private:
     void Observe()
     {
         bestScoreSeen = std::max(bestScoreSeen, SceneValue("score"));
@@ -131,5 +141,44 @@ TEST_F(BreakoutDemo, PlaysItsMusicQuietlyAndItsEffects)
     // The ball has met the top wall or the paddle by now.
     EXPECT_EQ(sounds.GetSoundOnChannel(1)->GetFile(), "bounce.wav");
     EXPECT_LE(sounds.GetSoundOnChannel(1)->GetVolume(), 50);
+}
+
+// The player takes the paddle with the arrow keys or the mouse; left alone for 8 seconds, the game
+// plays itself again; Escape quits. The window's events arrive through the scene's input state.
+TEST_F(BreakoutDemo, ThePlayerTakesThePaddleAndTheDemoComesBack)
+{
+    const auto key = [&](sf::Keyboard::Key code, bool pressed) { scene->input->OnEvent(KeyEvent(code, pressed)); };
+    testing::internal::CaptureStdout();
+    OpenSaveGame(game).OpenFromString(ReadFile(folder / "game.xml"));
+    images.LoadImagesFromFile(game);
+    LoadScene(0);
+    Step(1);
+    EXPECT_FALSE(scene->input->cursorVisible);
+    const Object& paddle = **std::find_if(scene->objects.begin(), scene->objects.end(),
+                                          [](const auto& object) { return object->GetName() == "Paddle"; });
+    const Object& ball = **std::find_if(scene->objects.begin(), scene->objects.end(),
+                                        [](const auto& object) { return object->GetName() == "Ball"; });
+
+    key(sf::Keyboard::Right, true);
+    Step(120);
+    EXPECT_EQ(paddle.X, 560); // held against the right wall, whatever the ball does
+    key(sf::Keyboard::Right, false);
+    key(sf::Keyboard::Left, true);
+    Step(120);
+    EXPECT_EQ(paddle.X, 0);
+    key(sf::Keyboard::Left, false);
+
+    scene->mouseX = 300;
+    Step(1);
+    EXPECT_EQ(paddle.X, 260); // centred under the mouse
+    Step(60 * 7);
+    EXPECT_EQ(paddle.X, 260); // still the player's
+
+    Step(60 * 2);
+    EXPECT_NEAR(paddle.X, ball.X - 32, 28 + 10); // the demo follows the ball again
+
+    key(sf::Keyboard::Escape, true);
+    EXPECT_EQ(Step(1), -2);
+    testing::internal::GetCapturedStdout();
 }
 } // namespace

@@ -11,10 +11,12 @@
 
 inline const std::string hello = std::string(ORVANE_SOURCE_DIR) + "/examples/hello";
 
+// A condition or action; `inverted` only means something to a condition.
 inline std::string InstructionXml(const std::string& kind, const std::string& type,
-                                  const std::vector<std::string>& parameters)
+                                  const std::vector<std::string>& parameters, bool inverted = false)
 {
-    std::string xml = "<" + kind + "><Type value=\"" + type + "\" Contraire=\"false\" />";
+    std::string xml =
+        "<" + kind + "><Type value=\"" + type + "\" Contraire=\"" + (inverted ? "true" : "false") + "\" />";
     for (const std::string& parameter : parameters)
         xml += "<Parametre value=\"" + parameter + "\" />";
     return xml + "</" + kind + ">";

@@ -80,7 +80,12 @@ TEST_F(RenderAndStep, PlainStepsDrawTidyAndAdvanceTime)
     EXPECT_FLOAT_EQ(scene.timeFromStart, 0.15f);
 }
 
-TEST_F(RenderAndStep, MousePositionIsReadInWindowPixels)
+// Moves the display's one pointer: takes turns with the other tests that use it.
+class DesktopRenderAndStep : public RenderAndStep
+{
+};
+
+TEST_F(DesktopRenderAndStep, MousePositionIsReadInWindowPixels)
 {
     Load();
     sf::Mouse::setPosition(sf::Vector2i(5, 7), window);
