@@ -2,6 +2,7 @@
 
 #include "player/RessourcesLoader.h"
 #include "runtime/DefaultFont.h"
+#include "runtime/Text.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -25,15 +26,6 @@ void DrawImage(sf::RenderWindow& window, const LoadingScreen& settings)
         return;
     texture.setSmooth(settings.smooth);
     window.draw(sf::Sprite(texture));
-}
-
-// Game texts are Latin-1 bytes, each byte one code point.
-sf::String FromLatin1(const std::string& text)
-{
-    std::basic_string<sf::Uint32> codePoints;
-    for (const char byte : text)
-        codePoints += static_cast<unsigned char>(byte);
-    return sf::String(codePoints);
 }
 
 void DrawText(sf::RenderWindow& window, const LoadingScreen& settings)

@@ -2,6 +2,15 @@
 
 #include "runtime/FontManager.h"
 
+sf::String FromLatin1(const std::string& text)
+{
+    std::basic_string<sf::Uint32> characters;
+    characters.reserve(text.size());
+    for (const char byte : text)
+        characters += static_cast<unsigned char>(byte);
+    return sf::String(characters);
+}
+
 void Text::Draw(sf::RenderTarget& target)
 {
     // Texts name their font; the manager loads it the first time it is asked for.

@@ -6,6 +6,9 @@
 
 #include <string>
 
+// Game texts are Latin-1: each byte is one character.
+sf::String FromLatin1(const std::string& text);
+
 // A text queued for the current frame on a named layer; dropped once the frame is drawn.
 class Text
 {
