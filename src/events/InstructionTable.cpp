@@ -15,6 +15,7 @@ InstructionTable BuildInstructionTable()
     RegisterObjectLifeInstructions(table);
     RegisterVariableInstructions(table);
     RegisterStorageInstructions(table);
+    RegisterTextDialogNetworkInstructions(table);
     return table;
 }
 }

@@ -11,5 +11,6 @@ void RegisterAppearanceInstructions(InstructionTable& table);
 void RegisterObjectLifeInstructions(InstructionTable& table);
 void RegisterVariableInstructions(InstructionTable& table);
 void RegisterStorageInstructions(InstructionTable& table);
+void RegisterTextDialogNetworkInstructions(InstructionTable& table);
 
 #endif
