@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <gtest/gtest.h>
 // After gtest, whose names Xlib's macros (None, Bool) would replace.
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <cerrno>
@@ -158,6 +159,13 @@ void DialogWatch::GiveUp(void*)
         ADD_FAILURE() << "the dialog was still open";
         window->hide();
     }
+}
+
+Rgb Pixel(Fl_Window& window, int x, int y)
+{
+    window.make_current();
+    const std::unique_ptr<uchar[]> rgb(fl_read_image(nullptr, x, y, 1, 1));
+    return {rgb[0], rgb[1], rgb[2]};
 }
 
 int CentreX(const Fl_Widget& widget)

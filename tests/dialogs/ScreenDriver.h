@@ -8,6 +8,7 @@
 
 #include <FL/Fl_Window.H>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,6 +69,10 @@ private:
 
     std::function<void(Fl_Window&)> act;
 };
+
+// The colour at (x, y) of a shown window, as red, green and blue.
+using Rgb = std::array<int, 3>;
+Rgb Pixel(Fl_Window& window, int x, int y);
 
 // The centre of a widget, in its window.
 int CentreX(const Fl_Widget& widget);
