@@ -1,42 +1,12 @@
 #include "dialogs/Buttons.h"
 
+#include "dialogs/DialogText.h"
 #include "dialogs/Styles.h"
 
 #include <FL/fl_draw.H>
 
-#include <cmath>
-
 namespace nw
 {
-void UseDialogFont()
-{
-    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
-}
-
-int LineHeight()
-{
-    UseDialogFont();
-    return fl_height();
-}
-
-TextExtent MeasureText(const std::string& utf8)
-{
-    UseDialogFont();
-    TextExtent extent{0, 0};
-    std::size_t start = 0;
-    while (true)
-    {
-        const std::size_t end = utf8.find('\n', start);
-        const std::size_t length = (end == std::string::npos ? utf8.size() : end) - start;
-        const int width = static_cast<int>(std::ceil(fl_width(utf8.data() + start, static_cast<int>(length))));
-        extent.w = std::max(extent.w, width);
-        extent.h += fl_height();
-        if (end == std::string::npos)
-            return extent;
-        start = end + 1;
-    }
-}
-
 ColorBox::ColorBox(int x, int y, int w, int h, Rgb colour) : Fl_Box(FL_FLAT_BOX, x, y, w, h, nullptr)
 {
     color(ToFlColor(colour));

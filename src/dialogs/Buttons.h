@@ -2,7 +2,7 @@
 #define ORVANE_DIALOGS_BUTTONS_H
 
 // The plain widgets of the dialog windows: coloured panels, push buttons (BtStyle) and toggle
-// buttons (TBtStyle), with the text metrics their sizes follow.
+// buttons (TBtStyle).
 
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
@@ -13,18 +13,11 @@ namespace nw
 {
 struct Rgb;
 
-struct TextExtent
+// A widget callback that runs a handler of the widget's owner, given as the callback's data.
+template <typename Owner, void (Owner::*handler)()> void CallHandler(Fl_Widget*, void* owner)
 {
-    int w, h;
-};
-
-// Size of a text in the dialogs' font: the widest line by the number of lines (an empty text is
-// one empty line). Needs the display.
-TextExtent MeasureText(const std::string& utf8);
-// Height of one line of the dialogs' font.
-int LineHeight();
-// Selects the dialogs' font for measuring and drawing.
-void UseDialogFont();
+    (static_cast<Owner*>(owner)->*handler)();
+}
 
 // A rectangle filled with one colour.
 class ColorBox : public Fl_Box

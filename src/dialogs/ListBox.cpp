@@ -1,6 +1,6 @@
 #include "dialogs/ListBox.h"
 
-#include "dialogs/Buttons.h"
+#include "dialogs/DialogText.h"
 #include "dialogs/ScrollBar.h"
 #include "dialogs/Styles.h"
 
@@ -17,14 +17,6 @@ constexpr int frame = 2;      // scrollRegionStyle's border
 constexpr int wheelRows = 3;  // rows moved by one notch of the mouse wheel
 constexpr int textIndent = 2; // between the frame and a name
 
-std::string Shown(const std::string& name)
-{
-    std::string shown = name;
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return shown;
-}
 } // namespace
 
 ListBox::ListBox(int x, int y, int w, int h) : Fl_Group(x, y, w, h)
@@ -114,7 +106,7 @@ void ListBox::draw()
         if (row == selected)
             DrawSelectedRow(textX, top, TextWidth(), rowHeight, active_r());
         fl_color(FL_BLACK);
-        const std::string shown = Shown(items[row]);
+        const std::string shown = Printable(items[row]);
         fl_draw(shown.c_str(), textX + textIndent, top + 1 + fl_height() - fl_descent());
     }
     fl_pop_clip();

@@ -2,6 +2,7 @@
 
 #include "diagnostics/Latin1.h"
 #include "dialogs/Buttons.h"
+#include "dialogs/DialogText.h"
 #include "dialogs/MessageText.h"
 #include "dialogs/Styles.h"
 
@@ -25,16 +26,6 @@ constexpr int narrowestField = 200;
 void Close(Fl_Widget* window, void*)
 {
     window->hide();
-}
-
-template <typename Box, void (Box::*handler)()> void Call(Fl_Widget*, void* box)
-{
-    (static_cast<Box*>(box)->*handler)();
-}
-
-int FieldHeight()
-{
-    return LineHeight() + 8;
 }
 } // namespace
 
@@ -86,7 +77,7 @@ MsgBox::MsgBox(const std::string& title, const std::string& text) : MessageWindo
     SetPanel(w + 10, h + 15);
     ok = new Button(0, h + 24, "Ok");
     ok->position(OkLeft(w, ok->w()), ok->y());
-    ok->callback(Call<MsgBox, &MsgBox::on_button_clicked>, this);
+    ok->callback(CallHandler<MsgBox, &MsgBox::on_button_clicked>, this);
     Finish(Of(*message), Of(*ok));
 }
 
@@ -103,9 +94,9 @@ YesNoMsgBox::YesNoMsgBox(const std::string& title, const std::string& text, std:
     SetPanel(width + 10, h + 15);
     yes = new Button(0, h + 24, "Oui");
     yes->position(width / 2 - yes->w() - 5, yes->y());
-    yes->callback(Call<YesNoMsgBox, &YesNoMsgBox::on_button_yes_clicked>, this);
+    yes->callback(CallHandler<YesNoMsgBox, &YesNoMsgBox::on_button_yes_clicked>, this);
     no = new Button(width / 2 + 5, h + 24, "Non");
-    no->callback(Call<YesNoMsgBox, &YesNoMsgBox::on_button_no_clicked>, this);
+    no->callback(CallHandler<YesNoMsgBox, &YesNoMsgBox::on_button_no_clicked>, this);
     Finish({5, 5, width, h}, Of(*yes));
 }
 
@@ -128,10 +119,10 @@ TextInput::TextInput(const std::string& title, const std::string& text, std::str
     const int h = message->h();
     const int width = std::max(w, narrowestField + 5);
     SetPanel(width + 10, h + 65);
-    field = new Fl_Input(5, h + 20, width - 5, FieldHeight());
+    field = new Fl_Input(5, h + 20, width - 5, TextFieldHeight());
     ok = new Button(0, h + 74, "Ok");
     ok->position(OkLeft(w, ok->w()), ok->y());
-    ok->callback(Call<TextInput, &TextInput::on_button_clicked>, this);
+    ok->callback(CallHandler<TextInput, &TextInput::on_button_clicked>, this);
     Finish({5, 5, width, h}, Of(*ok));
 }
 

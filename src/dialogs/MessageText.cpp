@@ -1,6 +1,6 @@
 #include "dialogs/MessageText.h"
 
-#include "dialogs/Buttons.h"
+#include "dialogs/DialogText.h"
 #include "dialogs/ScrollBar.h"
 
 #include <FL/Fl.H>

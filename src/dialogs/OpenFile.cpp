@@ -2,6 +2,7 @@
 
 #include "diagnostics/Latin1.h"
 #include "dialogs/Buttons.h"
+#include "dialogs/DialogText.h"
 #include "dialogs/FolderListing.h"
 #include "dialogs/ListBox.h"
 #include "dialogs/MessageText.h"
@@ -21,21 +22,6 @@ constexpr int initialHeight = 300;
 constexpr int smallestWidth = 200;
 constexpr int smallestHeight = 150;
 
-template <void (OpenFile::*handler)()> void Call(Fl_Widget*, void* chooser)
-{
-    (static_cast<OpenFile*>(chooser)->*handler)();
-}
-
-// A folder name as a caption: control characters show as "?".
-std::string Caption(const std::string& name)
-{
-    std::string caption = name;
-    for (char& c : caption)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return caption;
-}
-
 // The non-empty components of a path, separated by "/" or "\".
 std::vector<std::string> Components(const std::string& fullPath)
 {
@@ -53,10 +39,6 @@ std::vector<std::string> Components(const std::string& fullPath)
     return components;
 }
 
-int FieldHeight()
-{
-    return LineHeight() + 8;
-}
 } // namespace
 
 OpenFile::OpenFile(const std::string& title, bool fileNameField, std::string& answer)
@@ -65,10 +47,10 @@ OpenFile::OpenFile(const std::string& title, bool fileNameField, std::string& an
     RegisterStyles();
     copy_label(Latin1ToUtf8(title).c_str());
     color(ToFlColor(windowColour));
-    callback(Call<&OpenFile::on_cancel_click>, this);
+    callback(CallHandler<OpenFile, &OpenFile::on_cancel_click>, this);
 
     root = new ToggleButton(5, 5, rootName);
-    root->callback(Call<&OpenFile::on_root_click>, this);
+    root->callback(CallHandler<OpenFile, &OpenFile::on_root_click>, this);
     dirsLabel = new MessageText(0, 0, "Directories:");
     filesLabel = new MessageText(0, 0, "Files:");
     fileLabel = new MessageText(0, 0, "File: ");
@@ -77,11 +59,11 @@ OpenFile::OpenFile(const std::string& title, bool fileNameField, std::string& an
     files = new ListBox(0, 0, 1, 1);
     files->onClick = [this](int index) { on_files_click(index); };
     files->onDoubleClick = [this](int index) { on_files_double_click(index); };
-    fileName = new Fl_Input(0, 0, 1, FieldHeight());
+    fileName = new Fl_Input(0, 0, 1, TextFieldHeight());
     ok = new Button(0, 0, "Ok");
-    ok->callback(Call<&OpenFile::on_open_click>, this);
+    ok->callback(CallHandler<OpenFile, &OpenFile::on_open_click>, this);
     cancel = new Button(0, 0, "Cancel");
-    cancel->callback(Call<&OpenFile::on_cancel_click>, this);
+    cancel->callback(CallHandler<OpenFile, &OpenFile::on_cancel_click>, this);
     if (!fileNameField)
     {
         fileLabel->hide();
@@ -111,7 +93,7 @@ void OpenFile::set_sizes()
     const int width = w();
     const int top = root->y() + root->h() + 5;
     const int listTop = top + dirsLabel->h();
-    const int listHeight = std::max(0, h() - listTop - cancel->h() - FieldHeight() - 10);
+    const int listHeight = std::max(0, h() - listTop - cancel->h() - TextFieldHeight() - 10);
     const int half = width / 2;
     dirsLabel->position(0, top);
     dirs->resize(0, listTop, half, listHeight);
@@ -120,7 +102,7 @@ void OpenFile::set_sizes()
     const int listBottom = listTop + listHeight;
     fileLabel->position(half, listBottom + 8);
     const int fieldLeft = half + fileLabel->w();
-    fileName->resize(fieldLeft, listBottom + 5, std::max(1, width - 5 - fieldLeft), FieldHeight());
+    fileName->resize(fieldLeft, listBottom + 5, std::max(1, width - 5 - fieldLeft), TextFieldHeight());
     ok->position(width - ok->w() - 25, fileName->y() + fileName->h() + 5);
     cancel->position(ok->x() - 5 - cancel->w(), ok->y());
     redraw();
@@ -202,7 +184,7 @@ void OpenFile::RemovePathButtonsAfter(int index)
 void OpenFile::AddPathButton(const std::string& name)
 {
     const Fl_Widget& last = pathButtons.empty() ? static_cast<Fl_Widget&>(*root) : *pathButtons.back();
-    auto* button = new ToggleButton(last.x() + last.w() + 5, root->y(), Caption(name));
+    auto* button = new ToggleButton(last.x() + last.w() + 5, root->y(), Printable(name));
     button->callback(PathButtonClicked, this);
     add(button);
     pathButtons.push_back(button);

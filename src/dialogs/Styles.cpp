@@ -4,6 +4,8 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace nw
 {
@@ -37,34 +39,36 @@ void Sunken(int x, int y, int w, int h)
     Frame(x, y, w, h, shadow, white);
 }
 
-void ButtonUp(int x, int y, int w, int h, Fl_Color)
+// The looks made of a gradient and a one-pixel border, raised at rest and sunken while pressed.
+struct BevelStyle
 {
-    DrawGradient(x, y, w, h, {241, 241, 241}, {210, 210, 210});
-    Raised(x, y, w, h);
+    Fl_Boxtype type;
+    Rgb top;
+    Rgb bottom;
+    bool raised;
+};
+
+constexpr BevelStyle bevels[] = {
+    {btUpBox, {241, 241, 241}, {210, 210, 210}, true},       // BtStyle, TBtStyle
+    {btDownBox, {233, 241, 246}, {197, 220, 232}, false},    // pressed or checked
+    {arrowUpBox, {242, 242, 242}, {199, 199, 203}, true},    // arrowBtStyle
+    {arrowDownBox, {232, 246, 253}, {164, 213, 239}, false}, // pressed
+    {sliderBox, {210, 210, 210}, {241, 241, 241}, true},     // scrollStyle's slider
+};
+
+template <std::size_t index> void DrawBevel(int x, int y, int w, int h, Fl_Color)
+{
+    const BevelStyle& style = bevels[index];
+    DrawGradient(x, y, w, h, style.top, style.bottom);
+    if (style.raised)
+        Raised(x, y, w, h);
+    else
+        Sunken(x, y, w, h);
 }
 
-void ButtonDown(int x, int y, int w, int h, Fl_Color)
+template <std::size_t... indices> void RegisterBevels(std::index_sequence<indices...>)
 {
-    DrawGradient(x, y, w, h, {233, 241, 246}, {197, 220, 232});
-    Sunken(x, y, w, h);
-}
-
-void ArrowUp(int x, int y, int w, int h, Fl_Color)
-{
-    DrawGradient(x, y, w, h, {242, 242, 242}, {199, 199, 203});
-    Raised(x, y, w, h);
-}
-
-void ArrowDown(int x, int y, int w, int h, Fl_Color)
-{
-    DrawGradient(x, y, w, h, {232, 246, 253}, {164, 213, 239});
-    Sunken(x, y, w, h);
-}
-
-void Slider(int x, int y, int w, int h, Fl_Color)
-{
-    DrawGradient(x, y, w, h, {210, 210, 210}, {241, 241, 241});
-    Raised(x, y, w, h);
+    (Fl::set_boxtype(bevels[indices].type, DrawBevel<indices>, 1, 1, 2, 2), ...);
 }
 
 // Two pixels deep: an outer and an inner sunken frame.
@@ -94,11 +98,7 @@ void RegisterStyles()
     if (registered)
         return;
     registered = true;
-    Fl::set_boxtype(btUpBox, ButtonUp, 1, 1, 2, 2);
-    Fl::set_boxtype(btDownBox, ButtonDown, 1, 1, 2, 2);
-    Fl::set_boxtype(arrowUpBox, ArrowUp, 1, 1, 2, 2);
-    Fl::set_boxtype(arrowDownBox, ArrowDown, 1, 1, 2, 2);
-    Fl::set_boxtype(sliderBox, Slider, 1, 1, 2, 2);
+    RegisterBevels(std::make_index_sequence<std::size(bevels)>());
     Fl::set_boxtype(scrollRegionBox, ScrollRegion, 2, 2, 4, 4);
     Fl::set_boxtype(listBox, ListBackground, 2, 2, 4, 4);
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/Buttons.h"
 #include "dialogs/DialogLoop.h"
+#include "dialogs/DialogText.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/MessageText.h"
 
