@@ -97,6 +97,8 @@ MessageText::MessageText(int x, int y, const std::string& utf8, int maxWidth, in
             c = ' ';
     LayOut(shown, maxWidth, maxHeight);
     end();
+    // Moved as a whole: the scroll bar keeps its place beside the text.
+    resizable(nullptr);
 }
 
 void MessageText::LayOut(const std::string& utf8, int maxWidth, int maxHeight)
