@@ -36,3 +36,38 @@ std::string Latin1ToUtf8(const std::string& text)
     }
     return result;
 }
+
+namespace
+{
+// The length of the well-formed UTF-8 sequence starting at `at`, or 0.
+std::size_t SequenceLength(const std::string& text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+} // namespace
+
+std::string Utf8TextToLatin1(const std::string& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const std::size_t length = static_cast<unsigned char>(text[i]) < 0x80 ? 0 : SequenceLength(text, i);
+        if (length == 0)
+            result += text[i++];
+        else
+        {
+            const auto lead = static_cast<unsigned char>(text[i]);
+            result += length == 2 && lead <= 0xC3 ? Utf8ToLatin1(text.data() + i, 2) : std::string("?");
+            i += length;
+        }
+    }
+    return result;
+}

@@ -9,8 +9,11 @@
 //     EcrireLog("Erreur reportée"_latin1, message);
 std::string Utf8ToLatin1(const char* text, std::size_t length);
 
-// The other way, for texts shown outside the player (terminals and file names expect UTF-8).
+// Game texts shown by toolkits that expect UTF-8 (the dialog windows), and texts typed there
+// brought back to the game's Latin-1: a character beyond Latin-1 becomes "?", and a byte that
+// starts no valid UTF-8 sequence is taken as the Latin-1 character it already is.
 std::string Latin1ToUtf8(const std::string& text);
+std::string Utf8TextToLatin1(const std::string& text);
 
 inline std::string operator""_latin1(const char* text, std::size_t length)
 {

@@ -18,6 +18,7 @@ InstructionTable BuildInstructionTable()
     RegisterInputInstructions(table);
     RegisterStorageInstructions(table);
     RegisterSoundInstructions(table);
+    RegisterTextDialogNetworkInstructions(table);
     return table;
 }
 }

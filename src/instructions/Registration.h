@@ -14,5 +14,6 @@ void RegisterCameraInstructions(InstructionTable& table);
 void RegisterInputInstructions(InstructionTable& table);
 void RegisterStorageInstructions(InstructionTable& table);
 void RegisterSoundInstructions(InstructionTable& table);
+void RegisterTextDialogNetworkInstructions(InstructionTable& table);
 
 #endif

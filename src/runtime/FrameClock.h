@@ -3,20 +3,26 @@
 
 #include <SFML/System/Clock.hpp>
 
-// Measures how long each frame took: the time between two calls of NextFrame. Tests fix the
-// duration so that every time-based rule can be checked with exact values.
+// Measures how long each frame took: the time between two calls of NextFrame. Actions that block
+// the frame (dialogs) measure themselves on the same clock with Now. Tests fix the frame duration,
+// or move the time by hand, so that every time-based rule can be checked with exact values.
 class FrameClock
 {
 public:
     // Seconds since the previous call (or since the last Restart), then starts the next frame.
     float NextFrame()
     {
-        const float measured = clock.restart().asSeconds();
+        const double now = Now();
+        const auto measured = static_cast<float>(now - frameStart);
+        frameStart = now;
         return fixed ? fixedDuration : measured;
     }
 
     // Starts measuring afresh, so that loading time is not counted as a frame.
-    void Restart() { clock.restart(); }
+    void Restart() { frameStart = Now(); }
+
+    // Seconds since the clock was made.
+    double Now() const { return manual ? manualNow : clock.getElapsedTime().asMicroseconds() / 1e6; }
 
     // Every frame from now on lasts exactly this long.
     void SetFixedFrameDuration(float seconds)
@@ -25,10 +31,22 @@ public:
         fixedDuration = seconds;
     }
 
+    // Moves the time forward by hand; from the first call on, time moves only this way.
+    void Advance(double seconds)
+    {
+        if (!manual)
+            manualNow = Now();
+        manual = true;
+        manualNow += seconds;
+    }
+
 private:
     sf::Clock clock;
+    double frameStart = 0;
     bool fixed = false;
     float fixedDuration = 0;
+    bool manual = false;
+    double manualNow = 0;
 };
 
 #endif
