@@ -18,3 +18,21 @@ std::string Utf8ToLatin1(const char* text, std::size_t length)
     }
     return result;
 }
+
+std::string Latin1ToUtf8(const std::string& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (const char byte : text)
+    {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x80)
+            result += byte;
+        else
+        {
+            result += static_cast<char>(0xC0 | (code >> 6));
+            result += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return result;
+}

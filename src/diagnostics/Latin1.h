@@ -9,6 +9,9 @@
 //     EcrireLog("Erreur reportée"_latin1, message);
 std::string Utf8ToLatin1(const char* text, std::size_t length);
 
+// The other way, for texts shown outside the player (terminals and file names expect UTF-8).
+std::string Latin1ToUtf8(const std::string& text);
+
 inline std::string operator""_latin1(const char* text, std::size_t length)
 {
     return Utf8ToLatin1(text, length);

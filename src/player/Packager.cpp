@@ -1,5 +1,6 @@
 #include "player/Packager.h"
 
+#include "diagnostics/Latin1.h"
 #include "player/DatFile.h"
 #include "player/GameDescriptionCodec.h"
 #include "player/StartUp.h"
@@ -49,24 +50,6 @@ bool WriteWholeFile(const fs::path& path, const std::string& bytes)
         done += static_cast<std::size_t>(written);
     }
     return ::close(fd) == 0 && done == bytes.size();
-}
-
-// The codec's reasons are the player's French Latin-1 texts; the terminal expects UTF-8.
-std::string Latin1ToUtf8(const std::string& text)
-{
-    std::string result;
-    for (const char byte : text)
-    {
-        const auto code = static_cast<unsigned char>(byte);
-        if (code < 0x80)
-            result += byte;
-        else
-        {
-            result += static_cast<char>(0xC0 | (code >> 6));
-            result += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return result;
 }
 
 bool IsOutputFile(const fs::path& file, const std::string& outputFileName)
@@ -177,6 +160,7 @@ bool ExtractedBytes(DatFile& package, const std::string& entryName, std::string&
     std::ostringstream notices;
     if (DecodeGameDescription(encoded, bytes, reason, notices))
         return true;
+    // The codec's reasons are the player's French Latin-1 texts; the terminal expects UTF-8.
     error = "cannot decode the entry src: " + Latin1ToUtf8(reason);
     return false;
 }
