@@ -60,7 +60,8 @@ bool IsOutputFile(const fs::path& file, const std::string& outputFileName)
 
 bool IsHidden(const fs::path& path)
 {
-    return path.filename().string().front() == '.';
+    const std::string name = path.filename().string();
+    return !name.empty() && name[0] == '.';
 }
 
 // Why a file of the folder is left out of the package; empty when it goes in. Folders are walked,

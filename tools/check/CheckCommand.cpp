@@ -2,7 +2,7 @@
 
 #include "check/Catalogue.h"
 #include "check/Checker.h"
-#include "diagnostics/Version.h"
+#include "check/ToolCommand.h"
 
 #include <exception>
 #include <iostream>
@@ -31,20 +31,11 @@ int Check(const std::string& path, bool warningsAreErrors, std::ostream& out)
 
 int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    const std::string only = arguments.size() == 1 ? arguments[0] : "";
-    if (only == "--help" || only == "-h")
-    {
-        PrintUsage(out);
+    if (AnswerHelpOrVersion(arguments, "orvane-check", PrintUsage, out))
         return 0;
-    }
-    if (only == "--version")
-    {
-        out << "orvane-check " << VersionWrapper::FullString() << '\n';
-        return 0;
-    }
     try
     {
-        if (only == "--catalogue")
+        if (arguments.size() == 1 && arguments[0] == "--catalogue")
         {
             out << InstructionCatalogue();
             return 0;

@@ -1,7 +1,7 @@
 #include "PackCommand.h"
 
 #include "check/Checker.h"
-#include "diagnostics/Version.h"
+#include "check/ToolCommand.h"
 #include "player/Packager.h"
 
 #include <exception>
@@ -131,17 +131,8 @@ int Run(const Command& command, std::ostream& out, std::ostream& err)
 
 int RunPackCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    const std::string only = arguments.size() == 1 ? arguments[0] : "";
-    if (only == "--help" || only == "-h")
-    {
-        PrintUsage(out);
+    if (AnswerHelpOrVersion(arguments, "orvane-pack", PrintUsage, out))
         return 0;
-    }
-    if (only == "--version")
-    {
-        out << "orvane-pack " << VersionWrapper::FullString() << '\n';
-        return 0;
-    }
     Command command;
     if (!Parse(arguments, command))
     {
