@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Finding& finding : CheckGameDescription(xml, "game.xml", exists))
     {
         const std::string line = FormatFinding(finding);
-        if (finding.file != "game.xml" || finding.line < 0 || finding.message.empty() ||
-            line.rfind("game.xml", 0) != 0)
+        if (finding.file != "game.xml" || finding.line < 0 || finding.message.empty() || line.rfind("game.xml", 0) != 0)
             std::abort();
     }
     return 0;
