@@ -2,6 +2,7 @@
 // variable texts.
 
 #include "events/Evaluateur.h"
+#include "events/EvaluateurTokens.h"
 
 #include "events/ObjectsConcerned.h"
 #include "events/VariableChange.h"
@@ -74,6 +75,18 @@ std::string VariableText(const ListVariable& list, const std::string& name)
     return variable ? variable->Gettexte() : "";
 }
 } // namespace
+
+std::vector<std::string> CalculatedSegments(const std::string& text)
+{
+    std::vector<std::string> segments;
+    ReplaceSegments(text, "CAL\"", '"', true,
+                    [&](const std::string& formula)
+                    {
+                        segments.push_back(formula);
+                        return std::string();
+                    });
+    return segments;
+}
 
 std::string Evaluateur::EvalTxt(const OVExpression& expression, const std::shared_ptr<Object>& object1,
                                 const std::shared_ptr<Object>& object2) const

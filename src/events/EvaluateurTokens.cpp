@@ -1,9 +1,10 @@
 // Cutting an expression into calls: VAL(function[argument]...), VAL(variable[]), GBL(variable[]),
 // OBJ(object[function][argument]...), OBJ(object[variable]), and the constant text around them.
 
-#include "events/Evaluateur.h"
+#include "events/EvaluateurTokens.h"
 
 #include "diagnostics/Log.h"
+#include "events/Evaluateur.h"
 #include "model/OVExpression.h"
 
 namespace
@@ -12,28 +13,25 @@ namespace
 struct TokenKind
 {
     const char* opening;
+    ExpressionPiece::Kind kind;
     const char* malformed;
     const char* noName;
     const char* unterminated;
 };
 
-const TokenKind objectToken{"OBJ(", "Malformed expression : An Object Expression ( OBJ ) is malformed.",
+const TokenKind objectToken{"OBJ(", ExpressionPiece::Kind::Object,
+                            "Malformed expression : An Object Expression ( OBJ ) is malformed.",
                             "Malformed expression : An Object Expression does not have an valid object name.",
                             "Malformed expression : An Object Expression has a parameter not terminated."};
-const TokenKind valueToken{"VAL(", "Malformed expression : A Value Expression ( VAL ) is malformed.",
+const TokenKind valueToken{"VAL(", ExpressionPiece::Kind::Value,
+                           "Malformed expression : A Value Expression ( VAL ) is malformed.",
                            "Malformed expression : A Value Expression does not have a function name.",
                            "Malformed expression : A Value Expression has a parameter not terminated."};
-const TokenKind globalToken{"GBL(", "Malformed expression : A Global Expression ( GBL ) is malformed.",
+const TokenKind globalToken{"GBL(", ExpressionPiece::Kind::Global,
+                            "Malformed expression : A Global Expression ( GBL ) is malformed.",
                             "Malformed expression : A Global Expression does not have a function name.",
                             "Malformed expression : A Global Expression has a parameter not terminated."};
 const TokenKind* const tokenKinds[] = {&objectToken, &valueToken, &globalToken};
-
-// A token read from the text: its name and bracketed arguments.
-struct Token
-{
-    std::string name;
-    std::vector<std::string> arguments;
-};
 
 void AddCall(const OVExpression& expression, ExpressionFunction function, const std::string& object,
              std::vector<std::string> arguments)
@@ -43,44 +41,31 @@ void AddCall(const OVExpression& expression, ExpressionFunction function, const 
     expression.callArguments.push_back(std::move(arguments));
 }
 
-void AddConstantFunctionCall(const OVExpression& expression, const std::string& text)
-{
-    AddCall(expression, ExpConstantText, "", {text});
-}
-
-// Reads the token starting at `start`; false, with the kind's message, when it is malformed.
+// Reads the token starting at `start`; the kind's message when it is malformed, else none.
 // call = the text up to the first ")"; name = up to the first "[" when it lies in call, else all of
 // call; then each "[...]" of call is an argument.
-bool ReadToken(const std::string& text, std::size_t start, const TokenKind& kind, Token& token, std::size_t& end)
+const char* ReadToken(const std::string& text, std::size_t start, const TokenKind& kind, ExpressionPiece& token,
+                      std::size_t& end)
 {
     const std::size_t closing = text.find(')', start);
     if (closing == std::string::npos)
-    {
-        LogLine(kind.malformed);
-        return false;
-    }
+        return kind.malformed;
     const std::size_t nameStart = start + 4;
     const std::size_t bracket = text.find('[', nameStart);
     const std::size_t nameEnd = bracket < closing ? bracket : closing + 1;
-    token.name = text.substr(nameStart, nameEnd - nameStart);
-    if (token.name.empty())
-    {
-        LogLine(kind.noName);
-        return false;
-    }
+    token.text = text.substr(nameStart, nameEnd - nameStart);
+    if (token.text.empty())
+        return kind.noName;
     for (std::size_t open = bracket; open < closing; open = text.find('[', open))
     {
         const std::size_t close = text.find(']', open);
         if (close > closing)
-        {
-            LogLine(kind.unterminated);
-            return false;
-        }
+            return kind.unterminated;
         token.arguments.push_back(text.substr(open + 1, close - open - 1));
         open = close + 1;
     }
     end = closing + 1;
-    return true;
+    return nullptr;
 }
 
 std::vector<std::string> WithoutFirst(const std::vector<std::string>& arguments)
@@ -88,43 +73,58 @@ std::vector<std::string> WithoutFirst(const std::vector<std::string>& arguments)
     return std::vector<std::string>(arguments.begin() + 1, arguments.end());
 }
 
-void AddFunctionCall(const OVExpression& expression, const Token& token)
+void AddFunctionCall(const OVExpression& expression, const ExpressionPiece& token)
 {
     const ExpTable& table = GetExpBuiltinTable();
-    const auto found = table.find(token.name);
+    const auto found = table.find(token.text);
     if (found != table.end())
         AddCall(expression, found->second, "", token.arguments);
     else
-        AddCall(expression, ExpGetVariableValue, "", {token.name});
+        AddCall(expression, ExpGetVariableValue, "", {token.text});
 }
 
-void AddGlobalFunctionCall(const OVExpression& expression, const Token& token)
+void AddGlobalFunctionCall(const OVExpression& expression, const ExpressionPiece& token)
 {
-    AddCall(expression, ExpGetGlobalVariableValue, "", {token.name});
+    AddCall(expression, ExpGetGlobalVariableValue, "", {token.text});
 }
 
 // Without any bracketed argument the token makes no call.
-void AddObjectFunctionCall(const OVExpression& expression, const Token& token)
+void AddObjectFunctionCall(const OVExpression& expression, const ExpressionPiece& token)
 {
     if (token.arguments.empty())
         return;
     const ExpTable& table = GetExpObjectBuiltinTable();
     const auto found = table.find(token.arguments[0]);
     if (found != table.end())
-        AddCall(expression, found->second, token.name, WithoutFirst(token.arguments));
+        AddCall(expression, found->second, token.text, WithoutFirst(token.arguments));
     else
-        AddCall(expression, ExpGetObjectVariableValue, token.name, {token.arguments[0]});
+        AddCall(expression, ExpGetObjectVariableValue, token.text, {token.arguments[0]});
+}
+
+void AddCalls(const OVExpression& expression, const ExpressionPiece& piece)
+{
+    switch (piece.kind)
+    {
+    case ExpressionPiece::Kind::Constant:
+        return AddCall(expression, ExpConstantText, "", {piece.text});
+    case ExpressionPiece::Kind::Object:
+        return AddObjectFunctionCall(expression, piece);
+    case ExpressionPiece::Kind::Value:
+        return AddFunctionCall(expression, piece);
+    case ExpressionPiece::Kind::Global:
+        return AddGlobalFunctionCall(expression, piece);
+    }
+}
+
+void AddConstant(CutExpression& cut, const std::string& text, std::size_t from, std::size_t to)
+{
+    cut.pieces.push_back({ExpressionPiece::Kind::Constant, from, text.substr(from, to - from), {}});
 }
 } // namespace
 
-void Evaluateur::PreprocessExpression(const OVExpression& expression) const
+CutExpression CutExpressionText(const std::string& text)
 {
-    expression.callFunctions.clear();
-    expression.callObjects.clear();
-    expression.callArguments.clear();
-    expression.formulaCache.reset();
-
-    const std::string& text = expression.GetPlainString();
+    CutExpression cut;
     std::size_t position = 0;
     // Where each kind of token occurs next; searched again only once passed, so that long texts
     // are cut in one sweep.
@@ -145,22 +145,33 @@ void Evaluateur::PreprocessExpression(const OVExpression& expression) const
         if (start == std::string::npos)
             break;
         if (start > position)
-            AddConstantFunctionCall(expression, text.substr(position, start - position));
+            AddConstant(cut, text, position, start);
 
-        Token token;
-        if (!ReadToken(text, start, *tokenKinds[first], token, position))
+        ExpressionPiece token{tokenKinds[first]->kind, start, "", {}};
+        if (const char* malformed = ReadToken(text, start, *tokenKinds[first], token, position))
         {
-            position = text.size();
-            break;
+            cut.malformed = malformed;
+            cut.malformedAt = start;
+            return cut;
         }
-        if (first == 0)
-            AddObjectFunctionCall(expression, token);
-        else if (first == 1)
-            AddFunctionCall(expression, token);
-        else
-            AddGlobalFunctionCall(expression, token);
+        cut.pieces.push_back(std::move(token));
     }
     if (position < text.size())
-        AddConstantFunctionCall(expression, text.substr(position));
+        AddConstant(cut, text, position, text.size());
+    return cut;
+}
+
+void Evaluateur::PreprocessExpression(const OVExpression& expression) const
+{
+    expression.callFunctions.clear();
+    expression.callObjects.clear();
+    expression.callArguments.clear();
+    expression.formulaCache.reset();
+
+    const CutExpression cut = CutExpressionText(expression.GetPlainString());
+    for (const ExpressionPiece& piece : cut.pieces)
+        AddCalls(expression, piece);
+    if (!cut.malformed.empty())
+        LogLine(cut.malformed);
     expression.preprocessed = true;
 }

@@ -55,44 +55,77 @@ bool ActModVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const Instructio
     return ModifyText(scene.game->variables, action, eval);
 }
 
-InstructionFlow FlowOf(const std::unordered_map<std::string, InstructionFlow>& flows, const std::string& name)
+InstructionFlow FlowOf(const FlowTable& flows, const std::string& name)
 {
     const auto found = flows.find(name);
-    return found != flows.end() ? found->second : InstructionFlow::None;
+    return found != flows.end() ? found->second.flow : InstructionFlow::None;
 }
-}
+} // namespace
 
 void RegisterExecutorInstructions(InstructionTable& table)
 {
     table.conditions.insert({
-        {"Toujours", CondToujours},
-        {"DepartScene", CondDepartScene},
+        {"Toujours", {CondToujours, "", "Always true."}},
+        {"DepartScene", {CondDepartScene, "", "True during the first frame of the scene only."}},
     });
     table.actions.insert({
-        {"ModVarScene", ActModVarScene},
-        {"ModVarSceneTxt", ActModVarSceneTxt},
-        {"ModVarGlobal", ActModVarGlobal},
-        {"ModVarGlobalTxt", ActModVarGlobalTxt},
+        {"ModVarScene",
+         {ActModVarScene, "plain Variable, number Value, modify Sign",
+          "Changes the scene variable by the sign, creating it when missing."}},
+        {"ModVarSceneTxt",
+         {ActModVarSceneTxt, "plain Variable, text Text, modify Sign",
+          "Sets (\"=\") or appends to (\"+\") the text of the scene variable, creating it when missing."}},
+        {"ModVarGlobal",
+         {ActModVarGlobal, "plain Variable, number Value, modify Sign",
+          "Changes the game variable by the sign, creating it when missing; game variables last across scenes."}},
+        {"ModVarGlobalTxt",
+         {ActModVarGlobalTxt, "plain Variable, text Text, modify Sign",
+          "Sets (\"=\") or appends to (\"+\") the text of the game variable, creating it when missing."}},
     });
+}
+
+const FlowTable& ConditionFlows()
+{
+    static const FlowTable flows = {
+        {"Repeat",
+         {InstructionFlow::Repeat, "number Count",
+          "Runs the conditions after it, then the actions and sub-events, Count times; the event itself then "
+          "counts as false."}},
+        {"ForEach",
+         {InstructionFlow::ForEach, "object Object",
+          "Runs the rest of the event once for each instance of Object, with that instance alone picked."}},
+        {"While",
+         {InstructionFlow::While, "plain Until",
+          "Runs the actions and sub-events, filtered by the conditions after the next one, while the next "
+          "condition holds; \"Faux\" or \"False\" as Until loops while it does not."}},
+    };
+    return flows;
+}
+
+const FlowTable& ActionFlows()
+{
+    static const FlowTable flows = {
+        {"Repeat",
+         {InstructionFlow::Repeat, "number Count",
+          "Runs the actions after it, then the sub-events, Count times; the sub-events then run once more."}},
+        {"ForEach",
+         {InstructionFlow::ForEach, "object Object",
+          "Runs the actions after it, then the sub-events, once for each instance of Object, alone picked."}},
+        {"Quit", {InstructionFlow::Quit, "", "Ends the game once this frame's events stop."}},
+        {"Scene",
+         {InstructionFlow::Scene, "scene Scene",
+          "Plays the scene of that name from the next frame; the events of this frame stop. A name no scene bears "
+          "does nothing."}},
+    };
+    return flows;
 }
 
 InstructionFlow ConditionFlow(const std::string& name)
 {
-    static const std::unordered_map<std::string, InstructionFlow> flows = {
-        {"Repeat", InstructionFlow::Repeat},
-        {"ForEach", InstructionFlow::ForEach},
-        {"While", InstructionFlow::While},
-    };
-    return FlowOf(flows, name);
+    return FlowOf(ConditionFlows(), name);
 }
 
 InstructionFlow ActionFlow(const std::string& name)
 {
-    static const std::unordered_map<std::string, InstructionFlow> flows = {
-        {"Repeat", InstructionFlow::Repeat},
-        {"ForEach", InstructionFlow::ForEach},
-        {"Quit", InstructionFlow::Quit},
-        {"Scene", InstructionFlow::Scene},
-    };
-    return FlowOf(flows, name);
+    return FlowOf(ActionFlows(), name);
 }

@@ -9,8 +9,22 @@
 #include "model/Instruction.h"
 
 #include <string>
+#include <unordered_map>
 
 void RegisterExecutorInstructions(InstructionTable& table);
+
+// A flow instruction, described for the author's tools as the table's rows are.
+struct FlowInfo
+{
+    InstructionFlow flow;
+    const char* parameters;
+    const char* rule;
+};
+using FlowTable = std::unordered_map<std::string, FlowInfo>;
+
+// The flow instructions by name: conditions and actions apart, as in the table.
+const FlowTable& ConditionFlows();
+const FlowTable& ActionFlows();
 
 // The flow instruction a condition or an action name stands for, or InstructionFlow::None.
 InstructionFlow ConditionFlow(const std::string& name);

@@ -34,16 +34,25 @@ ExpTable MakeTable(const std::vector<ExpRow>& rows)
 {
     ExpTable table;
     for (const ExpRow& row : rows)
-        table.emplace(row.name, row.text);
+        for (const char* name : row.names)
+            table.emplace(name, row.text);
     return table;
+}
+
+std::vector<ExpFunctionInfo> Describe(const std::vector<ExpRow>& rows)
+{
+    std::vector<ExpFunctionInfo> described;
+    for (const ExpRow& row : rows)
+        described.push_back({std::vector<std::string>(row.names.begin(), row.names.end()), row.arguments, row.rule});
+    return described;
 }
 
 const std::vector<ExpRow>& VariableFunctionRows()
 {
     static const std::vector<ExpRow> rows = {
-        {"", ExpGetVariableValue, {RealNumber<SceneVariable>, NumberWriting::SixDigits}},
-        {"", ExpGetGlobalVariableValue, {RealNumber<GlobalVariable>, NumberWriting::SixDigits}},
-        {"", ExpGetObjectVariableValue, {RealNumber<ObjectVariable>, NumberWriting::SixDigits}},
+        {{}, ExpGetVariableValue, {RealNumber<SceneVariable>, NumberWriting::SixDigits}, "", ""},
+        {{}, ExpGetGlobalVariableValue, {RealNumber<GlobalVariable>, NumberWriting::SixDigits}, "", ""},
+        {{}, ExpGetObjectVariableValue, {RealNumber<ObjectVariable>, NumberWriting::SixDigits}, "", ""},
     };
     return rows;
 }
@@ -79,6 +88,16 @@ const ExpTable& GetExpObjectBuiltinTable()
 {
     static const ExpTable table = MakeTable(ObjectFunctionRows());
     return table;
+}
+
+std::vector<ExpFunctionInfo> DescribeExpBuiltinTable()
+{
+    return Describe(FreeFunctionRows());
+}
+
+std::vector<ExpFunctionInfo> DescribeExpObjectBuiltinTable()
+{
+    return Describe(ObjectFunctionRows());
 }
 
 NumberForm FindNumberForm(ExpressionFunction function)

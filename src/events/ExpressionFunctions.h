@@ -20,6 +20,19 @@ const ExpTable& GetExpBuiltinTable();
 // Names of object tokens; built once.
 const ExpTable& GetExpObjectBuiltinTable();
 
+// An expression function as the author's tools describe it: every name that calls it, its
+// arguments in the parameter form of the instruction table ("layer Layer?") and its rule.
+struct ExpFunctionInfo
+{
+    std::vector<std::string> names;
+    std::string arguments;
+    std::string rule;
+};
+
+// The functions of each table, one entry per function.
+std::vector<ExpFunctionInfo> DescribeExpBuiltinTable();
+std::vector<ExpFunctionInfo> DescribeExpObjectBuiltinTable();
+
 // The same function returning the number its text reads as, for formulas kept parsed: a NaN means
 // the text is not a plain number and must be used as text.
 using NumberFunction = double (*)(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<Object>& obj1,

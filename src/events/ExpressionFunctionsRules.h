@@ -61,24 +61,28 @@ template <WholeGetter Get> double WholeNumber(EXP_PARAMETERS)
     return static_cast<double>(Get(EXP_CALL));
 }
 
-// One name of a table and the function it calls.
+// One row of a table: the names that call the function (French and English ones alike), the
+// function, and how authors read it: its arguments in the parameter form of the instruction
+// table ("layer Layer?") and its rule.
 struct ExpRow
 {
-    const char* name;
+    std::vector<const char*> names;
     ExpressionFunction text;
     NumberForm number;
+    const char* arguments;
+    const char* rule;
 };
 
 // A row for a function whose number is written with six significant digits.
-template <RealGetter Get> ExpRow Real(const char* name)
+template <RealGetter Get> ExpRow Real(std::vector<const char*> names, const char* arguments, const char* rule)
 {
-    return {name, RealText<Get>, {RealNumber<Get>, NumberWriting::SixDigits}};
+    return {std::move(names), RealText<Get>, {RealNumber<Get>, NumberWriting::SixDigits}, arguments, rule};
 }
 
 // A row for a function whose number is whole and written with all its digits.
-template <WholeGetter Get> ExpRow Whole(const char* name)
+template <WholeGetter Get> ExpRow Whole(std::vector<const char*> names, const char* arguments, const char* rule)
 {
-    return {name, WholeText<Get>, {WholeNumber<Get>, NumberWriting::Whole}};
+    return {std::move(names), WholeText<Get>, {WholeNumber<Get>, NumberWriting::Whole}, arguments, rule};
 }
 
 // The rows of each table, in ExpressionFunctionsFree.cpp and ExpressionFunctionsObject.cpp.

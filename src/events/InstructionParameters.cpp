@@ -2,29 +2,31 @@
 
 namespace
 {
+// The kinds and their words, in the order of ParameterKind.
+const std::pair<const char*, ParameterKind> kindWords[] = {
+    {"object", ParameterKind::Object},
+    {"number", ParameterKind::Number},
+    {"text", ParameterKind::Text},
+    {"compare", ParameterKind::Compare},
+    {"modify", ParameterKind::Modify},
+    {"yesno", ParameterKind::YesNo},
+    {"layer", ParameterKind::Layer},
+    {"scene", ParameterKind::Scene},
+    {"sound", ParameterKind::Sound},
+    {"music", ParameterKind::Music},
+    {"font", ParameterKind::Font},
+    {"key", ParameterKind::Key},
+    {"mousebutton", ParameterKind::MouseButton},
+    {"axis", ParameterKind::Axis},
+    {"plain", ParameterKind::Plain},
+};
+
 std::optional<ParameterKind> KindNamed(const std::string& word)
 {
-    static const std::unordered_map<std::string, ParameterKind> kinds = {
-        {"object", ParameterKind::Object},
-        {"number", ParameterKind::Number},
-        {"text", ParameterKind::Text},
-        {"compare", ParameterKind::Compare},
-        {"modify", ParameterKind::Modify},
-        {"yesno", ParameterKind::YesNo},
-        {"layer", ParameterKind::Layer},
-        {"scene", ParameterKind::Scene},
-        {"sound", ParameterKind::Sound},
-        {"music", ParameterKind::Music},
-        {"font", ParameterKind::Font},
-        {"key", ParameterKind::Key},
-        {"mousebutton", ParameterKind::MouseButton},
-        {"axis", ParameterKind::Axis},
-        {"plain", ParameterKind::Plain},
-    };
-    const auto found = kinds.find(word);
-    if (found == kinds.end())
-        return std::nullopt;
-    return found->second;
+    for (const auto& [name, kind] : kindWords)
+        if (word == name)
+            return kind;
+    return std::nullopt;
 }
 
 // "kind Name" or "kind Name?"; the name may hold spaces.
@@ -45,6 +47,11 @@ std::optional<ParameterInfo> ParseItem(const std::string& item)
     return ParameterInfo{*kind, name, optional};
 }
 } // namespace
+
+const char* KindWord(ParameterKind kind)
+{
+    return kindWords[static_cast<int>(kind)].first;
+}
 
 std::optional<std::vector<ParameterInfo>> ParseParameters(const std::string& parameters)
 {

@@ -53,6 +53,9 @@ struct InstructionInfo
     const char* rule = "";
 };
 
+// The word of the kind in that form: "object", "number"...
+const char* KindWord(ParameterKind kind);
+
 // The parameters of an InstructionInfo; nothing when the text does not follow the form above.
 std::optional<std::vector<ParameterInfo>> ParseParameters(const std::string& parameters);
 

@@ -193,17 +193,28 @@ bool CondCollisionNP(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 void RegisterObjectLifeInstructions(InstructionTable& table)
 {
     table.conditions.insert({
-        {"NbObjet", CondNbObjet},
-        {"AjoutObjConcern", CondAjoutObjConcern},
-        {"AjoutHasard", CondAjoutHasard},
-        {"Collision", CondCollision},
-        {"CollisionNP", CondCollisionNP},
+        {"NbObjet",
+         {CondNbObjet, "object Object, number Count, compare Sign",
+          "True when the number of instances compared with Count holds; all of them stay picked."}},
+        {"AjoutObjConcern",
+         {CondAjoutObjConcern, "object Object", "Picks every instance of Object again; always true."}},
+        {"AjoutHasard",
+         {CondAjoutHasard, "object Object", "Keeps one instance of Object picked, chosen at random; always true."}},
+        {"Collision",
+         {CondCollision, "object Object, object Other",
+          "Picks the instances whose opaque pixels touch an instance of the other list."}},
+        {"CollisionNP",
+         {CondCollisionNP, "object Object, object Other",
+          "Picks the pairs whose bounding boxes overlap, Object then Other."}},
     });
     table.actions.insert({
-        {"Create", ActCreate},
-        {"Duplicate", ActDuplicate},
-        {"Delete", ActDelete},
-        {"AjoutObjConcern", ActAjoutObjConcern},
-        {"AjoutHasard", ActAjoutHasard},
+        {"Create",
+         {ActCreate, "object Object, number X, number Y, layer Layer?",
+          "Creates an instance of the scene's or the game's object of that name at (X, Y), on Layer when given; "
+          "the new instance joins the event's picked objects."}},
+        {"Duplicate", {ActDuplicate, "object Object", "Adds a copy of every instance, picked with the originals."}},
+        {"Delete", {ActDelete, "object Object", "Deletes the instances once the frame's events have run."}},
+        {"AjoutObjConcern", {ActAjoutObjConcern, "object Object", "Picks every instance of Object once more."}},
+        {"AjoutHasard", {ActAjoutHasard, "object Object", "Keeps one instance of Object picked, chosen at random."}},
     });
 }

@@ -215,15 +215,28 @@ bool CondGroupExists(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
 void RegisterStorageInstructions(InstructionTable& table)
 {
     table.conditions.insert({
-        {"FileExists", CondFileExists},
-        {"GroupExists", CondGroupExists},
+        {"FileExists",
+         {CondFileExists, "text File", "True when the file can be opened, whether or not it holds valid XML."}},
+        {"GroupExists",
+         {CondGroupExists, "text File, text Path",
+          "True when every group of Path (\"a/b/c\") exists in the storage file, each inside the previous one."}},
     });
     table.actions.insert({
-        {"LireFichierExp", ActLireFichierExp},
-        {"LireFichierTxt", ActLireFichierTxt},
-        {"EcrireFichierExp", ActEcrireFichierExp},
-        {"EcrireFichierTxt", ActEcrireFichierTxt},
-        {"DeleteFichier", ActDeleteFichier},
-        {"DeleteGroupFichier", ActDeleteGroupFichier},
+        {"LireFichierExp",
+         {ActLireFichierExp, "text File, text Path, plain Variable",
+          "Reads the number stored at Path into the scene variable, when the file holds one there."}},
+        {"LireFichierTxt",
+         {ActLireFichierTxt, "text File, text Path, plain Variable",
+          "Reads the text stored at Path into the scene variable, when the file holds one there."}},
+        {"EcrireFichierExp",
+         {ActEcrireFichierExp, "text File, text Path, number Value",
+          "Stores the number at Path in the storage file, creating the file and its groups as needed."}},
+        {"EcrireFichierTxt",
+         {ActEcrireFichierTxt, "text File, text Path, text Text",
+          "Stores the text at Path in the storage file, creating the file and its groups as needed."}},
+        {"DeleteFichier", {ActDeleteFichier, "text File", "Deletes the file; a missing file is no error."}},
+        {"DeleteGroupFichier",
+         {ActDeleteGroupFichier, "text File, text Path",
+          "Removes the last group of Path, with everything inside it, from the storage file."}},
     });
 }

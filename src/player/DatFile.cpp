@@ -1,6 +1,7 @@
 #include "player/DatFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -103,12 +104,19 @@ bool WriteAll(int fd, const char* bytes, std::size_t size)
     return true;
 }
 
+// Keeps the reason of a failure, the system's own by default, and fails.
+bool Fail(std::string& failure, const std::string& reason = std::strerror(errno))
+{
+    failure = reason;
+    return false;
+}
+
 // Copies exactly `expectedSize` bytes of the source; a file that changed size since it was
 // measured fails, since its table entry would be wrong.
-bool CopySource(int fd, const PackageSource& source, std::int64_t expectedSize)
+bool CopySource(int fd, const PackageSource& source, std::int64_t expectedSize, std::string& failure)
 {
     if (source.path.empty())
-        return WriteAll(fd, source.bytes.data(), source.bytes.size());
+        return WriteAll(fd, source.bytes.data(), source.bytes.size()) || Fail(failure);
     std::ifstream file(source.path, std::ios::binary);
     char chunk[65536];
     std::int64_t copied = 0;
@@ -116,23 +124,25 @@ bool CopySource(int fd, const PackageSource& source, std::int64_t expectedSize)
     {
         file.read(chunk, sizeof chunk);
         if (!WriteAll(fd, chunk, static_cast<std::size_t>(file.gcount())))
-            return false;
+            return Fail(failure);
         copied += file.gcount();
     }
-    return file.eof() && copied == expectedSize;
+    if (!file.eof())
+        return Fail(failure, "file " + source.path + " could not be read: " + std::strerror(errno));
+    return copied == expectedSize || Fail(failure, "file " + source.path + " changed while it was packed");
 }
 
-bool WriteSources(int fd, const std::string& table, const std::vector<PackageSource>& sources)
+bool WriteSources(int fd, const std::string& table, const std::vector<PackageSource>& sources, std::string& failure)
 {
     if (!WriteAll(fd, table.data(), table.size()))
-        return false;
+        return Fail(failure);
     for (std::size_t i = 0; i < sources.size(); ++i)
     {
         const char* raw = &table[DatFile::headerSize + i * DatFile::entrySize];
-        if (!CopySource(fd, sources[i], GetLE32(raw + sizeAt)))
+        if (!CopySource(fd, sources[i], GetLE32(raw + sizeAt), failure))
             return false;
     }
-    return ::fsync(fd) == 0;
+    return ::fsync(fd) == 0 || Fail(failure);
 }
 } // namespace
 
@@ -242,13 +252,16 @@ bool DatFile::Write(const std::vector<PackageSource>& sources, const std::string
     // the whole new one.
     const std::string temporary = outputFileName + ".tmp" + std::to_string(::getpid());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    bool written = fd >= 0 && WriteSources(fd, table, sources);
-    if (fd >= 0)
-        written = ::close(fd) == 0 && written;
-    if (written && std::rename(temporary.c_str(), outputFileName.c_str()) == 0)
+    std::string failure;
+    bool written = fd >= 0 ? WriteSources(fd, table, sources, failure) : Fail(failure);
+    if (fd >= 0 && ::close(fd) != 0 && written)
+        written = Fail(failure);
+    if (written && std::rename(temporary.c_str(), outputFileName.c_str()) != 0)
+        written = Fail(failure);
+    if (written)
         return true;
 
     std::remove(temporary.c_str());
-    messages << "Package " << outputFileName << " could not be written." << std::endl;
+    messages << "Package " << outputFileName << " could not be written: " << failure << std::endl;
     return false;
 }

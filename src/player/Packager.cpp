@@ -6,13 +6,17 @@
 #include "player/StartUp.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <exception>
 #include <map>
+#include <set>
 #include <sstream>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -22,35 +26,31 @@ namespace
 const char gameFileName[] = "game.xml";
 const char loadingScreenFileName[] = "loadingscreen.xml";
 
-bool ReadWholeFile(const fs::path& path, std::string& bytes)
+std::string SystemReason()
+{
+    return std::strerror(errno);
+}
+
+bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& error)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
+    {
+        error = "cannot read " + path.string() + ": " + SystemReason();
         return false;
+    }
     bytes.clear();
     char chunk[65536];
     while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
         bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
     // A folder opens but cannot be read.
-    return !file.bad();
+    if (!file.bad())
+        return true;
+    error = "cannot read " + path.string() + ": " + SystemReason();
+    return false;
 }
 
-// O_NOFOLLOW: a symbolic link already in the target folder cannot send the bytes elsewhere.
-bool WriteWholeFile(const fs::path& path, const std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    std::size_t done = 0;
-    while (done < bytes.size())
-    {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0)
-            break;
-        done += static_cast<std::size_t>(written);
-    }
-    return ::close(fd) == 0 && done == bytes.size();
-}
+// ---- Packing --------------------------------------------------------------------------------
 
 bool IsOutputFile(const fs::path& file, const std::string& outputFileName)
 {
@@ -58,40 +58,99 @@ bool IsOutputFile(const fs::path& file, const std::string& outputFileName)
     return fs::equivalent(file, outputFileName, ignored);
 }
 
-// The regular files at the top of the folder that are stored under their own names, in name order.
-bool ListMediaFiles(const fs::path& gameDirectory, const std::string& outputFileName, std::vector<std::string>& names,
-                    std::string& error)
+bool IsHidden(const fs::path& path)
+{
+    const std::string name = path.filename().string();
+    return !name.empty() && name[0] == '.';
+}
+
+// Why a file of the folder is left out of the package; empty when it goes in. Folders are walked,
+// except hidden ones.
+std::string ReasonToSkip(const fs::recursive_directory_iterator& it, const std::string& name)
 {
     std::error_code failure;
-    for (fs::directory_iterator it(gameDirectory, failure), end; !failure && it != end; it.increment(failure))
+    const fs::file_status status = it->symlink_status(failure);
+    if (fs::is_symlink(status))
+        return "the symbolic link " + name;
+    if (IsHidden(it->path()))
+        return std::string("the hidden ") + (fs::is_directory(status) ? "folder " : "file ") + name;
+    if (!fs::is_directory(status) && !fs::is_regular_file(status))
+        return name + ", which is not a regular file";
+    return "";
+}
+
+// Whether a regular file at the top of the folder is the description or the loading screen, or
+// the package being written.
+bool IsMadeSeparately(const fs::recursive_directory_iterator& it, const std::string& name,
+                      const std::string& outputFileName)
+{
+    return (it.depth() == 0 && (name == gameFileName || name == loadingScreenFileName)) ||
+           IsOutputFile(it->path(), outputFileName);
+}
+
+// A media file goes in under its path; it must be readable now, and must not take the place of
+// the description or of the loading screen.
+bool AddMediaFile(const fs::recursive_directory_iterator& it, const std::string& name, std::vector<std::string>& names,
+                  std::string& error)
+{
+    if (name == srcEntryName || name == loadingScreenEntryName)
     {
-        const std::string name = it->path().filename().string();
-        std::error_code unreadable;
-        if (!it->is_regular_file(unreadable) || name == gameFileName || name == loadingScreenFileName ||
-            IsOutputFile(it->path(), outputFileName))
-            continue;
-        if (name == srcEntryName || name == loadingScreenEntryName)
-        {
-            error = "the file " + name + " would clash with the entry made from " +
-                    (name == srcEntryName ? gameFileName : loadingScreenFileName);
-            return false;
-        }
-        names.push_back(name);
-    }
-    if (failure)
-    {
-        error = "cannot list " + gameDirectory.string() + ": " + failure.message();
+        error = "the file " + name + " would clash with the entry made from " +
+                (name == srcEntryName ? gameFileName : loadingScreenFileName);
         return false;
     }
-    std::sort(names.begin(), names.end());
+    if (::access(it->path().c_str(), R_OK) != 0)
+    {
+        error = "cannot read " + it->path().string() + ": " + SystemReason();
+        return false;
+    }
+    names.push_back(name);
     return true;
 }
 
+// The files of the folder and its subfolders stored under their paths, and those left out, in
+// name order.
+bool ListMediaFiles(const fs::path& folder, const std::string& outputFileName, std::vector<std::string>& names,
+                    std::vector<std::string>& skipped, std::string& error)
+{
+    std::error_code failure;
+    fs::path listing = folder;
+    std::map<std::string, std::string> left;
+    for (fs::recursive_directory_iterator it(folder, failure), end; !failure && it != end; it.increment(failure))
+    {
+        const std::string name = it->path().lexically_relative(folder).generic_string();
+        const std::string reason = ReasonToSkip(it, name);
+        std::error_code ignored;
+        if (!reason.empty())
+        {
+            left.emplace(name, reason);
+            it.disable_recursion_pending();
+        }
+        else if (it->is_directory(ignored))
+            listing = it->path();
+        else if (!IsMadeSeparately(it, name, outputFileName) && !AddMediaFile(it, name, names, error))
+            return false;
+    }
+    if (failure)
+    {
+        error = "cannot list " + listing.string() + ": " + failure.message();
+        return false;
+    }
+    std::sort(names.begin(), names.end());
+    for (const auto& entry : left)
+        skipped.push_back(entry.second);
+    return true;
+}
+
+// ---- Extraction -----------------------------------------------------------------------------
+
 bool ReadPackage(const std::string& packageFileName, DatFile& package, std::string& error)
 {
+    errno = 0;
     if (!package.Read(packageFileName))
     {
-        error = "cannot read the package " + packageFileName;
+        error = "cannot read the package " + packageFileName + ": " +
+                (errno ? SystemReason() : std::string("too short for a package"));
         return false;
     }
     if (!package.HasIdentification())
@@ -102,9 +161,20 @@ bool ReadPackage(const std::string& packageFileName, DatFile& package, std::stri
     return true;
 }
 
-bool IsPlainFileName(const std::string& name)
+// A relative path that stays inside the folder: no empty, "." or ".." part.
+bool IsPathInside(const std::string& name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+    std::size_t start = 0;
+    while (true)
+    {
+        const std::size_t slash = name.find('/', start);
+        const std::string part = name.substr(start, slash - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        if (slash == std::string::npos)
+            return true;
+        start = slash + 1;
+    }
 }
 
 std::string ExtractedFileName(const std::string& entryName)
@@ -116,16 +186,30 @@ std::string ExtractedFileName(const std::string& entryName)
     return entryName;
 }
 
-// File name to write -> entry name, for the first entry of every name (the one the player reads).
+// A planned file that another one needs as a folder ("a" and "a/b").
+bool FindFileUsedAsFolder(const std::map<std::string, std::string>& plan, std::string& file, std::string& inside)
+{
+    for (const auto& entry : plan)
+        for (std::size_t slash = entry.first.find('/'); slash != std::string::npos;
+             slash = entry.first.find('/', slash + 1))
+            if (plan.count(entry.first.substr(0, slash)))
+            {
+                file = entry.first.substr(0, slash);
+                inside = entry.first;
+                return true;
+            }
+    return false;
+}
+
+// File path to write -> entry name, for the first entry of every name (the one the player reads).
 bool PlanExtraction(const DatFile& package, std::map<std::string, std::string>& plan, std::string& error)
 {
-    std::map<std::string, std::string> entryOfFile;
     for (const sFileEntry& entry : package.GetEntries())
     {
         const std::string name = DatFile::EntryName(entry);
-        if (!IsPlainFileName(name))
+        if (!IsPathInside(name))
         {
-            error = "the entry name \"" + name + "\" is not a plain file name";
+            error = "the entry name \"" + name + "\" is not a path inside the folder";
             return false;
         }
         if (!package.ContainsFile(name))
@@ -140,6 +224,25 @@ bool PlanExtraction(const DatFile& package, std::map<std::string, std::string>& 
             return false;
         }
     }
+    std::string file, inside;
+    if (!FindFileUsedAsFolder(plan, file, inside))
+        return true;
+    error = "the entry " + inside + " needs a folder where the entry " + file + " is a file";
+    return false;
+}
+
+bool RefuseExisting(const std::map<std::string, std::string>& plan, const fs::path& directory, std::string& error)
+{
+    for (const auto& entry : plan)
+    {
+        std::error_code ignored;
+        if (fs::exists(fs::symlink_status(directory / entry.first, ignored)))
+        {
+            error =
+                (directory / entry.first).string() + " exists already: extract elsewhere, or overwrite with --force";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -148,7 +251,7 @@ bool ExtractedBytes(DatFile& package, const std::string& entryName, std::string&
     const char* raw = package.GetFile(entryName);
     if (!raw)
     {
-        error = "cannot read the entry " + entryName;
+        error = "cannot read the entry " + entryName + ": " + SystemReason();
         return false;
     }
     bytes.assign(raw, package.GetExtractedSize());
@@ -165,54 +268,90 @@ bool ExtractedBytes(DatFile& package, const std::string& entryName, std::string&
     return false;
 }
 
-void PrintUsage(std::ostream& out)
+// A descriptor closed at the end of its scope.
+class Descriptor
 {
-    out << "Usage:\n"
-           "  orvane-pack GAME_DIR -o OUT.eov     pack a game folder into a package\n"
-           "  orvane-pack --list FILE.eov         list the entries: name, size, offset\n"
-           "  orvane-pack --extract FILE.eov DIR  unpack a package (src becomes game.xml again)\n"
-           "  orvane-pack --encode game.xml       print the encoded description, for loose files\n"
-           "  orvane-pack --help                  show this help\n";
+public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd; }
+    int Release() { return std::exchange(fd, -1); }
+    void Reset(int newFd)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = newFd;
+    }
+
+private:
+    int fd;
+};
+
+// The subfolder `part` of the folder open as `parent`, made when missing; never a symbolic link.
+int OpenSubfolder(int parent, const std::string& part)
+{
+    if (::mkdirat(parent, part.c_str(), 0777) != 0 && errno != EEXIST)
+        return -1;
+    return ::openat(parent, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// Runs the command the arguments name; false with `usage` set when they name none.
-bool RunCommand(const std::vector<std::string>& args, std::ostream& out, std::string& error, bool& usage)
+bool WriteAll(int fd, const std::string& bytes)
 {
-    const std::size_t count = args.size();
-    if (count == 2 && args[0] == "--list")
-        return ListPackage(args[1], out, error);
-    if (count == 3 && args[0] == "--extract")
-        return ExtractPackage(args[1], args[2], error);
-    if (count == 2 && args[0] == "--encode")
-        return EncodeDescriptionFile(args[1], out, error);
-    if (count == 3 && args[1] == "-o" && !args[0].empty() && args[0][0] != '-')
-        return PackGame(args[0], args[2], error);
-    usage = true;
-    return false;
+    for (std::size_t done = 0; done < bytes.size();)
+    {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0)
+            return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Writes the file at its path under the folder open as `root`, creating its subfolders. O_NOFOLLOW
+// everywhere: a symbolic link already in the folder cannot send the bytes elsewhere.
+bool WriteInside(int root, const std::string& path, const std::string& bytes, bool overwrite)
+{
+    Descriptor folder(::dup(root));
+    std::size_t start = 0;
+    for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', start))
+    {
+        const int sub = folder.Get() < 0 ? -1 : OpenSubfolder(folder.Get(), path.substr(start, slash - start));
+        if (sub < 0)
+            return false;
+        folder.Reset(sub);
+        start = slash + 1;
+    }
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (overwrite ? O_TRUNC : O_EXCL);
+    Descriptor file(::openat(folder.Get(), path.substr(start).c_str(), flags, 0666));
+    return file.Get() >= 0 && WriteAll(file.Get(), bytes) && ::close(file.Release()) == 0;
 }
 } // namespace
 
-bool PackGame(const std::string& gameDirectory, const std::string& outputFileName, std::string& error)
+bool PackGame(const std::string& gameDirectory, const std::string& outputFileName, std::string& error,
+              std::vector<std::string>* skipped)
 {
     const fs::path folder(gameDirectory);
-    std::error_code unreadable;
-    if (!fs::is_directory(folder, unreadable))
+    std::error_code failure;
+    if (!fs::is_directory(folder, failure))
     {
-        error = gameDirectory + " is not a folder";
+        error = gameDirectory + " is not a folder" + (failure ? ": " + failure.message() : "");
         return false;
     }
     std::string xml;
-    if (!ReadWholeFile(folder / gameFileName, xml))
-    {
-        error = "cannot read " + (folder / gameFileName).string();
+    if (!ReadWholeFile(folder / gameFileName, xml, error))
         return false;
-    }
-    std::vector<std::string> media;
-    if (!ListMediaFiles(folder, outputFileName, media, error))
+    std::vector<std::string> media, left;
+    if (!ListMediaFiles(folder, outputFileName, media, skipped ? *skipped : left, error))
         return false;
 
     std::vector<PackageSource> sources{{srcEntryName, "", EncodeGameDescription(xml)}};
-    if (fs::is_regular_file(folder / loadingScreenFileName, unreadable))
+    if (fs::is_regular_file(folder / loadingScreenFileName, failure))
         sources.push_back({loadingScreenEntryName, (folder / loadingScreenFileName).string(), ""});
     for (const std::string& name : media)
         sources.push_back({name, (folder / name).string(), ""});
@@ -235,17 +374,20 @@ bool ListPackage(const std::string& packageFileName, std::ostream& out, std::str
     return true;
 }
 
-bool ExtractPackage(const std::string& packageFileName, const std::string& directory, std::string& error)
+bool ExtractPackage(const std::string& packageFileName, const std::string& directory, std::string& error,
+                    bool overwrite, std::vector<std::string>* written)
 {
     DatFile package;
     std::map<std::string, std::string> plan;
-    if (!ReadPackage(packageFileName, package, error) || !PlanExtraction(package, plan, error))
+    if (!ReadPackage(packageFileName, package, error) || !PlanExtraction(package, plan, error) ||
+        (!overwrite && !RefuseExisting(plan, directory, error)))
         return false;
     std::error_code failure;
     fs::create_directories(directory, failure);
-    if (failure)
+    const Descriptor root(failure ? -1 : ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (root.Get() < 0)
     {
-        error = "cannot create " + directory + ": " + failure.message();
+        error = "cannot create " + directory + ": " + (failure ? failure.message() : SystemReason());
         return false;
     }
     for (const auto& [fileName, entryName] : plan)
@@ -253,11 +395,14 @@ bool ExtractPackage(const std::string& packageFileName, const std::string& direc
         std::string bytes;
         if (!ExtractedBytes(package, entryName, bytes, error))
             return false;
-        if (!WriteWholeFile(fs::path(directory) / fileName, bytes))
+        const std::string path = (fs::path(directory) / fileName).string();
+        if (!WriteInside(root.Get(), fileName, bytes, overwrite))
         {
-            error = "cannot write " + (fs::path(directory) / fileName).string();
+            error = "cannot write " + path + ": " + SystemReason();
             return false;
         }
+        if (written)
+            written->push_back(path);
     }
     return true;
 }
@@ -265,39 +410,8 @@ bool ExtractPackage(const std::string& packageFileName, const std::string& direc
 bool EncodeDescriptionFile(const std::string& xmlFileName, std::ostream& out, std::string& error)
 {
     std::string xml;
-    if (!ReadWholeFile(xmlFileName, xml))
-    {
-        error = "cannot read " + xmlFileName;
+    if (!ReadWholeFile(xmlFileName, xml, error))
         return false;
-    }
     out << EncodeGameDescription(xml) << '\n';
     return true;
-}
-
-int RunPackCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
-{
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h"))
-    {
-        PrintUsage(out);
-        return 0;
-    }
-    std::string error;
-    bool usage = false;
-    try
-    {
-        if (RunCommand(arguments, out, error, usage))
-            return 0;
-    }
-    catch (const std::exception& exception) // out of memory, for one
-    {
-        error = exception.what();
-    }
-    if (usage)
-    {
-        err << "orvane-pack: unexpected arguments\n";
-        PrintUsage(err);
-        return 2;
-    }
-    err << "orvane-pack: " << error << '\n';
-    return 1;
 }

@@ -1,4 +1,6 @@
 #include "events/InstructionTable.h"
+#include "events/ExecutorInstructions.h"
+#include "events/ExpressionFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -30,5 +32,39 @@ TEST(InstructionParameters, EveryBoundInstructionDescribesItsParametersInTheForm
         {
             EXPECT_NE(info.function, nullptr) << name;
             EXPECT_TRUE(ParseParameters(info.parameters)) << name << ": " << info.parameters;
+            EXPECT_STRNE(info.rule, "") << name;
         }
+}
+
+TEST(InstructionParameters, EveryFlowInstructionDescribesItsParametersAndRule)
+{
+    for (const FlowTable* flows : {&ConditionFlows(), &ActionFlows()})
+        for (const auto& [name, info] : *flows)
+        {
+            EXPECT_NE(info.flow, InstructionFlow::None) << name;
+            EXPECT_TRUE(ParseParameters(info.parameters)) << name << ": " << info.parameters;
+            EXPECT_STRNE(info.rule, "") << name;
+        }
+}
+
+TEST(InstructionParameters, EveryExpressionFunctionDescribesItsArgumentsAndRule)
+{
+    const std::pair<std::vector<ExpFunctionInfo>, const ExpTable*> tables[] = {
+        {DescribeExpBuiltinTable(), &GetExpBuiltinTable()},
+        {DescribeExpObjectBuiltinTable(), &GetExpObjectBuiltinTable()},
+    };
+    for (const auto& [described, table] : tables)
+    {
+        std::size_t names = 0;
+        for (const ExpFunctionInfo& function : described)
+        {
+            ASSERT_FALSE(function.names.empty());
+            EXPECT_TRUE(ParseParameters(function.arguments)) << function.names[0] << ": " << function.arguments;
+            EXPECT_NE(function.rule, "") << function.names[0];
+            for (const std::string& name : function.names)
+                EXPECT_EQ(table->at(name), table->at(function.names[0])) << name << " calls another function";
+            names += function.names.size();
+        }
+        EXPECT_EQ(names, table->size()); // every name of the table is described, once
+    }
 }

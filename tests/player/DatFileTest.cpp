@@ -189,7 +189,8 @@ TEST_F(DatFileTest, FailedCreateLeavesTheOutputUntouched)
     }
     std::ostringstream messages;
     EXPECT_FALSE(DatFile::Write({{"x", "", "bytes"}}, folder / "no-such-folder/gam.eov", messages));
-    EXPECT_EQ(messages.str(), "Package " + (folder / "no-such-folder/gam.eov") + " could not be written.\n");
+    EXPECT_EQ(messages.str(),
+              "Package " + (folder / "no-such-folder/gam.eov") + " could not be written: No such file or directory\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2); // no temporary left
 }
 

@@ -1,5 +1,6 @@
 #include "player/RessourcesLoader.h"
 #include "diagnostics/Latin1.h"
+#include "player/Packager.h"
 #include "player/TestFiles.h"
 #include "runtime/Music.h"
 
@@ -159,6 +160,27 @@ TEST_F(RessourcesLoaderTest, FontFromPackageOutlivesTheExtractionBuffer)
     const sf::Font again = loader.LoadFont("f.ttf");
     ASSERT_NE(loader.GetDatFile().GetFile("other"), nullptr);
     EXPECT_GT(again.getGlyph('Q', 30, false).advance, 0.f);
+}
+
+// A game folder's subfolders become part of the names: "sprites/ball.png" in the package, and
+// the same path on disk for a game run from loose files.
+TEST_F(RessourcesLoaderTest, ImagesInSubfoldersLoadPackedAndLoose)
+{
+    std::filesystem::create_directories("game/sprites");
+    WriteFile("game/game.xml", "<Game />");
+    WriteFile("game/sprites/ball.png", PngBytes());
+    std::string error;
+    ASSERT_TRUE(PackGame("game", "gam.eov", error)) << error;
+    loader.SetExeOV("gam.eov");
+    CaptureStdout();
+    EXPECT_EQ(loader.LoadImage("sprites/ball.png").getSize(), sf::Vector2u(4, 3));
+    EXPECT_EQ(GetCapturedStdout(), ""); // from the package: there is no sprites folder here
+
+    std::filesystem::rename("game/sprites", "sprites");
+    RessourcesLoader loose;
+    CaptureStdout();
+    EXPECT_EQ(loose.LoadImage("sprites/ball.png").getSize(), sf::Vector2u(4, 3));
+    EXPECT_EQ(GetCapturedStdout(), "");
 }
 
 TEST_F(RessourcesLoaderTest, PackagedTextStopsAtItsFirstZeroByte)

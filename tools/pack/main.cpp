@@ -1,4 +1,4 @@
-#include "player/Packager.h"
+#include "PackCommand.h"
 
 #include <iostream>
 #include <string>

@@ -1,0 +1,184 @@
+#include "check/Checker.h"
+#include "check/SmallGame.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+// The files the small game finds beside it.
+const std::set<std::string> presentFiles = {"sprites/ball.png", "sounds/hit.wav", "vide.png"};
+
+// The player's table and one action reading a sound file, as the sound family's do.
+const InstructionTable& TableWithSound()
+{
+    static const InstructionTable table = []
+    {
+        InstructionTable built = GetInstructionTable();
+        built.actions.insert({"TestPlaySound", {nullptr, "sound File, yesno Loop?", "Plays the sound."}});
+        return built;
+    }();
+    return table;
+}
+
+std::vector<std::string> Check(const std::string& xml, const std::set<std::string>& files = presentFiles)
+{
+    const auto exists = [&files](const std::string& name) { return files.count(name) > 0; };
+    std::vector<std::string> lines;
+    for (const Finding& finding : CheckGameDescription(xml, "game.xml", exists, TableWithSound()))
+        lines.push_back(FormatFinding(finding));
+    return lines;
+}
+
+// The line number, counted from 1, of the first line holding the text.
+int LineOf(const std::string& xml, const std::string& text)
+{
+    const std::size_t at = xml.find(text);
+    EXPECT_NE(at, std::string::npos) << text;
+    return 1 + static_cast<int>(std::count(xml.begin(), xml.begin() + static_cast<long>(at), '\n'));
+}
+
+// The line holding the text, without its indentation.
+std::string LineHolding(const std::string& xml, const std::string& text)
+{
+    const std::size_t start = xml.find_first_not_of(' ', xml.rfind('\n', xml.find(text)) + 1);
+    return xml.substr(start, xml.find('\n', start) - start);
+}
+
+std::string Replaced(std::string xml, const std::string& from, const std::string& to)
+{
+    const std::size_t at = xml.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? xml : xml.replace(at, from.size(), to);
+}
+
+TEST(Checker, FindsNothingInAGoodGame)
+{
+    EXPECT_EQ(Check(SmallGame()), std::vector<std::string>{});
+}
+
+// One mistake each: the game with `from` replaced by `to` gives exactly one finding, on the line
+// of `at` (of `to` when empty).
+struct Mistake
+{
+    std::string from;
+    std::string to;
+    std::string finding; // after "game.xml:LINE: "
+    std::string at = "";
+};
+
+TEST(Checker, ReportsEachMistakeOnItsLine)
+{
+    const std::vector<Mistake> mistakes = {
+        {"</Conditions>", "</Condition>",
+         "error: malformed XML: Error reading end tag. (column 21); the player reads only what comes before",
+         "</Condition>\n                    <Actions>"},
+        {"\"PosX\"", "\"PosZ\"", "error: unknown condition \"PosZ\"; did you mean \"PosX\"?"},
+        {"\"ChangeLayer\"", "\"ChangeLayr\"", "error: unknown action \"ChangeLayr\"; did you mean \"ChangeLayer\"?"},
+        {"<Parametre value=\"&lt;\" />", "<!-- sign left out -->",
+         "error: \"PosX\" reads 3 parameters (Object, X, Sign); it has 2", "\"PosX\""},
+        {"\"&lt;\"", "\"greater\"",
+         "error: Sign of \"PosX\": \"greater\" is not a comparison sign, so the comparison is always false: use =, <, "
+         ">, <=, >= or !="},
+        {"<Parametre value=\"+\" />", "<Parametre value=\"plus\" />",
+         "error: Sign of \"ModVarScene\": \"plus\" is not a modification sign, so nothing changes: use =, +, -, * or "
+         "/"},
+        {"\"AND\"", "\"And\"",
+         "error: unknown event type \"And\": its conditions cannot make it false; did you mean \"AND\"?"},
+        {"OBJ(Score[x])", "OBJ(Score[x)",
+         "error: the expression \"OBJ(Score[x) + VAL(timeDelta[])\" is malformed at character 1: An Object Expression "
+         "has a parameter not terminated. The rest of it is dropped."},
+        {"OBJ(Score[x])", "OBJ(Score[x]",
+         "warning: OBJ(Score[x] + VAL(timeDelta[]) is read as OBJ(Score[x][]): the text between its brackets is "
+         "ignored"},
+        {"max(1, VAL(random[3]))", "max(1,, VAL(random[3]))",
+         "error: the expression \"max(1,, VAL(random[3]))\" does not parse at character 7: Syntax error; it reads as "
+         "0"},
+        {"OBJ(Score[x])", "OBJ(Score[widht][0])",
+         "error: OBJ(Score[widht][0]): unknown function \"widht\" (a variable takes no argument); did you mean "
+         "\"width\"?"},
+        {"VAL(random[3])", "VAL(randon[3])",
+         "error: VAL(randon[3]): unknown function \"randon\" (a variable takes no argument); did you mean \"random\"?"},
+        {"VAL(timeDelta[])", "VAL(timedelta[])",
+         "warning: VAL(timedelta[]) reads the scene variable \"timedelta\", which no instruction of the game sets: it "
+         "reads 0; did you mean \"timeDelta\"?"},
+        {"GBL(bonus[])", "GBL(bonus)",
+         "warning: GBL(bonus) has no [] after its name: it reads the game variable \"bonus)\", closing parenthesis "
+         "included"},
+        {"CAL&quot;VAL(score[]) * 2&quot;", "CAL&quot;VAL(score[]) * * 2&quot;",
+         "error: the expression \"VAL(score[]) * * 2\" does not parse at character 16: Syntax error; it reads as 0"},
+        {"<Parametre value=\"Menu\" />", "<Parametre value=\"Menus\" />",
+         "error: Scene of \"Scene\": no scene is named \"Menus\", so nothing happens; did you mean \"Menu\"?"},
+        {"<Scene value=\"Level\" />", "<Scene value=\"level\" />",
+         "error: the link names no scene: \"level\"; neither its events nor the later events of this list are "
+         "inserted; did you mean \"Level\"?"},
+        {"<Limites start=\"1\" end=\"1\" />", "<Limites start=\"1\" end=\"2\" />",
+         "error: the link's events 1 to 2 are not all among the 1 events of scene \"Level\" (counted from 1; -1 and -1 "
+         "for all)"},
+        {"<Parametre value=\"Things\" />", "<Parametre value=\"Thing\" />",
+         "error: Object of \"Layer\": \"Thing\" is no object or group of scene \"Level\"; did you mean \"Things\"?"},
+        {"OBJ(Ball[count][Ball])", "OBJ(Ball[count][Bal])",
+         "error: OBJ(Ball[count][Bal]): \"Bal\" is no object or group of scene \"Level\"; did you mean \"Ball\"?"},
+        {"layer=\"HUD\"", "layer=\"Hud\"",
+         "error: \"Score\" is placed on the layer \"Hud\", which scene \"Level\" lacks: it is not drawn; did you mean "
+         "\"HUD\"?"},
+        {"<Parametre value=\"HUD\" />", "<Parametre value=\"Top\" />",
+         "error: Layer of \"ChangeLayer\": no layer \"Top\" in scene \"Level\""},
+        {"<Objet nom=\"Ball\" x=", "<Objet nom=\"Balls\" x=",
+         "error: an initial position names \"Balls\", which is no object of scene \"Level\" or of the game; did you "
+         "mean \"Ball\"?"},
+        {"fichier=\"sprites/ball.png\"", "fichier=\"sprites/bal.png\"",
+         "error: image \"ball\": the file \"sprites/bal.png\" is neither in the game's folder or package nor on disk"},
+        {"\"sounds/hit.wav\"", "\"sounds/hit.ogg\"",
+         "error: File of \"TestPlaySound\": the file \"sounds/hit.ogg\" is neither in the game's folder or package nor "
+         "on disk"},
+        {"<Sprite image=\"ball\"><Points /><PointOrigine nom=\"origine\" X=\"0\" Y=\"0\" /><PointCentre nom=\"centre\" "
+         "X=\"8\"",
+         "<Sprite image=\"balls\"><Points /><PointOrigine nom=\"origine\" X=\"0\" Y=\"0\" /><PointCentre "
+         "nom=\"centre\" X=\"8\"",
+         "error: the image \"balls\" of a sprite of object \"Ball\" is not among the game's images; did you mean "
+         "\"ball\"?"},
+        {LineHolding(SmallGame(), "<Objet nom=\"Score\">"), "<Objet nom=\"Score\"><Animations /></Objet>",
+         "error: object \"Score\" has no animation: the player has nothing to draw for it"},
+        {"<Parametre value=\"yes\" />", "<Parametre value=\"true\" />",
+         "warning: Loop of \"TestPlaySound\": \"true\" reads as no: only \"yes\" or \"oui\" mean yes"},
+        {"\"ModVarGlobal\"", "\"PosX\"", "error: \"PosX\" is a condition, not an action",
+         "value=\"PosX\" loc=\"true\" />"},
+        {"\"TestPlaySound\"", "\"Sounds:Play\"",
+         "warning: the action \"Sounds:Play\" belongs to an extension: it does nothing in the player"},
+        {"<Parametre value=\"Best/Score\" />", "<Parametre value=\"Best/Score\" /><Parametre value=\"x\" /><X />",
+         "warning: \"EcrireFichierTxt\" reads 3 parameters (File, Path, Text); 2 more are ignored",
+         "\"EcrireFichierTxt\""},
+    };
+    for (const Mistake& mistake : mistakes)
+    {
+        const std::string xml = Replaced(SmallGame(), mistake.from, mistake.to);
+        const int line = LineOf(xml, mistake.at.empty() ? mistake.to : mistake.at);
+        EXPECT_EQ(Check(xml), std::vector<std::string>{"game.xml:" + std::to_string(line) + ": " + mistake.finding})
+            << mistake.to;
+    }
+}
+
+TEST(Checker, ReportsWhatIsMissingBesideTheGame)
+{
+    const std::string xml = SmallGame();
+    EXPECT_EQ(Check(xml, {"sprites/ball.png", "sounds/hit.wav"}),
+              std::vector<std::string>{"game.xml:" + std::to_string(LineOf(xml, "<Images>")) +
+                                       ": warning: no \"vide.png\" beside the game: the player logs that it is "
+                                       "missing, and a sprite whose image is missing draws nothing"});
+}
+
+TEST(Checker, ReportsTextsThePlayerCannotReadAsAGame)
+{
+    EXPECT_EQ(Check(""), std::vector<std::string>{"game.xml: error: no XML element: the player finds no game"});
+    std::string deep;
+    for (int i = 0; i < 6000; ++i)
+        deep += "<a>";
+    EXPECT_EQ(Check(deep),
+              std::vector<std::string>{
+                  "game.xml: error: the elements are nested more than 5000 deep: the player reads nothing"});
+    EXPECT_EQ(Check("<Game>\n</Game>"),
+              std::vector<std::string>{"game.xml:1: error: the game has no scene: the player stops at once"});
+}
+} // namespace

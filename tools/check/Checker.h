@@ -1,0 +1,30 @@
+#ifndef ORVANE_CHECK_CHECKER_H
+#define ORVANE_CHECK_CHECKER_H
+
+// The static checker of games: reads a game as the player does (same reader, same binding table,
+// same expression cutting and formula parser) and reports what it can find before play.
+
+#include "check/Finding.h"
+#include "events/InstructionTable.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Whether a file the game names (image, sound, music, font) can be found where the player looks:
+// in the game's folder or package, else on disk.
+using ResourceLookup = std::function<bool(const std::string& name)>;
+
+// Checks a game description; `file` names it in the findings. Instructions are known by the
+// table (the player's own, unless a test gives another).
+std::vector<Finding> CheckGameDescription(const std::string& xml, const std::string& file, const ResourceLookup& exists,
+                                          const InstructionTable& table = GetInstructionTable());
+
+// Checks the game of a folder (its game.xml, else its package gam.eov, else its loose src) or of
+// a package file. A path that holds no readable game gives one error about the path.
+std::vector<Finding> CheckGame(const std::string& path);
+
+// Whether any finding is an error.
+bool HasErrors(const std::vector<Finding>& findings);
+
+#endif

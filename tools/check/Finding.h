@@ -1,0 +1,47 @@
+#ifndef ORVANE_CHECK_FINDING_H
+#define ORVANE_CHECK_FINDING_H
+
+#include <string>
+#include <vector>
+
+// One mistake, or likely mistake, the checker found in a game.
+struct Finding
+{
+    enum class Severity
+    {
+        Error,  // the player will not do what the game says
+        Warning // the game plays as written, though probably not as meant
+    };
+    Severity severity;
+    std::string file; // as the author named it
+    int line;         // 0 when the finding is about the file as a whole
+    std::string message;
+};
+
+// "FILE:LINE: error: message", or "FILE: error: message" without a line. Texts of the game are
+// Latin-1; the line is UTF-8, as terminals expect.
+std::string FormatFinding(const Finding& finding);
+
+// Collects the findings about one file.
+class Report
+{
+public:
+    explicit Report(std::string file) : file(std::move(file)) {}
+
+    void Error(int line, const std::string& message) { Add(Finding::Severity::Error, line, message); }
+    void Warning(int line, const std::string& message) { Add(Finding::Severity::Warning, line, message); }
+
+    // In line order; findings of one line in the order they were found.
+    std::vector<Finding> Findings() const;
+
+private:
+    void Add(Finding::Severity severity, int line, const std::string& message)
+    {
+        findings.push_back({severity, file, line, message});
+    }
+
+    std::string file;
+    std::vector<Finding> findings;
+};
+
+#endif

@@ -1,0 +1,126 @@
+#include "check/GameSource.h"
+
+#include "diagnostics/Latin1.h"
+#include "player/DatFile.h"
+#include "player/GameDescriptionCodec.h"
+#include "player/StartUp.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const char gameFileName[] = "game.xml";
+
+bool ReadFileText(const std::string& path, std::string& text, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+    {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    text = bytes.str();
+    return true;
+}
+
+bool Decode(const std::string& encoded, std::string& xml, std::string& error)
+{
+    std::string reason;
+    std::ostringstream notices;
+    if (DecodeGameDescription(encoded, xml, reason, notices))
+        return true;
+    error = "the game description cannot be decoded: " + Latin1ToUtf8(reason);
+    return false;
+}
+
+// Files beside the player: found on disk relative to its folder.
+bool OnDisk(const fs::path& folder, const std::string& name)
+{
+    std::error_code ignored;
+    return !name.empty() && fs::exists(folder / name, ignored);
+}
+
+bool OpenPackage(const std::string& path, GameSource& source, std::string& error)
+{
+    source.file = path;
+    auto package = std::make_shared<DatFile>();
+    errno = 0;
+    if (!package->Read(path))
+    {
+        error = errno ? std::strerror(errno) : "too short for a package";
+        return false;
+    }
+    if (!package->HasIdentification())
+    {
+        error = "not an Orvane package (no EXEOV0.1 identification)";
+        return false;
+    }
+    const char* encoded = package->GetFile(srcEntryName);
+    if (!encoded)
+    {
+        error = "the package holds no game description (entry src)";
+        return false;
+    }
+    if (!Decode(std::string(encoded, package->GetExtractedSize()), source.xml, error))
+        return false;
+    source.file = path + "(src)";
+    const fs::path folder = fs::path(path).parent_path();
+    source.exists = [package, folder](const std::string& name)
+    { return (!name.empty() && package->ContainsFile(name)) || OnDisk(folder, name); };
+    return true;
+}
+
+// The player reads a loose src as text, line by line, dropping the line ends.
+bool OpenLooseSrc(const fs::path& folder, GameSource& source, std::string& error)
+{
+    std::string encoded;
+    source.file = (folder / srcEntryName).string();
+    if (!ReadFileText(source.file, encoded, error))
+        return false;
+    encoded.erase(std::remove(encoded.begin(), encoded.end(), '\n'), encoded.end());
+    return Decode(encoded, source.xml, error);
+}
+
+bool OpenFolder(const fs::path& folder, GameSource& source, std::string& error)
+{
+    std::error_code ignored;
+    source.exists = [folder](const std::string& name) { return OnDisk(folder, name); };
+    if (fs::is_regular_file(folder / gameFileName, ignored))
+    {
+        source.file = (folder / gameFileName).string();
+        return ReadFileText(source.file, source.xml, error);
+    }
+    if (fs::is_regular_file(folder / packageFileName, ignored))
+        return OpenPackage((folder / packageFileName).string(), source, error);
+    if (fs::is_regular_file(folder / srcEntryName, ignored))
+        return OpenLooseSrc(folder, source, error);
+    source.file = folder.string();
+    error = "no game here: neither game.xml, nor gam.eov, nor src";
+    return false;
+}
+} // namespace
+
+bool OpenGameSource(const std::string& path, GameSource& source, std::string& error)
+{
+    std::error_code failure;
+    const fs::file_status status = fs::status(path, failure);
+    if (failure)
+    {
+        source.file = path;
+        error = failure.message();
+        return false;
+    }
+    if (fs::is_directory(status))
+        return OpenFolder(path, source, error);
+    return OpenPackage(path, source, error);
+}
