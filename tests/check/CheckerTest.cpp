@@ -177,7 +177,8 @@ TEST(Checker, ReportsTextsThePlayerCannotReadAsAGame)
         deep += "<a>";
     EXPECT_EQ(Check(deep),
               std::vector<std::string>{
-                  "game.xml: error: the elements are nested more than 5000 deep: the player reads nothing"});
+                  "game.xml: error: the elements are nested more than 5000 deep: the player reads only what "
+                  "comes before the first one too deep"});
     EXPECT_EQ(Check("<Game>\n</Game>"),
               std::vector<std::string>{"game.xml:1: error: the game has no scene: the player stops at once"});
 }

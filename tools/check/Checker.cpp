@@ -40,13 +40,15 @@ bool Parse(const std::string& xml, TiXmlDocument& document, Report& report)
     }
     if (whole && document.RootElement())
         return true;
-    if (document.Error() && document.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
+    // The player cuts a text nested too deeply before its parser sees it: the error it then meets
+    // is the cut, not the author's.
+    if (ElementNesting(xml, maxXmlNesting) > maxXmlNesting)
+        report.Error(0, "the elements are nested more than " + std::to_string(maxXmlNesting) +
+                            " deep: the player reads only what comes before the first one too deep");
+    else if (document.Error() && document.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
         report.Error(document.ErrorRow(), std::string("malformed XML: ") + document.ErrorDesc() + " (column " +
                                               std::to_string(document.ErrorCol()) +
                                               "); the player reads only what comes before");
-    else if (!whole && !document.Error())
-        report.Error(0, "the elements are nested more than " + std::to_string(maxXmlNesting) +
-                            " deep: the player reads nothing");
     else
         report.Error(0, "no XML element: the player finds no game");
     return false;
