@@ -119,6 +119,18 @@ protected:
     // Starts a new event: nothing picked, no name concerned.
     void NewEvent() { objects = ObjectsConcerned(&scene.objects, &scene.objectGroups); }
 
+    // Runs one instruction alone in a new event.
+    bool Condition(const std::string& type, const std::vector<std::string>& parameters, bool inverted = false)
+    {
+        NewEvent();
+        return RunCondition(MakeInstruction(type, parameters, true, inverted));
+    }
+    void Action(const std::string& type, const std::vector<std::string>& parameters)
+    {
+        NewEvent();
+        RunAction(MakeInstruction(type, parameters));
+    }
+
     // How many times the instance is in the picked list.
     long PickedCount(const std::shared_ptr<Object>& object) const
     {

@@ -77,18 +77,6 @@ protected:
     }
     ~SoundTest() override { SoundManager::DestroySingleton(); }
 
-    void Action(const std::string& type, const std::vector<std::string>& parameters)
-    {
-        NewEvent();
-        RunAction(MakeInstruction(type, parameters));
-    }
-
-    bool Condition(const std::string& type, const std::vector<std::string>& parameters, bool inverted = false)
-    {
-        NewEvent();
-        return RunCondition(MakeInstruction(type, parameters, true, inverted));
-    }
-
     // Each case holds, or not, as it says, and the opposite when inverted.
     void ExpectVolumeConditions(const std::string& type, const std::vector<std::string>& channel,
                                 const std::vector<VolumeCase>& cases)

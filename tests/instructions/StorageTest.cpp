@@ -17,18 +17,6 @@ const std::string declaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?
 class StorageTest : public InstructionFixture
 {
 protected:
-    void Action(const std::string& type, const std::vector<std::string>& parameters)
-    {
-        NewEvent();
-        RunAction(MakeInstruction(type, parameters));
-    }
-
-    bool Condition(const std::string& type, const std::vector<std::string>& parameters, bool inverted = false)
-    {
-        NewEvent();
-        return RunCondition(MakeInstruction(type, parameters, true, inverted));
-    }
-
     void WriteNumber(const std::string& path, const std::string& value)
     {
         Action("EcrireFichierExp", {file, path, value});

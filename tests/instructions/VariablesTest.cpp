@@ -9,18 +9,6 @@ namespace
 class VariablesTest : public InstructionFixture
 {
 protected:
-    bool Condition(const std::string& type, const std::vector<std::string>& parameters, bool inverted = false)
-    {
-        NewEvent();
-        return RunCondition(MakeInstruction(type, parameters, true, inverted));
-    }
-
-    void Action(const std::string& type, const std::vector<std::string>& parameters)
-    {
-        NewEvent();
-        RunAction(MakeInstruction(type, parameters));
-    }
-
     // Advances the scene's time base by one frame of the given duration.
     void Frame(float seconds)
     {
