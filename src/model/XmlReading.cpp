@@ -28,10 +28,12 @@ std::size_t After(const std::string& text, std::size_t from, const char* termina
     return at == std::string::npos ? text.size() : at + std::strlen(terminator);
 }
 
-// Skips a start tag whose name begins at from; quoted attribute values may hold '>'.
-std::size_t AfterStartTag(const std::string& text, std::size_t from, bool& empty)
+// Skips a start tag whose name begins at from, counting its attributes by their '='; quoted
+// attribute values may hold '>' and '='.
+std::size_t AfterStartTag(const std::string& text, std::size_t from, bool& empty, std::size_t& attributes)
 {
     char previous = 0;
+    attributes = 0;
     for (std::size_t i = from; i < text.size(); ++i)
     {
         const char c = text[i];
@@ -41,6 +43,8 @@ std::size_t AfterStartTag(const std::string& text, std::size_t from, bool& empty
             if (i == std::string::npos)
                 break;
         }
+        else if (c == '=')
+            ++attributes;
         else if (c == '>')
         {
             empty = previous == '/';
@@ -52,17 +56,22 @@ std::size_t AfterStartTag(const std::string& text, std::size_t from, bool& empty
     return text.size();
 }
 
+bool Exceeds(const XmlShape& shape, const XmlShape& bound)
+{
+    return shape.nesting > bound.nesting || shape.elements > bound.elements || shape.attributes > bound.attributes;
+}
+
 } // namespace
 
 // Follows the parser's own reading of markup: comments, CDATA sections, declarations and other
 // "<!"/"<?" markup hold no elements; everything else between tags is text. Past a point where the
 // parser stops on an error the count goes on, which can only refuse more documents, never fewer.
-int ElementNesting(const std::string& text, int stopAbove)
+XmlShape MeasureXml(const std::string& text, const XmlShape& stopAbove)
 {
+    XmlShape shape;
     int depth = 0;
-    int deepest = 0;
     std::size_t i = text.find('<');
-    while (i != std::string::npos && i + 1 < text.size() && deepest <= stopAbove)
+    while (i != std::string::npos && i + 1 < text.size() && !Exceeds(shape, stopAbove))
     {
         if (StartsWith(text, i, "<!--"))
             i = After(text, i, "-->");
@@ -77,9 +86,12 @@ int ElementNesting(const std::string& text, int stopAbove)
         else if (StartsElement(text[i + 1]))
         {
             bool empty = false;
-            i = AfterStartTag(text, i + 1, empty);
+            std::size_t attributes = 0;
+            i = AfterStartTag(text, i + 1, empty, attributes);
             // An empty element is one level deeper while the parser reads it.
-            deepest = std::max(deepest, depth + 1);
+            shape.nesting = std::max(shape.nesting, depth + 1);
+            shape.attributes = std::max(shape.attributes, attributes);
+            ++shape.elements;
             if (!empty)
                 ++depth;
         }
@@ -87,16 +99,29 @@ int ElementNesting(const std::string& text, int stopAbove)
             i = After(text, i, ">");
         i = text.find('<', i);
     }
-    return deepest;
+    return shape;
+}
+
+int ElementNesting(const std::string& text, int stopAbove)
+{
+    const std::size_t unbounded = static_cast<std::size_t>(-1);
+    return MeasureXml(text, {stopAbove, unbounded, unbounded}).nesting;
 }
 
 bool ParseXmlDocument(TiXmlDocument& document, const std::string& text)
 {
     document.Clear();
-    if (ElementNesting(text, maxXmlNesting) > maxXmlNesting)
+    const XmlShape shape = MeasureXml(text, {maxXmlNesting, static_cast<std::size_t>(-1), maxXmlAttributes});
+    if (shape.nesting > maxXmlNesting)
     {
         EcrireLog("Chargement", "Le document XML n'est pas lu : ses éléments sont imbriqués sur plus de "_latin1 +
                                     std::to_string(maxXmlNesting) + " niveaux.");
+        return false;
+    }
+    if (shape.attributes > maxXmlAttributes)
+    {
+        EcrireLog("Chargement", "Le document XML n'est pas lu : un de ses éléments a plus de "_latin1 +
+                                    std::to_string(maxXmlAttributes) + " attributs.");
         return false;
     }
 

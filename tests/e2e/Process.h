@@ -16,6 +16,7 @@ struct ProcessResult
     int exitCode = -1; // -1 when it did not exit normally (killed by a signal)
     std::string out;
     std::string err;
+    long peakResidentKB = 0; // the most memory it held at once
 };
 
 // Everything left to read in the stream.
@@ -46,11 +47,15 @@ inline std::vector<char*> ArgumentVector(const std::vector<std::string>& argumen
     return argv;
 }
 
-// Waits for the child; its exit code, or -1 when it did not exit normally.
-inline int WaitForExit(pid_t child)
+// Waits for the child; its exit code, or -1 when it did not exit normally. `peakResidentKB`, when
+// given, receives the most memory the child held at once.
+inline int WaitForExit(pid_t child, long* peakResidentKB = nullptr)
 {
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (peakResidentKB)
+        *peakResidentKB = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -71,7 +76,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
         _exit(127);
     }
     ProcessResult result;
-    result.exitCode = WaitForExit(child);
+    result.exitCode = WaitForExit(child, &result.peakResidentKB);
     result.out = ReadAll(out);
     result.err = ReadAll(err);
     return result;
