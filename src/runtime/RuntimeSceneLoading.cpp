@@ -88,6 +88,8 @@ void PlaceInstance(RuntimeScene& runtimeScene, const Position& position, const M
         return;
     }
 
+    if (!runtimeScene.RoomForInstance(position.objectName))
+        return;
     auto instance = std::make_shared<Object>(*model);
     instance->errorReport = &runtimeScene.errors;
     instance->needUpdate = true;
