@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// A valid black PNG of one bit per pixel: a few kilobytes of file for a picture as large as wanted,
-// which a decoder turns into width x height x 4 bytes.
-inline std::string ZeroPng(std::uint32_t width, std::uint32_t height)
+// A valid PNG of zeros: black in one bit per pixel, a few kilobytes of file for a picture as large
+// as wanted, which a decoder turns into width x height x 4 bytes; or, when `clear`, fully
+// transparent in grey and alpha.
+inline std::string ZeroPng(std::uint32_t width, std::uint32_t height, bool clear = false)
 {
     const auto bigEndian = [](std::uint32_t value) {
         return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
@@ -21,8 +22,8 @@ inline std::string ZeroPng(std::uint32_t width, std::uint32_t height)
         return bigEndian(static_cast<std::uint32_t>(body.size())) + typed + bigEndian(static_cast<std::uint32_t>(crc));
     };
 
-    // Each row: filter byte 0, then one bit per pixel.
-    const std::vector<Bytef> row(1 + (width + 7) / 8, 0);
+    // Each row: filter byte 0, then one bit per pixel, or two bytes.
+    const std::vector<Bytef> row(1 + (clear ? 2 * std::size_t(width) : (width + 7) / 8), 0);
     std::string compressed;
     z_stream stream{};
     deflateInit(&stream, Z_BEST_COMPRESSION);
@@ -42,7 +43,8 @@ inline std::string ZeroPng(std::uint32_t width, std::uint32_t height)
     }
     deflateEnd(&stream);
 
-    const std::string header = bigEndian(width) + bigEndian(height) + std::string{1, 0, 0, 0, 0};
+    const std::string header =
+        bigEndian(width) + bigEndian(height) + (clear ? std::string{8, 4, 0, 0, 0} : std::string{1, 0, 0, 0, 0});
     return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) + chunk("IEND", "");
 }
 
