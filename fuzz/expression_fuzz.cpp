@@ -1,13 +1,12 @@
 // Any text as a number expression and as a text expression, evaluated against a small scene: two
-// Balls and a Paddle, variables of the scene, the game and the objects. The scene is made anew for
+// Balls and a Paddle (without sprites: what they show is the fallback sprite), variables of the
+// scene, the game and the objects. The scene is made anew for
 // every input, as evaluating may create variables.
 #include "events/Evaluateur.h"
 #include "events/ObjectsConcerned.h"
 #include "model/Game.h"
 #include "model/OVExpression.h"
 #include "runtime/RuntimeScene.h"
-
-#include <SFML/Graphics/Sprite.hpp>
 
 #include <cstdint>
 #include <cstdio>
@@ -22,20 +21,9 @@ void SetVariable(ListVariable& list, const std::string& name, double value)
     list.variables.back().Setvalue(value);
 }
 
-// An instance showing one 10 x 10 sprite.
 std::shared_ptr<Object> AddObject(RuntimeScene& scene, const std::string& name, float x, float y)
 {
-    sf::Sprite drawable;
-    drawable.setTextureRect(sf::IntRect(0, 0, 10, 10));
-    Sprite sprite;
-    sprite.SetSprite(drawable);
-    Direction direction;
-    direction.AddSprite(sprite);
-    Animation animation;
-    animation.SetDirectionsNumber(1);
-    animation.SetDirection(direction, 0);
     auto object = std::make_shared<Object>(name);
-    object->AddAnimation(animation);
     object->X = x;
     object->Y = y;
     scene.objects.push_back(object);
