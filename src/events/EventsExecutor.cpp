@@ -29,7 +29,7 @@ const std::string& ObjectNameParam(const Instruction& instruction)
 {
     return instruction.GetParameter(0).GetPlainString();
 }
-}
+} // namespace
 
 const Instruction& EventsExecutor::LoopInstruction(const Event& event, std::size_t index, LoopPlace place)
 {
@@ -45,6 +45,8 @@ int EventsExecutor::ExecuteEventsScene()
     ProfileSample sample(executeEventsSceneSample);
     const ObjectsConcerned root(&scene.objects, &scene.objectGroups);
     ExecuteEvents(scene.events, root);
+    if (loopPasses >= passesBeforeWindowCheck)
+        scene.ManageRenderTargetEvents();
     return returnValue;
 }
 
@@ -184,6 +186,7 @@ bool EventsExecutor::SceneAction(const Instruction& action)
 EventsExecutor::Result EventsExecutor::LoopPass(Event& event, ObjectsConcerned& objects, std::size_t index,
                                                 LoopPlace place)
 {
+    ++loopPasses;
     const int next = static_cast<int>(index) + 1;
     if (place == LoopPlace::Action)
         return RunBody(event, objects, next);

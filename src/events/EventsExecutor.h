@@ -25,6 +25,10 @@ public:
 
     // A "While" loop whose test never changes is ended after this many passes, with an error.
     static constexpr int maxWhilePasses = 100000;
+    // Loops run as long as the game asks, but a frame whose loops made at least this many passes
+    // reads the window's events before it ends: a close asked for during a long loop then ends
+    // the game after this frame, not after the next one, which would run the loop again.
+    static constexpr long long passesBeforeWindowCheck = 100000;
 
     explicit EventsExecutor(RuntimeScene& scene);
     virtual ~EventsExecutor() = default;
@@ -64,6 +68,7 @@ private:
     int RepeatCount(const Instruction& instruction, ObjectsConcerned& objects) const;
 
     int returnValue = -1;
+    long long loopPasses = 0; // in all the loops of the frame
     RuntimeScene& scene;
     Evaluateur evaluateur;
 };

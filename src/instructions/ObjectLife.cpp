@@ -58,6 +58,8 @@ bool ActCreate(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction
         scene.errors.Add("L'objet à créer ("_latin1 + name + ") n'existe pas dans la liste des objets", "", "", -1, 1);
         return false;
     }
+    if (!scene.RoomForInstance(name))
+        return false;
 
     auto created = std::make_shared<Object>(*model);
     created->errorReport = &scene.errors;
@@ -79,6 +81,8 @@ bool ActDuplicate(RuntimeScene& scene, ObjectsConcerned& objects, const Instruct
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
                         {
+                            if (!scene.RoomForInstance(object->GetName()))
+                                return;
                             auto copy = std::make_shared<Object>(*object);
                             scene.objects.push_back(copy);
                             PutBack(objects, copy);

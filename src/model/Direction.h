@@ -22,7 +22,8 @@ public:
     void SetLoop(bool value) { loop = value; }
     void SetTimeBetweenFrames(float seconds) { timeBetweenFrames = seconds; }
 
-    // The sprite to change; the fallback sprite, with a message, when there is none at that index.
+    // The sprite at that index; the fallback sprite, with a message, when there is none.
+    const Sprite& GetSprite(int index) const;
     Sprite& ModSprite(int index);
     void AddSprite(const Sprite& sprite) { sprites.push_back(sprite); }
 

@@ -16,8 +16,16 @@ void WriteBadAnimation(unsigned index)
 }
 } // namespace
 
-Object::Object(const std::string& name) : name(name)
+Object::Object(const std::string& name) : name(name), animations(std::make_shared<AnimationTree>())
 {
+}
+
+Object::AnimationTree& Object::OwnAnimations()
+{
+    if (animations.use_count() > 1)
+        animations = std::make_shared<AnimationTree>(*animations);
+    needUpdate = true; // the cached sprite may point into the tree left or about to change
+    return *animations;
 }
 
 void Object::SetOpacite(int value)
@@ -36,23 +44,21 @@ void Object::SetColor(unsigned r, unsigned g, unsigned b)
 
 void Object::AddAnimation(const Animation& animationToAdd)
 {
-    animations.push_back(animationToAdd);
-    needUpdate = true; // the cached sprite may have moved with the list
+    OwnAnimations().push_back(animationToAdd);
 }
 
 const Animation& Object::GetAnimation(unsigned index) const
 {
-    if (index < animations.size())
-        return animations[index];
+    if (index < animations->size())
+        return (*animations)[index];
     WriteBadAnimation(index);
     return badAnimation;
 }
 
 Animation& Object::GetAnimationToModify(unsigned index)
 {
-    needUpdate = true; // the caller may change the tree the cached sprite points into
-    if (index < animations.size())
-        return animations[index];
+    if (index < animations->size())
+        return OwnAnimations()[index];
     WriteBadAnimation(index);
     return badAnimation;
 }
@@ -69,7 +75,7 @@ bool Object::IsValid(int a, int d, int s) const
 {
     if (a != -1 && a < 0)
         return ReportInvalid("L'animation n°"_latin1, a, " est invalide ( Inférieur à 0 )"_latin1);
-    if (a != -1 && static_cast<unsigned>(a) >= animations.size())
+    if (a != -1 && static_cast<unsigned>(a) >= animations->size())
         return ReportInvalid("L'animation n°"_latin1, a,
                              " est invalide ( ce numéro n'existe pas pour cet objet )"_latin1);
     if (d == -1 && s == -1)
@@ -106,7 +112,7 @@ bool Object::SetAnim(int a)
 
     // A rotating animation only has direction 0, whatever angle the object has.
     int checkedDirection = direction;
-    if (IsValid(a, -1, -1) && !animations[a].typeNormal)
+    if (IsValid(a, -1, -1) && !(*animations)[a].typeNormal)
         checkedDirection = 0;
     if (!IsValid(a, checkedDirection, 0))
         return false;
@@ -154,24 +160,25 @@ bool Object::SetSprite(int s)
 
 const Sprite& Object::GetCurrentSpriteDatas()
 {
-    if (needUpdate || !currentSpriteDatas.sprite)
+    if (needUpdate || !currentSpriteDatas)
         UpdateCurrentSprite();
-    return *currentSpriteDatas.sprite;
+    return *currentSpriteDatas;
 }
 
 const sf::Sprite& Object::GetCurrentSprite()
 {
-    return GetCurrentSpriteDatas().renderSprite;
+    GetCurrentSpriteDatas();
+    return drawable;
 }
 
 void Object::FindCurrentSpriteDatas()
 {
-    if (animation < animations.size())
-        currentSpriteDatas.sprite = &animations[animation].GetDirectionToModify(direction).ModSprite(sprite);
+    if (animation < animations->size())
+        currentSpriteDatas = &(*animations)[animation].GetDirection(direction).GetSprite(sprite);
     else
     {
         WriteBadAnimation(animation);
-        currentSpriteDatas.sprite = &badSpriteDatas;
+        currentSpriteDatas = &badSpriteDatas;
     }
     needUpdate = false;
 }

@@ -5,6 +5,8 @@
 #include "model/Force.h"
 #include "model/Variable.h"
 
+#include <SFML/Graphics/Sprite.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +18,9 @@ class RenderTarget;
 }
 
 // An object model of the game description and, copied, a live instance of a running scene.
-// Copying copies the whole animation tree, so each instance owns its drawables.
+// Copies share the model's animation tree, which the running game only reads: an instance costs
+// the same whatever the size of its model. Each copy owns the drawable of its current sprite, and
+// gets its own copy of the tree only if it asks to change it (GetAnimationToModify, AddAnimation).
 class Object
 {
 public:
@@ -39,10 +43,11 @@ public:
     int GetOpacite() const { return opacity; }
     void SetColor(unsigned r, unsigned g, unsigned b);
 
-    unsigned GetAnimationsNumber() const { return static_cast<unsigned>(animations.size()); }
+    unsigned GetAnimationsNumber() const { return static_cast<unsigned>(animations->size()); }
     void AddAnimation(const Animation& animationToAdd);
     // The fallback animation, with a message, when there is none at that index.
     const Animation& GetAnimation(unsigned index) const;
+    // The object first stops sharing its tree, so the change stays its own.
     Animation& GetAnimationToModify(unsigned index);
 
     // Select the current animation, direction and sprite; false when refused (nothing changes).
@@ -53,7 +58,8 @@ public:
     // go to the error report when the object has one.
     bool IsValid(int a, int d, int s) const;
 
-    // The current sprite and its drawable, refreshed first when needUpdate is set.
+    // The current sprite of the tree, and the object's own drawable showing it where the object
+    // stands; both are refreshed first when needUpdate is set.
     const Sprite& GetCurrentSpriteDatas();
     const sf::Sprite& GetCurrentSprite();
 
@@ -105,26 +111,18 @@ public:
     std::string layer;
 
 private:
-    // A pointer into the owner's own animation tree: a copy starts with an empty cache instead
-    // of pointing into the original's tree.
-    struct SpriteCache
-    {
-        SpriteCache() = default;
-        SpriteCache(const SpriteCache&) {}
-        SpriteCache& operator=(const SpriteCache&)
-        {
-            sprite = nullptr;
-            return *this;
-        }
-        Sprite* sprite = nullptr;
-    };
+    using AnimationTree = std::vector<Animation>;
 
     void FindCurrentSpriteDatas();
+    // Gives the object a tree of its own when it shares one.
+    AnimationTree& OwnAnimations();
     bool ReportInvalid(const std::string& prefix, int number, const std::string& suffix) const;
 
     int opacity = 255;
-    std::vector<Animation> animations;
-    SpriteCache currentSpriteDatas;
+    std::shared_ptr<AnimationTree> animations; // never null; shared with the copies
+    // Points into the tree, which a copy shares, so a copy may keep it.
+    const Sprite* currentSpriteDatas = nullptr;
+    sf::Sprite drawable; // the current sprite, placed, scaled, turned and tinted
 };
 
 // True for an instance whose name was emptied: the scene removes it at the end of the events.

@@ -9,14 +9,65 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <new>
+#include <set>
 
 using namespace xmlread;
 
-void OpenSaveGame::OpenFromString(const std::string& text)
+bool OpenSaveGame::OpenFromString(const std::string& text)
 {
-    TiXmlDocument document;
-    ParseXmlDocument(document, text);
-    OpenDocument(document);
+    try
+    {
+        const std::size_t unbounded = static_cast<std::size_t>(-1);
+        if (MeasureXml(text, {maxXmlNesting, limits.elements, unbounded, 0}).elements > limits.elements)
+            Refuse("elle dépasse "_latin1 + std::to_string(limits.elements) + " éléments XML"_latin1);
+        else
+        {
+            TiXmlDocument document;
+            ParseXmlDocument(document, text);
+            OpenDocument(document);
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        Refuse("la mémoire ne suffit pas pour la lire"_latin1);
+    }
+    if (refused)
+    {
+        // Nothing of a refused description is played, and what was read is given back.
+        game.scenes = std::vector<Scene>();
+        game.globalObjects = std::vector<std::shared_ptr<Object>>();
+        game.images = std::vector<Image>();
+        game.imagesFolders = std::vector<Dossier>();
+    }
+    return !refused;
+}
+
+bool OpenSaveGame::Take(std::size_t& used, std::size_t limit, const std::string& what, std::size_t count)
+{
+    if (refused)
+        return false;
+    if (count > limit - std::min(used, limit))
+    {
+        Refuse("elle dépasse "_latin1 + std::to_string(limit) + " " + what);
+        return false;
+    }
+    used += count;
+    return true;
+}
+
+bool OpenSaveGame::TakeSprites(const Direction& direction, std::size_t count)
+{
+    std::size_t inDirection = direction.sprites.size();
+    return Take(inDirection, limits.spritesPerDirection, "sprites dans une direction", count) &&
+           Take(counts.sprites, limits.sprites, "sprites", count);
+}
+
+void OpenSaveGame::Refuse(const std::string& reason)
+{
+    if (!refused)
+        EcrireLog("Chargement", "La description du jeu est refusée : "_latin1 + reason + ".");
+    refused = true;
 }
 
 void OpenSaveGame::OpenDocument(const TiXmlDocument& document)
@@ -97,16 +148,15 @@ void OpenSaveGame::OpenImages(const TiXmlElement* images, const TiXmlElement* fo
                  });
 
     game.imagesFolders.clear();
+    std::set<std::string> folderNames;
     ForEachChild(
         folders,
-        [this](const TiXmlElement* element)
+        [this, &folderNames](const TiXmlElement* element)
         {
             Dossier folder;
             ReadText(element, "nom", folder.name, "Les informations concernant le nom d'un dossier d'images manquent.");
             // A folder name given twice keeps the first folder only, with its own content.
-            const bool known = std::any_of(game.imagesFolders.begin(), game.imagesFolders.end(),
-                                           [&folder](const Dossier& other) { return other.name == folder.name; });
-            if (known)
+            if (!folderNames.insert(folder.name).second)
                 return;
             ForEachChild(Child(element, "Contenu"),
                          [&folder](const TiXmlElement* image)
@@ -128,6 +178,8 @@ void OpenSaveGame::OpenScenes(const TiXmlElement* scenes)
     ForEachChild(scenes,
                  [this](const TiXmlElement* element)
                  {
+                     if (!Take(counts.scenes, limits.scenes, "scènes"_latin1))
+                         return;
                      game.scenes.emplace_back();
                      OpenScene(game.scenes.back(), element);
                  });

@@ -3,6 +3,7 @@
 
 #include "model/Game.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,20 +11,41 @@
 class TiXmlDocument;
 class TiXmlElement;
 
-// Reads the game description into a Game. Nothing stops the reading: every missing element or
-// attribute is logged under "Chargement" and leaves its default.
+// The most a game description may hold. No real game comes near these figures; they keep a small
+// hostile package from making the player allocate without bound.
+struct DescriptionLimits
+{
+    std::size_t elements = 1000000; // XML elements of the document
+    std::size_t scenes = 10000;
+    std::size_t objects = 100000; // object models, global ones and those of every scene
+    std::size_t spritesPerDirection = 10000;
+    std::size_t sprites = 500000;   // in all
+    std::size_t positions = 500000; // initial positions of all scenes
+    std::size_t events = 500000;    // sub-events counted
+    std::size_t instructions = 1000000;
+    std::size_t parameterBytes = std::size_t(32) * 1024 * 1024; // text of all parameters
+};
+
+// Reads the game description into a Game. A missing element or attribute does not stop the
+// reading: it is logged under "Chargement" and leaves its default. A description going past one
+// of its limits is refused whole, with a message: the game is then left without scenes, objects
+// or images, and the player ends.
 class OpenSaveGame
 {
 public:
-    explicit OpenSaveGame(Game& game) : game(game) {}
+    explicit OpenSaveGame(Game& game, const DescriptionLimits& limits = DescriptionLimits())
+        : game(game), limits(limits)
+    {
+    }
     virtual ~OpenSaveGame() = default;
 
     // Sub-events nested deeper than this are dropped, with a message.
     static constexpr int maxEventsNesting = 1000;
 
-    // Parses the text and reads it. The extensions the game names are only kept as names:
-    // actions of extensions do nothing in the player and are reported as unknown when run.
-    void OpenFromString(const std::string& text);
+    // Parses the text and reads it; false when the description was refused. The extensions the
+    // game names are only kept as names: actions of extensions do nothing in the player and are
+    // reported as unknown when run.
+    bool OpenFromString(const std::string& text);
     void OpenDocument(const TiXmlDocument& document);
 
     // The parts of the reading; each takes the list or record to fill and the element to read.
@@ -40,6 +62,11 @@ public:
     void OpenEvents(std::vector<Event>& events, const TiXmlElement* element);
 
 private:
+    // Counts `count` more records against a limit; false, and the description refused, past it.
+    bool Take(std::size_t& used, std::size_t limit, const std::string& what, std::size_t count = 1);
+    bool TakeSprites(const Direction& direction, std::size_t count);
+    void Refuse(const std::string& reason);
+
     void CheckVersion(const TiXmlElement* version);
     void OpenScenes(const TiXmlElement* scenes);
     void OpenScene(Scene& scene, const TiXmlElement* element);
@@ -48,8 +75,25 @@ private:
     Sprite ReadSprite(const TiXmlElement* element);
     void OpenEventsNested(std::vector<Event>& events, const TiXmlElement* element, int depth);
     Event ReadEvent(const TiXmlElement* element, int depth);
+    void ReadInstructions(std::vector<Instruction>& instructions, const TiXmlElement* list, bool conditions);
+    void ReadInstruction(std::vector<Instruction>& instructions, const TiXmlElement* element, bool condition);
+
+    // Records read so far, for the limits.
+    struct Counts
+    {
+        std::size_t scenes = 0;
+        std::size_t objects = 0;
+        std::size_t sprites = 0;
+        std::size_t positions = 0;
+        std::size_t events = 0;
+        std::size_t instructions = 0;
+        std::size_t parameterBytes = 0;
+    };
 
     Game& game;
+    const DescriptionLimits limits;
+    Counts counts;
+    bool refused = false;
 };
 
 #endif

@@ -46,8 +46,10 @@ void ReadLink(Event& event, const TiXmlElement* element)
              "Les informations concernant le nom de la scène liée."_latin1);
 }
 
+} // namespace
+
 // A condition or an action: its Type, then one parameter per element after it, whatever its name.
-void ReadInstruction(std::vector<Instruction>& instructions, const TiXmlElement* element, bool condition)
+void OpenSaveGame::ReadInstruction(std::vector<Instruction>& instructions, const TiXmlElement* element, bool condition)
 {
     const TiXmlElement* type = Child(element, "Type");
     if (!type)
@@ -56,6 +58,8 @@ void ReadInstruction(std::vector<Instruction>& instructions, const TiXmlElement*
                              : "Aucune informations sur les paramètres d'une action d'un évènement"_latin1);
         return;
     }
+    if (!Take(counts.instructions, limits.instructions, "conditions et actions"))
+        return;
 
     Instruction instruction;
     ReadText(type, "value", instruction.type);
@@ -67,18 +71,19 @@ void ReadInstruction(std::vector<Instruction>& instructions, const TiXmlElement*
          parameter = parameter->NextSiblingElement())
     {
         const char* value = parameter->Attribute("value");
-        instruction.parameters.emplace_back(value ? value : "");
+        const std::string text = value ? value : "";
+        if (!Take(counts.parameterBytes, limits.parameterBytes, "octets de paramètres"_latin1, text.size()))
+            return;
+        instruction.parameters.emplace_back(text);
     }
     instructions.push_back(instruction);
 }
 
-void ReadInstructions(std::vector<Instruction>& instructions, const TiXmlElement* list, bool conditions)
+void OpenSaveGame::ReadInstructions(std::vector<Instruction>& instructions, const TiXmlElement* list, bool conditions)
 {
-    ForEachChild(list, [&instructions, conditions](const TiXmlElement* element)
+    ForEachChild(list, [this, &instructions, conditions](const TiXmlElement* element)
                  { ReadInstruction(instructions, element, conditions); });
 }
-
-} // namespace
 
 void OpenSaveGame::OpenEvents(std::vector<Event>& events, const TiXmlElement* element)
 {
@@ -95,8 +100,12 @@ void OpenSaveGame::OpenEventsNested(std::vector<Event>& events, const TiXmlEleme
                                     " niveaux sont ignorés."_latin1);
         return;
     }
-    ForEachChild(element, [this, &events, depth](const TiXmlElement* eventElement)
-                 { events.push_back(ReadEvent(eventElement, depth)); });
+    ForEachChild(element,
+                 [this, &events, depth](const TiXmlElement* eventElement)
+                 {
+                     if (Take(counts.events, limits.events, "évènements"_latin1))
+                         events.push_back(ReadEvent(eventElement, depth));
+                 });
 }
 
 Event OpenSaveGame::ReadEvent(const TiXmlElement* element, int depth)

@@ -5,10 +5,19 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 using namespace xmlread;
 
 namespace
 {
+
+// How many pieces SplitImageNames cuts the text into, without cutting it.
+std::size_t CountImageNames(const std::string& text)
+{
+    const std::size_t separators = static_cast<std::size_t>(std::count(text.begin(), text.end(), ';'));
+    return separators + (!text.empty() && text.back() != ';' ? 1 : 0);
+}
 
 // Cuts the text the way a line reader with ';' as line end does: "a;b;" gives a and b, "a;;b"
 // gives a, an empty piece and b, and an empty text gives nothing.
@@ -34,6 +43,8 @@ void OpenSaveGame::OpenObjects(std::vector<std::shared_ptr<Object>>& objects, co
     ForEachFrom(element, "Objet",
                 [this, &objects](const TiXmlElement* objectElement)
                 {
+                    if (!Take(counts.objects, limits.objects, "objets"))
+                        return;
                     std::string objectName;
                     ReadText(objectElement, "nom", objectName,
                              "Les informations concernant le nom de de l'objet manquent.");
@@ -66,7 +77,8 @@ Animation OpenSaveGame::ReadAnimation(const TiXmlElement* element)
 Direction OpenSaveGame::ReadDirection(const TiXmlElement* element)
 {
     Direction direction;
-    if (const char* images = element->Attribute("Images"))
+    const char* images = element->Attribute("Images");
+    if (images && TakeSprites(direction, CountImageNames(images)))
         for (const std::string& imageName : SplitImageNames(images))
         {
             Sprite sprite;
@@ -90,7 +102,11 @@ Direction OpenSaveGame::ReadDirection(const TiXmlElement* element)
 void OpenSaveGame::OpenSpritesDirection(Direction& direction, const TiXmlElement* sprites)
 {
     ForEachFrom(sprites, "Sprite",
-                [this, &direction](const TiXmlElement* element) { direction.sprites.push_back(ReadSprite(element)); });
+                [this, &direction](const TiXmlElement* element)
+                {
+                    if (TakeSprites(direction, 1))
+                        direction.sprites.push_back(ReadSprite(element));
+                });
 }
 
 Sprite OpenSaveGame::ReadSprite(const TiXmlElement* element)

@@ -5,6 +5,8 @@
 
 #include <tinyxml.h>
 
+#include <set>
+
 using namespace xmlread;
 
 void OpenSaveGame::OpenGroupesObjets(std::vector<ObjectGroup>& groups, const TiXmlElement* element)
@@ -15,14 +17,17 @@ void OpenSaveGame::OpenGroupesObjets(std::vector<ObjectGroup>& groups, const TiX
                     ObjectGroup group;
                     ReadText(groupElement, "nom", group.name,
                              "Les informations concernant le nom d'un groupe d'objet manquent.");
+                    // Duplicates are dropped, as AddObject does, without searching the group for each.
+                    std::set<std::string> members;
                     ForEachFrom(groupElement, "Objet",
-                                [&group](const TiXmlElement* member)
+                                [&group, &members](const TiXmlElement* member)
                                 {
                                     std::string objectName;
                                     ReadText(
                                         member, "nom", objectName,
                                         "Les informations concernant le nom d'un objet d'un groupe d'objet manquent.");
-                                    group.AddObject(objectName);
+                                    if (members.insert(objectName).second)
+                                        group.objects.push_back(objectName);
                                 });
                     groups.push_back(group);
                 });
@@ -31,8 +36,10 @@ void OpenSaveGame::OpenGroupesObjets(std::vector<ObjectGroup>& groups, const TiX
 void OpenSaveGame::OpenPositions(std::vector<Position>& positions, const TiXmlElement* element)
 {
     ForEachChild(element,
-                 [&positions](const TiXmlElement* positionElement)
+                 [this, &positions](const TiXmlElement* positionElement)
                  {
+                     if (!Take(counts.positions, limits.positions, "positions d'objets"))
+                         return;
                      Position position;
                      position.objectName.clear();
                      ReadFloat(positionElement, "x", position.x,

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-// One frame of a direction: an image and its points. Every object instance owns its own copy,
-// so its drawable can be placed, scaled and tinted on its own.
+// One frame of a direction: an image and its points. The instances of a model share it: each
+// instance's drawable starts from renderSprite, which holds the image and its sub-rectangle.
 class Sprite
 {
 public:

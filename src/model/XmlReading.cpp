@@ -28,10 +28,12 @@ std::size_t After(const std::string& text, std::size_t from, const char* termina
     return at == std::string::npos ? text.size() : at + std::strlen(terminator);
 }
 
-// Skips a start tag whose name begins at from; quoted attribute values may hold '>'.
-std::size_t AfterStartTag(const std::string& text, std::size_t from, bool& empty)
+// Skips a start tag whose name begins at from, counting its attributes by their '='; quoted
+// attribute values may hold '>' and '='.
+std::size_t AfterStartTag(const std::string& text, std::size_t from, bool& empty, std::size_t& attributes)
 {
     char previous = 0;
+    attributes = 0;
     for (std::size_t i = from; i < text.size(); ++i)
     {
         const char c = text[i];
@@ -41,6 +43,8 @@ std::size_t AfterStartTag(const std::string& text, std::size_t from, bool& empty
             if (i == std::string::npos)
                 break;
         }
+        else if (c == '=')
+            ++attributes;
         else if (c == '>')
         {
             empty = previous == '/';
@@ -52,44 +56,9 @@ std::size_t AfterStartTag(const std::string& text, std::size_t from, bool& empty
     return text.size();
 }
 
-// Follows the parser's own reading of markup: comments, CDATA sections, declarations and other
-// "<!"/"<?" markup hold no elements; everything else between tags is text. Past a point where the
-// parser stops on an error the count goes on, which can only refuse more documents, never fewer.
-// tooDeepAt is where the first element deeper than stopAbove starts (the text's size when none is).
-int ScanNesting(const std::string& text, int stopAbove, std::size_t& tooDeepAt)
+bool Exceeds(const XmlShape& shape, const XmlShape& bound)
 {
-    int depth = 0;
-    int deepest = 0;
-    tooDeepAt = text.size();
-    std::size_t i = text.find('<');
-    while (i != std::string::npos && i + 1 < text.size() && deepest <= stopAbove)
-    {
-        if (StartsWith(text, i, "<!--"))
-            i = After(text, i, "-->");
-        else if (StartsWith(text, i, "<![CDATA["))
-            i = After(text, i, "]]>");
-        else if (text[i + 1] == '/')
-        {
-            if (depth > 0)
-                --depth;
-            i = After(text, i, ">");
-        }
-        else if (StartsElement(text[i + 1]))
-        {
-            if (depth + 1 > stopAbove)
-                tooDeepAt = i;
-            bool empty = false;
-            i = AfterStartTag(text, i + 1, empty);
-            // An empty element is one level deeper while the parser reads it.
-            deepest = std::max(deepest, depth + 1);
-            if (!empty)
-                ++depth;
-        }
-        else
-            i = After(text, i, ">");
-        i = text.find('<', i);
-    }
-    return deepest;
+    return shape.nesting > bound.nesting || shape.elements > bound.elements || shape.attributes > bound.attributes;
 }
 
 bool IsBlank(const std::string& text)
@@ -110,21 +79,68 @@ bool ReadToTheEnd(const TiXmlDocument& document, const std::string& text, const 
 
 } // namespace
 
+// Follows the parser's own reading of markup: comments, CDATA sections, declarations and other
+// "<!"/"<?" markup hold no elements; everything else between tags is text. Past a point where the
+// parser stops on an error the count goes on, which can only refuse more documents, never fewer.
+XmlShape MeasureXml(const std::string& text, const XmlShape& stopAbove)
+{
+    XmlShape shape;
+    shape.cutAt = text.size();
+    int depth = 0;
+    std::size_t i = text.find('<');
+    while (i != std::string::npos && i + 1 < text.size() && !Exceeds(shape, stopAbove))
+    {
+        if (StartsWith(text, i, "<!--"))
+            i = After(text, i, "-->");
+        else if (StartsWith(text, i, "<![CDATA["))
+            i = After(text, i, "]]>");
+        else if (text[i + 1] == '/')
+        {
+            if (depth > 0)
+                --depth;
+            i = After(text, i, ">");
+        }
+        else if (StartsElement(text[i + 1]))
+        {
+            const std::size_t start = i;
+            bool empty = false;
+            std::size_t attributes = 0;
+            i = AfterStartTag(text, i + 1, empty, attributes);
+            // An empty element is one level deeper while the parser reads it.
+            shape.nesting = std::max(shape.nesting, depth + 1);
+            shape.attributes = std::max(shape.attributes, attributes);
+            ++shape.elements;
+            if (Exceeds(shape, stopAbove))
+                shape.cutAt = start;
+            if (!empty)
+                ++depth;
+        }
+        else
+            i = After(text, i, ">");
+        i = text.find('<', i);
+    }
+    return shape;
+}
+
 int ElementNesting(const std::string& text, int stopAbove)
 {
-    std::size_t tooDeepAt;
-    return ScanNesting(text, stopAbove, tooDeepAt);
+    const std::size_t unbounded = static_cast<std::size_t>(-1);
+    return MeasureXml(text, {stopAbove, unbounded, unbounded, 0}).nesting;
 }
 
 bool ParseXmlDocument(TiXmlDocument& document, const std::string& text)
 {
     document.Clear();
-    std::size_t tooDeepAt;
-    if (ScanNesting(text, maxXmlNesting, tooDeepAt) > maxXmlNesting)
+    const XmlShape shape = MeasureXml(text, {maxXmlNesting, static_cast<std::size_t>(-1), maxXmlAttributes, 0});
+    if (shape.cutAt < text.size())
     {
-        EcrireLog("Chargement", "Le document XML a des éléments imbriqués sur plus de "_latin1 +
-                                    std::to_string(maxXmlNesting) + " niveaux : seul le début est lu."_latin1);
-        document.Parse(text.substr(0, tooDeepAt).c_str(), nullptr, TIXML_ENCODING_LEGACY);
+        if (shape.nesting > maxXmlNesting)
+            EcrireLog("Chargement", "Le document XML a des éléments imbriqués sur plus de "_latin1 +
+                                        std::to_string(maxXmlNesting) + " niveaux : seul le début est lu."_latin1);
+        else
+            EcrireLog("Chargement", "Le document XML a un élément de plus de "_latin1 +
+                                        std::to_string(maxXmlAttributes) + " attributs : seul le début est lu."_latin1);
+        document.Parse(text.substr(0, shape.cutAt).c_str(), nullptr, TIXML_ENCODING_LEGACY);
         return false;
     }
 

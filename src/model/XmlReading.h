@@ -3,24 +3,36 @@
 
 #include <tinyxml.h>
 
+#include <cstddef>
 #include <string>
 
 // Parsing and forgiving reading of the player's XML documents. Every reader logs what is missing
 // under "Chargement" and keeps the default.
 
-// The parser recurses once per nested element; elements nested deeper than this are cut off
-// before parsing so that they cannot exhaust the stack.
+// The parser recurses once per nested element, and compares each attribute of an element with
+// those before it; the text is cut before an element nested deeper, or carrying more attributes,
+// than these, so that the parser can neither exhaust the stack nor take hours.
 constexpr int maxXmlNesting = 5000;
+constexpr std::size_t maxXmlAttributes = 100;
 
-// Deepest element nesting of the text, counted the way the parser will meet it; counting stops
-// as soon as it exceeds stopAbove.
+// What the parser will meet in a text, counted the way it reads it.
+struct XmlShape
+{
+    int nesting = 0;            // deepest element nesting
+    std::size_t elements = 0;   // elements in all
+    std::size_t attributes = 0; // most attributes on one element
+    std::size_t cutAt = 0;      // where the first element past a bound starts; the text's size when none is
+};
+
+// Counting stops as soon as one figure exceeds its bound in stopAbove.
+XmlShape MeasureXml(const std::string& text, const XmlShape& stopAbove);
 int ElementNesting(const std::string& text, int stopAbove);
 
 // Parses the text keeping its bytes as they are (Latin-1, never transcoded). A document that is
-// not well formed keeps what was parsed before the error, one nested too deeply what comes before
-// its first element past the bound; both are logged. Returns whether the whole text was read: an
-// empty or blank text is, one where the parser silently stops early (at a NUL byte, at text outside
-// the elements) is not.
+// not well formed keeps what was parsed before the error; one cut before an element past the bounds
+// above keeps what comes before that element. Both are logged. Returns whether the whole text was
+// read: an empty or blank text is, one where the parser silently stops early (at a NUL byte, at
+// text outside the elements) is not.
 bool ParseXmlDocument(TiXmlDocument& document, const std::string& text);
 
 namespace xmlread

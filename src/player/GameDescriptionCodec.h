@@ -5,9 +5,9 @@
 #include <iostream>
 #include <string>
 
-// Largest decoded game description accepted: decoding stops there, so a small package cannot make
-// the player allocate without limit.
-constexpr std::size_t maxGameDescriptionBytes = std::size_t(256) * 1024 * 1024;
+// Largest decoded game description accepted, several times what the largest games need: decoding
+// stops there, so a small package cannot make the player allocate without limit.
+constexpr std::size_t maxGameDescriptionBytes = std::size_t(32) * 1024 * 1024;
 
 // The package entry `src`: the game description XML compressed (dlib compress_stream kernel_1ea)
 // then base64-encoded.

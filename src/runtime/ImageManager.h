@@ -6,7 +6,9 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 class Game;
@@ -15,10 +17,23 @@ class Game;
 // kept twice: pixels for collision and mouse tests, and a texture for drawing. An image whose
 // texture cannot be created (no pixels, or larger than the graphics card allows) keeps an empty
 // texture, so sprites using it draw nothing while its pixels still answer tests.
+//
+// A file is decoded once, whatever the number of names given to it: the names share its pixels,
+// and its texture when they smooth it alike.
 class ImageManager
 {
 public:
-    explicit ImageManager(ImageLoader load = LoadImageResource);
+    // The most pixels the files of a game may hold in all: several times what a game needs, it
+    // keeps a small package from making the player decode gigabytes. A file that would go past it
+    // is not loaded (its names show nothing), with a message.
+    static constexpr std::uint64_t maxTotalPixels = std::uint64_t(64) * 1024 * 1024;
+
+    // Images from the resource loader, their sizes read before they are decoded.
+    ImageManager();
+    // Images from `load`; when `readSize` is given, a file's size is checked before it is decoded,
+    // otherwise once it is.
+    explicit ImageManager(ImageLoader load, ImageSizeReader readSize = nullptr,
+                          std::uint64_t maxPixels = maxTotalPixels);
     virtual ~ImageManager() = default;
 
     // Loads "vide.png" as the fallback, then every image of the game in order; a later image of
@@ -33,14 +48,26 @@ public:
 private:
     struct LoadedImage
     {
-        sf::Image pixels;
-        sf::Texture texture;
+        std::shared_ptr<const sf::Image> pixels;
+        std::shared_ptr<const sf::Texture> texture;
+    };
+    // A file as decoded, with a texture for each smoothing asked for.
+    struct DecodedFile
+    {
+        std::shared_ptr<const sf::Image> pixels;
+        std::map<bool, std::shared_ptr<const sf::Texture>> textures;
     };
 
-    void Load(LoadedImage& image, const std::string& file, bool smooth) const;
+    LoadedImage Load(const std::string& file, bool smooth);
+    std::shared_ptr<const sf::Image> Decode(const std::string& file);
+    bool Fits(const sf::Vector2u& size, const std::string& file);
     const LoadedImage& Find(const std::string& name) const;
 
     ImageLoader load;
+    ImageSizeReader readSize;
+    std::uint64_t maxPixels;
+    std::uint64_t pixelsLeft;
+    std::map<std::string, DecodedFile> files;
     std::map<std::string, LoadedImage> images;
     LoadedImage emptyImage;
 };

@@ -103,8 +103,9 @@ void Object::UpdateTime(float seconds)
 void Object::UpdateCurrentSprite()
 {
     FindCurrentSpriteDatas();
-    Sprite& current = *currentSpriteDatas.sprite;
-    sf::Sprite& drawable = current.renderSprite;
+    const Sprite& current = *currentSpriteDatas;
+    // The sprite's image and sub-rectangle, unturned and at its origin, then placed.
+    drawable = current.renderSprite;
 
     drawable.setScale(scaleX, scaleY);
     drawable.setColor(sf::Color(LowByte(colorR), LowByte(colorG), LowByte(colorB), static_cast<sf::Uint8>(opacity)));
@@ -114,7 +115,7 @@ void Object::UpdateCurrentSprite()
     const float left = X - current.origine.x + rectangle.width * (1 - scaleX) * 0.5f;
     const float top = Y - current.origine.y + rectangle.height * (1 - scaleY) * 0.5f;
 
-    const bool rotating = animation < animations.size() && !animations[animation].typeNormal;
+    const bool rotating = animation < animations->size() && !(*animations)[animation].typeNormal;
     if (!rotating)
     {
         drawable.setPosition(left, top);

@@ -1,5 +1,6 @@
 #include "runtime/RuntimeScene.h"
 
+#include "diagnostics/Latin1.h"
 #include "model/Game.h"
 #include "runtime/SoundManager.h"
 
@@ -90,6 +91,16 @@ const Layer& RuntimeScene::GetLayer(const std::string& name) const
 Layer& RuntimeScene::ModLayer(const std::string& name)
 {
     return const_cast<Layer&>(static_cast<const RuntimeScene&>(*this).GetLayer(name));
+}
+
+bool RuntimeScene::RoomForInstance(const std::string& name)
+{
+    if (objects.size() < maxInstances)
+        return true;
+    errors.Add("N'a pas pu créer l'objet nommé "_latin1 + name + " : la scène compte déjà "_latin1 +
+                   std::to_string(maxInstances) + " objets.",
+               "", name, -1, 2);
+    return false;
 }
 
 void RuntimeScene::ManageRenderTargetEvents()

@@ -65,6 +65,10 @@ public:
     const Layer& GetLayer(const std::string& name) const;
     Layer& ModLayer(const std::string& name);
 
+    // Whether the scene may hold one more instance; when not, the error report says that the
+    // object of that name could not be made.
+    bool RoomForInstance(const std::string& name);
+
     // Prepares the scene's own copy of the events: links expanded, comments dropped, instructions
     // bound.
     void PreprocessScene(const Game& game);
@@ -77,6 +81,9 @@ public:
     WorldPoint MouseInWorld(const sf::View& camera) const;
 
     static Layer badLayer;
+    // The most instances a scene holds at once, placed and created: far beyond any game, it keeps
+    // actions that create objects in a loop from exhausting the memory.
+    static constexpr std::size_t defaultMaxInstances = 500000;
 
     sf::RenderWindow* renderWindow; // not owned
     Game* game;                     // not owned
@@ -97,6 +104,7 @@ public:
     float mouseX = 0;        // window pixels, read at the start of the frame
     float mouseY = 0;
     FrameClock frameClock; // what UpdateTime reads; tests fix the frame duration through it
+    std::size_t maxInstances = defaultMaxInstances;
 
 private:
     void CopyRuntimeState(const RuntimeScene& other);

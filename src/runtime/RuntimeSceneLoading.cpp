@@ -7,6 +7,8 @@
 #include "model/Game.h"
 #include "runtime/ImageManager.h"
 
+#include <unordered_map>
+
 namespace
 {
 float Percentage(std::size_t done, std::size_t count)
@@ -60,21 +62,24 @@ void BindObjects(const std::vector<std::shared_ptr<Object>>& models, const Image
     }
 }
 
-// The first model of that name, the scene's before the game's global ones.
-std::shared_ptr<Object> FindModel(const std::string& name, const Scene& scene, const Game& game)
+using ModelsByName = std::unordered_map<std::string, const Object*>;
+
+// The first model of each name, the scene's before the game's global ones.
+ModelsByName IndexModels(const Scene& scene, const Game& game)
 {
-    for (const auto* models : {&scene.initialObjects, &game.globalObjects})
-        for (const auto& model : *models)
-            if (model->name == name)
-                return model;
-    return nullptr;
+    ModelsByName models;
+    for (const auto* list : {&scene.initialObjects, &game.globalObjects})
+        for (const auto& model : *list)
+            models.emplace(model->name, model.get());
+    return models;
 }
 
 // A copy of the model, at the position, reporting to the scene; reported when no model has the
 // name.
-void PlaceInstance(RuntimeScene& runtimeScene, const Position& position, const Scene& scene, const Game& game)
+void PlaceInstance(RuntimeScene& runtimeScene, const Position& position, const ModelsByName& models)
 {
-    const std::shared_ptr<Object> model = FindModel(position.objectName, scene, game);
+    const auto found = models.find(position.objectName);
+    const Object* model = found != models.end() ? found->second : nullptr;
     if (!model)
     {
         runtimeScene.errors.Add("N'a pas pu trouver et positionner l'objet nommé "_latin1 + position.objectName +
@@ -83,6 +88,8 @@ void PlaceInstance(RuntimeScene& runtimeScene, const Position& position, const S
         return;
     }
 
+    if (!runtimeScene.RoomForInstance(position.objectName))
+        return;
     auto instance = std::make_shared<Object>(*model);
     instance->errorReport = &runtimeScene.errors;
     instance->needUpdate = true;
@@ -124,11 +131,12 @@ bool RuntimeScene::LoadFromScene(const Scene& scene, const Game& loadedGame, con
     BindObjects(initialObjects, imageManager, errors);
     BindObjects(loadedGame.globalObjects, imageManager, errors);
 
+    const ModelsByName models = IndexModels(scene, loadedGame);
     const std::vector<Position>& positions = scene.initialObjectsPositions;
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
         MessageLoading("Positionnement de l'objet : " + positions[i].objectName, Percentage(i, positions.size()));
-        PlaceInstance(*this, positions[i], scene, loadedGame);
+        PlaceInstance(*this, positions[i], models);
     }
 
     PreprocessScene(loadedGame);

@@ -1,8 +1,10 @@
+#include "diagnostics/Log.h"
 #include "diagnostics/ErrorReport.h"
 #include "diagnostics/Latin1.h"
-#include "diagnostics/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
@@ -11,8 +13,7 @@ TEST(Log, BannerNamesVersionBuildDateAndTarget)
 {
     CaptureStdout();
     EXPECT_TRUE(InitLog());
-    EXPECT_EQ(GetCapturedStdout(),
-              "Orvane - 1.0.3143.15783 Beta\nBuild du 03/11/2009\nSysteme cible : Linux\n\n");
+    EXPECT_EQ(GetCapturedStdout(), "Orvane - 1.0.3143.15783 Beta\nBuild du 03/11/2009\nSysteme cible : Linux\n\n");
 }
 
 TEST(Log, LinesAreWrittenUnchanged)
@@ -38,12 +39,57 @@ TEST(ErrorReport, EachMessageIsKeptAndLoggedOnce)
     report.Add("Autre", "img.png", "Ball", 7, 2);
     const std::string out = GetCapturedStdout();
 
-    EXPECT_EQ(out, "Erreur report\xE9" "e : Canal absent\n"
+    EXPECT_EQ(out, "Erreur report\xE9"
+                   "e : Canal absent\n"
                    "     concernant : Image : , Objet :, Event n\xB0-1\n"
-                   "Erreur report\xE9" "e : Autre\n"
-                   "     concernant : Image : img.png, Objet :Ball, Event n\xB0" "7\n");
+                   "Erreur report\xE9"
+                   "e : Autre\n"
+                   "     concernant : Image : img.png, Objet :Ball, Event n\xB0"
+                   "7\n");
     ASSERT_EQ(report.errorMessages.size(), 2u);
     EXPECT_EQ(report.errorObjects[0], "");
     EXPECT_EQ(report.errorEvents[1], 7);
     EXPECT_EQ(report.errorLevels[1], 2);
+}
+
+namespace
+{
+std::size_t Lines(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+} // namespace
+
+// A game meeting a thousand new errors every frame: each is logged once, the lists stop growing at
+// their bound, and a hundred thousand reports take no longer than their logging.
+TEST(ErrorReport, PastItsBoundNewMessagesAreLoggedOnceButNotKept)
+{
+    ErrorReport report;
+    const std::size_t total = ErrorReport::maxKeptErrors + ErrorReport::maxRememberedBeyond;
+    CaptureStdout();
+    for (std::size_t i = 0; i < total; ++i)
+        report.Add("Erreur " + std::to_string(i), "", "", -1, 1);
+    for (const std::size_t again : {std::size_t(0), ErrorReport::maxKeptErrors + 7, total - 1})
+        report.Add("Erreur " + std::to_string(again), "", "", -1, 1);
+    const std::string out = GetCapturedStdout();
+
+    EXPECT_EQ(Lines(out), 2 * total);
+    ASSERT_EQ(report.errorMessages.size(), ErrorReport::maxKeptErrors);
+    EXPECT_EQ(report.errorMessages.back(), "Erreur " + std::to_string(ErrorReport::maxKeptErrors - 1));
+    EXPECT_EQ(report.errorLevels.size(), ErrorReport::maxKeptErrors);
+}
+
+TEST(ErrorReport, LongMessagesStopBeingKeptAtTheBoundOnTheirText)
+{
+    ErrorReport report;
+    const std::string megabyte(1024 * 1024, 'x');
+    CaptureStdout();
+    for (char c = 'a'; c <= 'h'; ++c)
+        report.Add(c + megabyte, "", "", -1, 1);
+    report.Add("a" + megabyte, "", "", -1, 1);
+    report.Add("h" + megabyte, "", "", -1, 1);
+    const std::string out = GetCapturedStdout();
+
+    EXPECT_EQ(Lines(out), 2u * 8);
+    EXPECT_EQ(report.errorMessages.size(), 3u); // 4 MiB hold three messages of a megabyte and a byte
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,17 +34,19 @@ protected:
 
     std::string HelloPackage() { return PackageOf(ReadFile(hello + "/game.xml")); }
 
-    // A copy of the hello folder holding this description.
-    std::string WriteGameFolder(const std::string& description)
+    // A copy of the hello folder holding this description, and these files.
+    std::string WriteGameFolder(const std::string& description, const std::map<std::string, std::string>& files = {})
     {
         const std::string folder = root / "source";
         WriteHelloFolder(folder, description);
+        for (const auto& [name, bytes] : files)
+            WriteFile(folder + "/" + name, bytes);
         return folder;
     }
 
-    std::string PackageOf(const std::string& description)
+    std::string PackageOf(const std::string& description, const std::map<std::string, std::string>& files = {})
     {
-        const std::string folder = WriteGameFolder(description);
+        const std::string folder = WriteGameFolder(description, files);
         std::string error;
         EXPECT_TRUE(PackGame(folder, root / "packed.eov", error)) << error;
         std::filesystem::remove_all(folder);

@@ -2,12 +2,14 @@
 #include "e2e/PlayerRun.h"
 #include "player/GameDescriptionCodec.h"
 #include "player/GameWindow.h"
+#include "runtime/ZeroPng.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -215,6 +217,93 @@ TEST_F(PlayerRun, DamagedPackagesEndWithAMessage)
         EXPECT_EQ(run.exitCode, c.exitCode);
         // A game that plays goes on to log its loading; a failed start writes exactly the messages.
         EXPECT_EQ(c.exitCode == 0 ? run.out.substr(0, c.out.size()) : run.out, c.out);
+    }
+}
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
+// Packages of a few kilobytes that once took gigabytes or minutes: refused, or played, each with its
+// message and within a few hundred megabytes.
+TEST_F(PlayerRun, HostilePackagesEndWithTheirMessageInLittleMemory)
+{
+    const std::string quitEvent =
+        StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "Quit", {}));
+    const std::string selfLink = "<Event><Type value=\"Link\" /><Limites start=\"-1\" end=\"-1\" />"
+                                 "<Scene value=\"Hello\" /></Event>";
+    const std::string firstEventLink = Replaced(selfLink, "start=\"-1\" end=\"-1\"", "start=\"1\" end=\"1\"");
+    const std::string bigParameter =
+        StandardEvent("", InstructionXml("Action", "ModVarScene", {"v", "=", std::string(1000000, '1')}));
+    const std::string atStart = InstructionXml("Condition", "DepartScene", {});
+    const std::string scaledAndColliding =
+        "<Events>" + StandardEvent(atStart, InstructionXml("Action", "Create", {"Ball", "10", "10"})) +
+        StandardEvent(atStart, InstructionXml("Action", "ChangeScale", {"Ball", "3000", "="})) +
+        StandardEvent(InstructionXml("Condition", "Collision", {"Ball", "Ball"}), "") + quitEvent + "</Events>";
+    const std::string direction = "<Direction tempsEntre=\"1\" boucle=\"false\"";
+    const std::string position = "<Objet nom=\"Ball\" x=\"304\"";
+    const std::string images = "<Images>";
+    struct Case
+    {
+        const char* what;
+        std::string description;
+        std::map<std::string, std::string> files;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"empty scenes",
+         Replaced(HelloWithEvents(quitAtStart), "<Scenes>", "<Scenes>" + Repeated("<S/>", 20000)),
+         {},
+         1,
+         "La description du jeu est refusée : elle dépasse 10000 scènes."_latin1},
+        {"a direction of 100,000 sprites placed 250 times",
+         Replaced(Replaced(HelloWithEvents(quitAtStart), direction,
+                           direction + " Images=\"" + Repeated("ball;", 100000) + "\""),
+                  position, Repeated("<Objet nom=\"Ball\" x=\"0\" y=\"0\" />", 249) + position),
+         {},
+         1,
+         "La description du jeu est refusée : elle dépasse 10000 sprites dans une direction."_latin1},
+        {"a self link beside a parameter of a megabyte",
+         HelloWithEvents("<Events>" + selfLink + quitEvent + bigParameter + "</Events>"),
+         {},
+         0,
+         "Impossible d'insérer les évènements du lien ( plus de 16777216 octets"_latin1},
+        {"20,000 links",
+         HelloWithEvents("<Events>" + quitEvent + Repeated(firstEventLink, 20000) + "</Events>"),
+         {},
+         0,
+         "Chargement de la scène terminé"_latin1},
+        {"transparent sprites scaled 3000 times",
+         Replaced(HelloWithEvents(scaledAndColliding), "fichier=\"ball.png\"", "fichier=\"clear.png\""),
+         {{"clear.png", ZeroPng(32, 32, true)}},
+         0,
+         "Chargement de la scène terminé"_latin1},
+        {"four names on a picture of 16000 x 16000",
+         Replaced(HelloWithEvents(quitAtStart), images,
+                  images + Repeated("<Image nom=\"huge\" fichier=\"huge.png\" lissage=\"true\" />", 4)),
+         {{"huge.png", ZeroPng(16000, 16000)}},
+         0,
+         "L'image \"huge.png\" n'est pas chargée"_latin1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WriteFile(game("gam.eov"), PackageOf(c.description, c.files));
+        const ProcessResult run = Play();
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out.substr(0, 3000);
+        // The player alone, with its windows, holds about 100 MB.
+        EXPECT_LT(run.peakResidentKB, 400 * 1024);
     }
 }
 } // namespace

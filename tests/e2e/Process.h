@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@ struct ProcessResult
     int exitCode = -1; // -1 when it did not exit normally (killed by a signal)
     std::string out;
     std::string err;
+    long peakResidentKB = 0; // the most memory it held at once
 };
 
 // Everything left to read in the stream.
@@ -45,11 +48,15 @@ inline std::vector<char*> ArgumentVector(const std::vector<std::string>& argumen
     return argv;
 }
 
-// Waits for the child; its exit code, or -1 when it did not exit normally.
-inline int WaitForExit(pid_t child)
+// Waits for the child; its exit code, or -1 when it did not exit normally. `peakResidentKB`, when
+// given, receives the most memory the child held at once.
+inline int WaitForExit(pid_t child, long* peakResidentKB = nullptr)
 {
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (peakResidentKB)
+        *peakResidentKB = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -74,7 +81,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
         _exit(127);
     }
     ProcessResult result;
-    result.exitCode = WaitForExit(child);
+    result.exitCode = WaitForExit(child, &result.peakResidentKB);
     result.out = ReadAll(out);
     result.err = ReadAll(err);
     return result;
@@ -111,6 +118,51 @@ public:
 private:
     pid_t child = -1;
 };
+
+// How work run in a forked copy of the test process ended.
+struct ChildRun
+{
+    bool finished = false;  // returned within the hang guard, without a crash
+    long peakGrowthKB = -1; // how far the peak resident size rose above the size at the fork
+    std::string out;        // what it wrote on standard output
+};
+
+// Runs `work` in a forked child and measures the memory it took, so that a test can bound it
+// without disturbing its own process. `hangGuardSeconds` only stops work that hangs: it is no
+// speed requirement.
+inline ChildRun RunInChild(const std::function<void()>& work, unsigned hangGuardSeconds = 60)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
+    std::FILE* out = std::tmpfile();
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(channel[0]);
+        if (dup2(fileno(out), 1) < 0)
+            _exit(127);
+        alarm(hangGuardSeconds);
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        work();
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        const long growth = after.ru_maxrss - before.ru_maxrss;
+        std::fflush(stdout);
+        _exit(write(channel[1], &growth, sizeof growth) == sizeof growth ? 0 : 1);
+    }
+    close(channel[1]);
+    ChildRun run;
+    long growth = -1;
+    const bool reported = read(channel[0], &growth, sizeof growth) == sizeof growth;
+    close(channel[0]);
+    run.finished = WaitForExit(child) == 0 && reported;
+    run.peakGrowthKB = reported ? growth : -1;
+    run.out = ReadAll(out);
+    return run;
+}
 
 // What a shell command writes on its standard output.
 inline std::string CommandOutput(const std::string& command)

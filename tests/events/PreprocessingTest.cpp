@@ -1,4 +1,5 @@
 #include "diagnostics/Latin1.h"
+#include "e2e/Process.h"
 #include "events/ChercherScene.h"
 #include "events/EventsOptimizer.h"
 #include "events/InstructionTable.h"
@@ -168,15 +169,74 @@ TEST_F(Preprocessing, SelfLinkInSubEventsStopsAtTheNestingBound)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(Depth(scene.events), 1000);
     ASSERT_EQ(scene.errors.errorMessages.size(), 1u);
-    EXPECT_EQ(scene.errors.errorMessages[0],
-              "Impossible d'insérer les évènements du lien ( sous-évènements imbriqués sur plus de 1000 niveaux )"_latin1);
+    EXPECT_EQ(
+        scene.errors.errorMessages[0],
+        "Impossible d'insérer les évènements du lien ( sous-évènements imbriqués sur plus de 1000 niveaux )"_latin1);
+}
+
+// Links that insert few events but many instructions, or much text, are bounded by those too.
+TEST_F(Preprocessing, SelfLinkStopsAtTheBoundsOnLinkedInstructionsAndBytes)
+{
+    Event manyActions = Labelled("x");
+    manyActions.actions.assign(5000, Instruction("MettreX"));
+    Event bigParameter = Labelled("x");
+    bigParameter.actions = {Instruction("ModVarScene", {OVExpression(std::string(1000000, '1'))}, true)};
+    struct Case
+    {
+        Event event;
+        std::string bound;
+        std::size_t inserted; // copies of the event the bound lets in
+    };
+    const Case cases[] = {{manyActions, "200000 conditions et actions insérées"_latin1, 40},
+                          {bigParameter, "16777216 octets de paramètres insérés"_latin1, 16}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.bound);
+        scene.errors = ErrorReport();
+        game.scenes[0].events = {c.event, Link("Main", -1, -1)};
+        scene.events = game.scenes[0].events;
+        testing::internal::CaptureStdout();
+        scene.PreprocessEventList(game, scene.events);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(scene.events.size(), 1 + c.inserted + 1);
+        ASSERT_EQ(scene.errors.errorMessages.size(), 1u);
+        EXPECT_EQ(scene.errors.errorMessages[0],
+                  "Impossible d'insérer les évènements du lien ( plus de "_latin1 + c.bound + " par les liens )");
+    }
+}
+
+// Expanding used to erase and insert in place: a self link at the head of its list took minutes,
+// and one beside a parameter of a megabyte gigabytes.
+TEST_F(Preprocessing, HostileLinksExpandInLinearTimeAndBoundedMemory)
+{
+    Event bigParameter = Labelled("x");
+    bigParameter.actions = {Instruction("ModVarScene", {OVExpression(std::string(1000000, '1'))}, true)};
+    const std::vector<std::vector<Event>> lists = {
+        {Link("Main", -1, -1), Labelled("x"), Labelled("y")},
+        std::vector<Event>(20000, Link("Other", 1, 1)),
+        {Link("Main", -1, -1), bigParameter},
+    };
+    for (const std::vector<Event>& list : lists)
+    {
+        game.scenes[0].events = list;
+        const ChildRun run = RunInChild(
+            [this]
+            {
+                scene.events = game.scenes[0].events;
+                scene.PreprocessEventList(game, scene.events);
+            },
+            30);
+        EXPECT_TRUE(run.finished);
+        EXPECT_LT(run.peakGrowthKB, 100 * 1024);
+    }
 }
 
 TEST_F(Preprocessing, CommentsAreRemovedAtEveryLevelAndOtherMarkersStay)
 {
-    std::vector<Event> events = {Labelled("c1", "Commentaire"), Labelled("f", "Dossier", {Labelled("c2", "Commentaire"), Labelled("s")}),
-                                 Labelled("c3", "Commentaire"), Labelled("end", "DossierFin"), Link("Nowhere", 1, 1),
-                                 Labelled("c4", "Commentaire")};
+    std::vector<Event> events = {
+        Labelled("c1", "Commentaire"), Labelled("f", "Dossier", {Labelled("c2", "Commentaire"), Labelled("s")}),
+        Labelled("c3", "Commentaire"), Labelled("end", "DossierFin"),
+        Link("Nowhere", 1, 1),         Labelled("c4", "Commentaire")};
     EventsOptimizer::DeleteUselessEvents(events);
     EXPECT_EQ(Describe(events), "f (s) end link");
 }
@@ -292,4 +352,4 @@ TEST(ChercherScene, FindsTheFirstSceneOfExactlyThatName)
     EXPECT_EQ(ChercherScene(scenes, "level"), -1);
     EXPECT_EQ(ChercherScene({}, "Menu"), -1);
 }
-}
+} // namespace

@@ -94,6 +94,24 @@ TEST_F(ObjectLifeTest, CreateOfAnUnknownObjectReportsIt)
     EXPECT_EQ(scene.errors.errorLevels[0], 1);
 }
 
+// Creating in a loop (or duplicating every frame) stops at the scene's bound on instances.
+TEST_F(ObjectLifeTest, CreateAndDuplicateStopAtTheBoundOnInstances)
+{
+    scene.maxInstances = 3;
+    AddInstance("Ball");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(RunAction(MakeInstruction("Duplicate", {"Ball"})));
+    EXPECT_TRUE(RunAction(MakeInstruction("Create", {"Ball", "0", "0"})));
+    EXPECT_FALSE(RunAction(MakeInstruction("Create", {"Ball", "0", "0"})));
+    RunAction(MakeInstruction("Duplicate", {"Ball"}));
+    testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(scene.objects.size(), 3u);
+    ASSERT_EQ(scene.errors.errorMessages.size(), 1u);
+    EXPECT_EQ(scene.errors.errorMessages[0],
+              "N'a pas pu créer l'objet nommé Ball : la scène compte déjà 3 objets."_latin1);
+}
+
 TEST_F(ObjectLifeTest, DuplicateCopiesEachPickedObjectOnce)
 {
     const auto a = AddInstance("Ball", 1, 2);

@@ -220,13 +220,40 @@ TEST(Object, CurrentSpriteFollowsTheSelection)
     ASSERT_TRUE(ball.SetSprite(2));
     EXPECT_EQ(&ball.GetCurrentSpriteDatas(), &ball.GetAnimation(0).GetDirection(4).sprites[2]);
     EXPECT_FALSE(ball.needUpdate);
-    EXPECT_EQ(&ball.GetCurrentSprite(), &ball.GetAnimation(0).GetDirection(4).sprites[2].renderSprite);
+    // The drawable is the object's own, showing that sprite's image.
+    const sf::Sprite& shown = ball.GetAnimation(0).GetDirection(4).sprites[2].renderSprite;
+    EXPECT_NE(&ball.GetCurrentSprite(), &shown);
+    EXPECT_EQ(ball.GetCurrentSprite().getTextureRect(), shown.getTextureRect());
+    EXPECT_EQ(ball.GetCurrentSprite().getTexture(), shown.getTexture());
 
     ball.animation = 7;
     ball.needUpdate = true;
     CaptureStdout();
     EXPECT_EQ(&ball.GetCurrentSpriteDatas(), &Object::badSpriteDatas);
     EXPECT_EQ(GetCapturedStdout(), "Impossible d'accéder à l'animation 7"_latin1);
+}
+
+TEST(Object, CopiesShareTheTreeAndEachPlacesItsOwnDrawable)
+{
+    Instance instance;
+    Object& model = instance.object;
+    Object left(model);
+    Object right(model);
+    right.X = 50;
+
+    EXPECT_EQ(&left.GetAnimation(1), &model.GetAnimation(1));
+    EXPECT_EQ(&left.GetCurrentSpriteDatas(), &right.GetCurrentSpriteDatas());
+    EXPECT_EQ(left.GetCurrentSprite().getPosition().x, 0);
+    EXPECT_EQ(right.GetCurrentSprite().getPosition().x, 50);
+
+    // A change through GetAnimationToModify stays with the object that made it.
+    right.GetAnimationToModify(1).typeNormal = true;
+    EXPECT_NE(&right.GetAnimation(1), &model.GetAnimation(1));
+    EXPECT_FALSE(model.GetAnimation(1).typeNormal);
+    EXPECT_FALSE(left.GetAnimation(1).typeNormal);
+    model.AddAnimation(Rotating(1));
+    EXPECT_EQ(left.GetAnimationsNumber(), 2u);
+    EXPECT_EQ(model.GetAnimationsNumber(), 3u);
 }
 
 TEST(Object, CopiesOwnTheirAnimationTree)

@@ -48,6 +48,43 @@ TEST(ElementNesting, StopsCountingAboveTheBound)
     EXPECT_EQ(ElementNesting(Nested(50), 10), 11);
 }
 
+TEST(MeasureXml, CountsElementsAndTheMostAttributesOfOne)
+{
+    const std::size_t unbounded = static_cast<std::size_t>(-1);
+    const XmlShape shape = MeasureXml("<a x='1' y=\"=\"><b z='<c w=1>' /><!-- <d e=1 f=2 g=3/> --><c/>t = u</a>",
+                                      {100, unbounded, unbounded});
+    EXPECT_EQ(shape.nesting, 2);
+    EXPECT_EQ(shape.elements, 3u);
+    EXPECT_EQ(shape.attributes, 2u);
+
+    // Counting stops once a figure is past its bound.
+    EXPECT_EQ(MeasureXml(Nested(10) + Nested(10), {100, 4, unbounded}).elements, 5u);
+}
+
+// The parser compares every attribute of an element with those before it: 40,000 attributes on
+// one element took it half a minute.
+TEST(ParseXmlDocument, CutsTheTextBeforeAnElementWithMoreAttributesThanTheBound)
+{
+    const auto element = [](std::size_t attributes)
+    {
+        std::string text = "<a";
+        for (std::size_t i = 0; i < attributes; ++i)
+            text += " b" + std::to_string(i) + "=''";
+        return text + " />";
+    };
+    TiXmlDocument document;
+    EXPECT_TRUE(ParseXmlDocument(document, element(maxXmlAttributes)));
+    ASSERT_NE(document.RootElement(), nullptr);
+
+    CaptureStdout();
+    EXPECT_FALSE(ParseXmlDocument(document, "<r><k v=\"1\" />" + element(40000) + "</r>"));
+    EXPECT_EQ(GetCapturedStdout(), "Chargement : Le document XML a un \xE9l\xE9ment de plus de 100 attributs : seul le "
+                                   "d\xE9" "but est lu.\n");
+    // What comes before the element is kept.
+    ASSERT_NE(document.RootElement(), nullptr);
+    EXPECT_STREQ(document.RootElement()->FirstChildElement("k")->Attribute("v"), "1");
+}
+
 TEST(ParseXmlDocument, CutsDocumentsTooDeepForTheParserBeforeTheirDeepestElements)
 {
     // About 2 MB of nested elements: the parser alone would exhaust the stack.

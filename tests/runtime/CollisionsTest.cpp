@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <random>
 
 namespace
 {
@@ -31,6 +32,33 @@ protected:
 
     std::deque<sf::Image> images;
 };
+
+// The test as a walk over every whole scene point of the overlap, each mapped into both images.
+bool EveryPointTest(const PlacedSprite& first, const PlacedSprite& second, sf::Uint8 alphaLimit)
+{
+    const CollisionBox a = GetAABB(first.drawable);
+    const CollisionBox b = GetAABB(second.drawable);
+    const auto solid = [alphaLimit](const PlacedSprite& sprite, const sf::Vector2f& local)
+    {
+        const sf::IntRect rectangle = sprite.drawable.getTextureRect();
+        if (!(local.x > 0 && local.y > 0 && local.x < rectangle.width && local.y < rectangle.height))
+            return false;
+        const long long x = rectangle.left + static_cast<long long>(local.x);
+        const long long y = rectangle.top + static_cast<long long>(local.y);
+        const sf::Vector2u size = sprite.pixels->getSize();
+        return x < size.x && y < size.y &&
+               sprite.pixels->getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a > alphaLimit;
+    };
+    for (long long x = std::max(a.left, b.left); x < std::min(a.right, b.right); ++x)
+        for (long long y = std::max(a.top, b.top); y < std::min(a.bottom, b.bottom); ++y)
+        {
+            const sf::Vector2f point(static_cast<float>(x), static_cast<float>(y));
+            if (solid(first, first.drawable.getInverseTransform().transformPoint(point)) &&
+                solid(second, second.drawable.getInverseTransform().transformPoint(point)))
+                return true;
+        }
+    return false;
+}
 
 void ExpectBox(const CollisionBox& box, int left, int top, int right, int bottom)
 {
@@ -137,8 +165,8 @@ TEST_F(Collisions, AlphaLimitZeroIsTheBoxTest)
 {
     auto first = Solid(0, 0, 10, 10, sf::Color::Transparent);
     auto second = Solid(5, 5, 10, 10, sf::Color::Transparent);
-    EXPECT_TRUE(PixelPerfectTest(first->GetCurrentSpriteDatas(), second->GetCurrentSpriteDatas(), 0));
-    EXPECT_FALSE(PixelPerfectTest(first->GetCurrentSpriteDatas(), second->GetCurrentSpriteDatas(), 1));
+    EXPECT_TRUE(PixelPerfectTest(PlacedSpriteOf(*first), PlacedSpriteOf(*second), 0));
+    EXPECT_FALSE(PixelPerfectTest(PlacedSpriteOf(*first), PlacedSpriteOf(*second), 1));
 }
 
 TEST_F(Collisions, PixelsAreReadWithinTheSubRectangle)
@@ -202,4 +230,73 @@ TEST_F(Collisions, HiddenObjectsStillCollide)
     hidden->hidden = true;
     auto other = Solid(5, 5);
     EXPECT_TRUE(CheckCollision(*hidden, *other));
+}
+
+// Random sprites, scaled, moved by fractions of a pixel and sometimes turned, with scattered
+// solid pixels: the test gives what a walk over every scene point of the overlap gives.
+TEST(PixelPerfect, AnswersAsAWalkOverEveryScenePoint)
+{
+    std::mt19937 random(12);
+    const auto uniform = [&random](float low, float high)
+    { return std::uniform_real_distribution<float>(low, high)(random); };
+    const auto whole = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const float scales[] = {0.5f, 1, 1, 1.5f, 2, 3, 7.25f};
+
+    int collisions = 0;
+    for (int trial = 0; trial < 3000; ++trial)
+    {
+        sf::Image images[2];
+        sf::Sprite drawables[2];
+        const bool turned = trial % 4 == 0;
+        for (int k = 0; k < 2; ++k)
+        {
+            const unsigned width = whole(1, 12), height = whole(1, 12);
+            images[k].create(width, height, sf::Color::Transparent);
+            for (unsigned x = 0; x < width; ++x)
+                for (unsigned y = 0; y < height; ++y)
+                    if (whole(0, 1) == 0)
+                        images[k].setPixel(x, y, sf::Color(0, 0, 0, static_cast<sf::Uint8>(whole(0, 3))));
+            drawables[k].setTextureRect(sf::IntRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
+            drawables[k].setScale(scales[whole(0, 6)], scales[whole(0, 6)]);
+            drawables[k].setPosition(uniform(-6, 6), uniform(-6, 6));
+            if (turned)
+            {
+                drawables[k].setOrigin(uniform(0, 6), uniform(0, 6));
+                drawables[k].setRotation(uniform(0, 360));
+            }
+        }
+        const PlacedSprite first{drawables[0], &images[0]};
+        const PlacedSprite second{drawables[1], &images[1]};
+        const bool expected = EveryPointTest(first, second, 1);
+        collisions += expected;
+        ASSERT_EQ(PixelPerfectTest(first, second, 1), expected) << "trial " << trial;
+    }
+    // Both answers came up often enough for the comparison to mean something.
+    EXPECT_GT(collisions, 300);
+    EXPECT_LT(collisions, 2700);
+}
+
+// Two transparent 32 x 32 sprites scaled 3000 times cover 9 * 10^9 scene points: the test reads
+// their pixels instead of walking those points.
+TEST_F(Collisions, HugelyScaledSpritesAreTestedByTheirPixels)
+{
+    for (const bool rotating : {false, true})
+    {
+        auto first = Solid(0, 0, 32, 32, sf::Color::Transparent, rotating);
+        auto second = Solid(10, 10, 32, 32, sf::Color::Transparent, rotating);
+        for (auto* object : {&first, &second})
+        {
+            (*object)->scaleX = (*object)->scaleY = 3000;
+            (*object)->SetDirec(rotating ? 30 : 0);
+            (*object)->needUpdate = true;
+        }
+        EXPECT_TRUE(CheckCollisionNP(*first, *second));
+        EXPECT_FALSE(CheckCollision(*first, *second)) << rotating;
+
+        auto solid = Solid(5000, 5000, 32, 32, sf::Color::Red, rotating);
+        solid->scaleX = solid->scaleY = 3000;
+        solid->SetDirec(rotating ? 30 : 0);
+        solid->needUpdate = true;
+        EXPECT_TRUE(CheckCollision(*solid, *Solid(20000, 20000, 4, 4))) << rotating;
+    }
 }

@@ -1,9 +1,14 @@
 #include "runtime/ImageManager.h"
+#include "ZeroPng.h"
 #include "diagnostics/Latin1.h"
+#include "e2e/Process.h"
 #include "model/Game.h"
+#include "player/RessourcesLoader.h"
+#include "player/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using testing::internal::CaptureStdout;
@@ -146,4 +151,114 @@ TEST_F(ImageManagerTest, ReplacingAnImageByAnEmptyOneDropsTheOldTexture)
     LoadQuietly({{"red.png", "Hero", true}, {"none.png", "Hero", true}});
 
     EXPECT_EQ(manager.GetTexture("Hero").getSize(), sf::Vector2u(0, 0));
+}
+
+TEST_F(ImageManagerTest, NamesOnOneFileShareItsPixelsDecodedOnce)
+{
+    LoadQuietly({{"red.png", "A", true}, {"red.png", "B", true}, {"red.png", "C", false}});
+
+    EXPECT_EQ(disk.requests, (std::vector<std::string>{"vide.png", "red.png"}));
+    EXPECT_EQ(&manager.GetImage("A"), &manager.GetImage("C"));
+    EXPECT_EQ(&manager.GetTexture("A"), &manager.GetTexture("B"));
+    EXPECT_NE(&manager.GetTexture("A"), &manager.GetTexture("C"));
+    EXPECT_TRUE(manager.GetTexture("B").isSmooth());
+    EXPECT_FALSE(manager.GetTexture("C").isSmooth());
+}
+
+// The fallback (6 pixels) and red and blue (16 each) fit in 40 pixels; a file of 3 more does not.
+// Known by its size, it is not even decoded; otherwise it is dropped once decoded.
+TEST_F(ImageManagerTest, FilesPastThePixelBudgetAreNotLoaded)
+{
+    disk.files["big.png"] = Filled(3, 1, sf::Color::Green);
+    struct Case
+    {
+        const char* what;
+        ImageSizeReader readSize;
+        bool decoded;
+    };
+    const std::map<std::string, sf::Vector2u> sizes = {{"big.png", {3, 1}}};
+    const Case cases[] = {
+        {"sizes read first",
+         [&sizes](const std::string& file) -> std::optional<sf::Vector2u>
+         {
+             const auto found = sizes.find(file);
+             return found != sizes.end() ? std::optional(found->second) : std::nullopt;
+         },
+         false},
+        {"no size reader", nullptr, true},
+        {"size understated", [](const std::string&) { return std::optional(sf::Vector2u(1, 1)); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        disk.requests.clear();
+        ImageManager budget(disk.Loader(), c.readSize, 40);
+        CaptureStdout();
+        budget.LoadImagesFromFile(WithImages({{"red.png", "Red", true},
+                                              {"blue.png", "Blue", true},
+                                              {"big.png", "Big", true},
+                                              {"big.png", "Big again", true},
+                                              {"red.png", "Red again", true}}));
+        const std::string out = GetCapturedStdout();
+
+        const std::string refusal = "Chargement : L'image \"big.png\" n'est pas charg\xE9"
+                                    "e : les images du jeu d\xE9passeraient 40 pixels.\n";
+        EXPECT_NE(out.find(refusal), std::string::npos) << out;
+        EXPECT_EQ(out.find(refusal), out.rfind(refusal));
+        EXPECT_EQ(std::count(disk.requests.begin(), disk.requests.end(), "big.png"), c.decoded ? 1 : 0);
+        EXPECT_TRUE(budget.HasImage("Big"));
+        EXPECT_EQ(budget.GetImage("Big").getSize(), sf::Vector2u(0, 0));
+        EXPECT_EQ(budget.GetTexture("Big again").getSize(), sf::Vector2u(0, 0));
+        EXPECT_EQ(budget.GetImage("Red again").getPixel(3, 3), sf::Color::Red);
+    }
+}
+
+namespace
+{
+// The resource loader's package for the scope, then none again.
+class PackageInUse
+{
+public:
+    explicit PackageInUse(const std::vector<std::pair<std::string, std::string>>& entries)
+    {
+        std::vector<PackageSource> sources;
+        for (const auto& [name, bytes] : entries)
+            sources.push_back({name, "", bytes});
+        EXPECT_TRUE(DatFile::Write(sources, folder / "gam.eov"));
+        RessourcesLoader::GetInstance()->SetExeOV(folder / "gam.eov");
+    }
+    ~PackageInUse() { RessourcesLoader::GetInstance()->SetExeOV(folder / "none.eov"); }
+
+    TempDirectory folder;
+};
+} // namespace
+
+TEST(ImageSizes, AreReadFromTheHeaderInThePackageOrOnDisk)
+{
+    PackageInUse package({{"wide.png", ZeroPng(16000, 16000)}, {"text.png", "not an image"}});
+    WriteFile(package.folder / "small.png", ZeroPng(7, 5));
+
+    EXPECT_EQ(ReadImageSizeResource("wide.png"), std::optional(sf::Vector2u(16000, 16000)));
+    EXPECT_EQ(ReadImageSizeResource(package.folder / "small.png"), std::optional(sf::Vector2u(7, 5)));
+    EXPECT_EQ(ReadImageSizeResource("text.png"), std::nullopt);
+    EXPECT_EQ(ReadImageSizeResource(package.folder / "absent.png"), std::nullopt);
+}
+
+// Four names on one PNG of 16000 x 16000 pixels (a gigabyte decoded) once took 8 GB: past the
+// budget, it is not decoded at all.
+TEST(ImageSizes, AHugeImageUnderSeveralNamesIsNeitherDecodedNorKept)
+{
+    PackageInUse package({{"huge.png", ZeroPng(16000, 16000)}});
+    Game game = WithImages({{"huge.png", "A", true}, {"huge.png", "B", true}, {"huge.png", "C", false}});
+    const ChildRun run = RunInChild(
+        [&game]
+        {
+            ImageManager images;
+            images.LoadImagesFromFile(game);
+            if (images.GetImage("C").getSize() != sf::Vector2u(0, 0))
+                std::abort();
+        });
+    EXPECT_TRUE(run.finished);
+    EXPECT_LT(run.peakGrowthKB, 100 * 1024);
+    EXPECT_NE(run.out.find("L'image \"huge.png\" n'est pas charg"), std::string::npos) << run.out;
 }

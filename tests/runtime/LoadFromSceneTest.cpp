@@ -2,6 +2,7 @@
 
 #include "RuntimeFixtures.h"
 #include "diagnostics/Latin1.h"
+#include "e2e/Process.h"
 #include "model/Game.h"
 #include "runtime/ImageManager.h"
 
@@ -199,6 +200,38 @@ TEST_F(LoadFromScene, TwoPositionsOfOneObjectAreIndependentInstances)
     EXPECT_EQ(second.GetCurrentSprite().getScale().x, 1);
     EXPECT_EQ(first.GetCurrentSprite().getTexture(), &images.GetTexture("Blue"));
     EXPECT_EQ(second.X, 3);
+}
+
+TEST_F(LoadFromScene, InstancesShareTheirModelsSpritesAndDrawWhereEachStands)
+{
+    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
+    scene.initialObjectsPositions = {At("Hero", 1, 2), At("Hero", 30, 40)};
+    Load();
+
+    ASSERT_EQ(runtime.objects.size(), 2u);
+    Object& first = *runtime.objects[0];
+    Object& second = *runtime.objects[1];
+    const Sprite& modelSprite = runtime.initialObjects[0]->GetAnimation(0).GetDirection(0).sprites[0];
+    EXPECT_EQ(&first.GetCurrentSpriteDatas(), &modelSprite);
+    EXPECT_EQ(&second.GetCurrentSpriteDatas(), &modelSprite);
+    EXPECT_EQ(first.GetCurrentSprite().getPosition(), sf::Vector2f(1, 2));
+    EXPECT_EQ(second.GetCurrentSprite().getPosition(), sf::Vector2f(30, 40));
+    EXPECT_EQ(second.GetCurrentSprite().getTexture(), &images.GetTexture("Red"));
+}
+
+// A model of 10,000 sprites placed 250 times costs its sprites once: copying them into every
+// instance would take about a gigabyte.
+TEST_F(LoadFromScene, PlacingALargeModelManyTimesCostsItsSpritesOnce)
+{
+    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
+    Direction many;
+    many.sprites.assign(10000, SizedSprite(1, 1, "Red"));
+    scene.initialObjects[0]->GetAnimationToModify(0).SetDirection(many, 0);
+    scene.initialObjectsPositions.assign(250, At("Hero", 0, 0));
+
+    const ChildRun run = RunInChild([this] { Load(); });
+    EXPECT_TRUE(run.finished);
+    EXPECT_LT(run.peakGrowthKB, 100 * 1024);
 }
 
 TEST_F(LoadFromScene, CopiesTheDescriptionAndSharesItsModels)

@@ -2,6 +2,8 @@
 #include "runtime/RuntimeScene.h"
 
 #include "RuntimeFixtures.h"
+#include "WindowRequests.h"
+#include "events/EventsExecutor.h"
 #include "model/Game.h"
 #include "runtime/ImageManager.h"
 
@@ -122,4 +124,42 @@ TEST_F(RenderAndStep, StepEndingTheGameStopsAtOnce)
     Load({Action("Quit")});
     EXPECT_EQ(scene.RenderAndStep(2), -2);
     EXPECT_FLOAT_EQ(scene.timeFromStart, 0.05f);
+}
+
+namespace
+{
+sf::WindowHandle windowToClose = 0;
+
+// Asks the window to close, once.
+bool AskToCloseOnce(RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+{
+    if (windowToClose)
+        AskWindowToClose(windowToClose);
+    windowToClose = 0;
+    return true;
+}
+} // namespace
+
+// "Repeat" runs as many passes as the game asks; a close asked for meanwhile ends the game after
+// that frame. A short frame leaves the request to the start of the next one.
+TEST_F(RenderAndStep, CloseAskedDuringALongLoopIsHonouredAtTheEndOfThatFrame)
+{
+    for (const long long passes : {EventsExecutor::passesBeforeWindowCheck, 10LL})
+    {
+        SCOPED_TRACE(passes);
+        Instruction close("AskToCloseOnce");
+        close.function = AskToCloseOnce;
+        Event loop;
+        loop.conditions = {Instruction("Repeat", {OVExpression(std::to_string(passes))}, true)};
+        loop.actions = {close};
+        game.scenes[0].events = {loop};
+        Load();
+        scene.running = true;
+        windowToClose = window.getSystemHandle();
+
+        EXPECT_EQ(scene.RenderAndStep(1), -1);
+        EXPECT_EQ(scene.running, passes < EventsExecutor::passesBeforeWindowCheck);
+        scene.RenderAndStep(1);
+        EXPECT_FALSE(scene.running);
+    }
 }
