@@ -135,7 +135,8 @@ bool ShowsPixelAt(Object& object, double mx, double my)
     if (x < 0 || y < 0 || x >= size.x || y >= size.y)
         return false;
     const sf::Color pixel = sprite.imagePixels->getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
-    return (pixel * sprite.renderSprite.getColor()).a != 0;
+    // The placed drawable carries the object's own colour and opacity.
+    return (pixel * object.GetCurrentSprite().getColor()).a != 0;
 }
 
 // The world point (mx, my) is strictly inside the object's box and, for a precise test, on a
