@@ -158,9 +158,7 @@ TEST(MissingMessage, IsLoggedInLatin1OnlyWhenTheAttributeIsAbsent)
     };
     const Case cases[] = {
         {"n", "La coordonnée manque.", ""},
-        {"missing", "La coordonnée manque.",
-         "Chargement : La coordonn\xE9"
-         "e manque.\n"},
+        {"missing", "La coordonnée manque.", "Chargement : La coordonn\351e manque.\n"},
         {"missing", latin1Text, "Chargement : d\xE9j\xE0 lu\n"},
         {"missing", "", ""},
         {"missing", {}, ""},
