@@ -7,12 +7,13 @@
 // A formula is the concatenation of the calls' texts, and its value is what the parser makes of
 // that text. Three kinds keep that value without parsing the text every time:
 // - Constant: no call but text: the value never changes.
-// - Shape: the calls stand alone as numbers in one of the layouts of a short list (ShapeLayouts),
-//   and the formula is kept parsed with a variable in place of each call. The parser treats
-//   numbers written in the text differently from variables (it folds and rewrites constants), so
-//   the list holds only layouts where both give the same bits, checked value by value against the
-//   text; values outside that safe range (negative zero, very small or large, infinite, NaN) take
-//   the text road for that evaluation.
+// - Shape: the calls stand alone as numbers in one of the layouts of a list (ShapeLayouts: sums
+//   and products with numbers, the parser's functions in a few set places), and the formula is
+//   kept parsed with a variable in place of each call. The parser treats numbers written in the
+//   text differently from variables (it folds and rewrites constants), so the list holds only
+//   layouts where both give the same bits, checked value by value against the text; values
+//   outside that safe range (negative zero, very small or large, infinite, NaN) take the text road
+//   for that evaluation.
 // - Text: anything else; the text is assembled and parsed, and the values of the last few texts
 //   are kept.
 
@@ -73,7 +74,8 @@ inline bool IsShapeSafe(double value, bool zeroAllowed)
 double EvalFormulaText(FormulaCache& cache, const std::string& formula);
 
 // The layouts of the Shape kind, tokens separated by one space: T a call, c a number written in
-// the text, then operators. The flag tells whether a value of +0 is safe.
+// the text, then operators, function names, parentheses and commas. The flag tells whether a
+// value of +0 is safe.
 struct ShapeLayout
 {
     std::string layout;
