@@ -11,6 +11,7 @@
 #include "model/Event.h"
 #include "model/Game.h"
 #include "runtime/Collisions.h"
+#include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
 #include <benchmark/benchmark.h>
@@ -30,17 +31,7 @@ constexpr int framesPerSide = 16;
 
 std::shared_ptr<Object> Sized(const std::string& name, int width, int height, float x, float y)
 {
-    sf::Sprite drawable;
-    drawable.setTextureRect(sf::IntRect(0, 0, width, height));
-    Sprite sprite;
-    sprite.SetSprite(drawable);
-    Direction direction;
-    direction.AddSprite(sprite);
-    Animation animation;
-    animation.SetDirectionsNumber(1);
-    animation.SetDirection(direction, 0);
-    auto object = std::make_shared<Object>(name);
-    object->AddAnimation(animation);
+    auto object = SizedObject(name, width, height);
     object->X = x;
     object->Y = y;
     return object;
