@@ -106,9 +106,16 @@ void BM_MovingBallPlus10(benchmark::State& state)
     RunFormula(state, "OBJ(Ball[x])+10", "v+10", true);
 }
 
+// A formula calling one of the parser's functions.
+void BM_MovingBallSine(benchmark::State& state)
+{
+    RunFormula(state, "128+127*sin(OBJ(Ball[x]))", "128+127*sin(v)", true);
+}
+
 BENCHMARK(BM_Constant100)->Arg(Evaluator)->Arg(BareEval)->Arg(ParseEachTime);
 BENCHMARK(BM_ScoreFormula)->Arg(Evaluator)->Arg(BareEval)->Arg(ParseEachTime);
 BENCHMARK(BM_MovingBallPlus10)->Arg(Evaluator)->Arg(BareEval)->Arg(ParseEachTime);
+BENCHMARK(BM_MovingBallSine)->Arg(Evaluator)->Arg(BareEval)->Arg(ParseEachTime);
 
 // ---- One frame of "PosX of Enemy < VAL(limit[])" then "AddForceXY" on Enemy -----------------
 

@@ -7,13 +7,15 @@
 // A formula is the concatenation of the calls' texts, and its value is what the parser makes of
 // that text. Three kinds keep that value without parsing the text every time:
 // - Constant: no call but text: the value never changes.
-// - Shape: the calls stand alone as numbers in one of the layouts of a short list (ShapeLayouts),
-//   and the formula is kept parsed with a variable in place of each call. The parser treats
-//   numbers written in the text differently from variables (it folds and rewrites constants), so
-//   the list holds only layouts where both give the same bits, checked value by value against the
-//   text; values outside that safe range (negative zero, very small or large, infinite, NaN) take
-//   the text road for that evaluation.
-// - Text: anything else; the text is assembled and parsed, and the value of the last text is kept.
+// - Shape: the calls stand alone as numbers in one of the layouts of a list (ShapeLayouts: sums
+//   and products with numbers, the parser's functions in a few set places), and the formula is
+//   kept parsed with a variable in place of each call. The parser treats numbers written in the
+//   text differently from variables (it folds and rewrites constants), so the list holds only
+//   layouts where both give the same bits, checked value by value against the text; values
+//   outside that safe range (negative zero, very small or large, infinite, NaN) take the text road
+//   for that evaluation.
+// - Text: anything else; the text is assembled and parsed, and the values of the last few texts
+//   are kept.
 
 #include "events/ExpressionFunctions.h"
 
@@ -41,9 +43,16 @@ struct FormulaCache
     std::vector<double> values;    // one per variable of the shape
     bool zeroAllowed = false;      // whether +0 is a safe value in this layout
 
-    std::string lastFormula; // the last text parsed, and its value
-    double lastValue = 0;
-    bool hasLast = false;
+    // Texts parsed lately and their values, the oldest replaced first: a formula evaluated for a
+    // few instances in turn, or going back and forth between a few values, is parsed once per text.
+    static constexpr std::size_t textsKept = 16;
+    struct ParsedText
+    {
+        std::string formula;
+        double value;
+    };
+    std::vector<ParsedText> parsedTexts;
+    std::size_t oldestText = 0;
 };
 
 // Prepares the numeric form of a preprocessed expression.
@@ -61,14 +70,15 @@ inline bool IsShapeSafe(double value, bool zeroAllowed)
     return magnitude >= 1e-100 && magnitude <= 1e100; // false for NaN and infinities too
 }
 
-// The value of the formula text, from the cache's last text or parsed again.
+// The value of the formula text, from the texts the cache keeps or parsed again.
 double EvalFormulaText(FormulaCache& cache, const std::string& formula);
 
 // The layouts of the Shape kind, tokens separated by one space: T a call, c a number written in
-// the text, then operators. The flag tells whether a value of +0 is safe.
+// the text, then operators, function names, parentheses and commas. The flag tells whether a
+// value of +0 is safe.
 struct ShapeLayout
 {
-    const char* layout;
+    std::string layout;
     bool zeroAllowed;
 };
 const std::vector<ShapeLayout>& ShapeLayouts();

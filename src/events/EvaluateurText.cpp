@@ -88,12 +88,17 @@ std::vector<std::string> CalculatedSegments(const std::string& text)
     return segments;
 }
 
+// The segments are cut once per expression and kept with it, each one prepared on its first
+// evaluation; the text is cut again in the same order, segment k standing for the k-th cut.
 std::string Evaluateur::EvalTxt(const OVExpression& expression, const std::shared_ptr<Object>& object1,
                                 const std::shared_ptr<Object>& object2) const
 {
+    const std::vector<OVExpression>& segments =
+        KeptExpressions(expression.calculatedSegments, [&] { return CalculatedSegments(expression.GetPlainString()); });
+    std::size_t next = 0;
     const std::string calculated = ReplaceSegments(
         expression.GetPlainString(), "CAL\"", '"', true,
-        [&](const std::string& formula) { return FormatCalValue(EvalExp(OVExpression(formula), object1, object2)); });
+        [&](const std::string&) { return FormatCalValue(EvalExp(segments[next++], object1, object2)); });
     return ReplaceSegments(calculated, "TXT\"", '"', true,
                            [&](const std::string& content) { return EvalExpTxt(OVExpression(content)); });
 }

@@ -70,19 +70,6 @@ void ModifyScale(Object& object, float& scale, ModifySign sign, double value)
     object.needUpdate = true;
 }
 
-// The pieces of a text cut at every ";"; a final ";" adds no empty piece.
-std::vector<OVExpression> SplitColour(const std::string& text)
-{
-    std::vector<OVExpression> pieces;
-    for (std::size_t start = 0; start < text.size();)
-    {
-        const std::size_t end = std::min(text.find(';', start), text.size());
-        pieces.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
-}
-
 // Each component is the truncated value; a value that is not finite leaves the tint unchanged.
 void Tint(Object& object, const std::vector<OVExpression>& pieces, const Evaluateur& eval)
 {
@@ -341,8 +328,8 @@ bool ActChangeScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instru
 // false, changing nothing, with fewer than three pieces.
 bool ActChangeColor(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    const std::vector<OVExpression> pieces = SplitColour(PlainParam(instruction, 1));
-    if (pieces.size() < 3)
+    const std::vector<OVExpression>& pieces = SemicolonPieces(instruction, 1);
+    if (PiecesWithoutFinalEmpty(pieces) < 3)
         return false;
     return ObjectAction(objects, instruction, [&](const ObjPtr& object) { Tint(*object, pieces, eval); });
 }

@@ -27,6 +27,33 @@ bool YesNoParam(const Instruction& instruction, int index)
     return text == "oui" || text == "yes";
 }
 
+namespace
+{
+std::vector<std::string> CutAtSemicolons(const std::string& text)
+{
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t end = text.find(';'); end != std::string::npos; end = text.find(';', start))
+    {
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+} // namespace
+
+const std::vector<OVExpression>& SemicolonPieces(const Instruction& instruction, int index)
+{
+    const OVExpression& parameter = instruction.GetParameter(index);
+    return KeptExpressions(parameter.semicolonPieces, [&] { return CutAtSemicolons(parameter.GetPlainString()); });
+}
+
+std::size_t PiecesWithoutFinalEmpty(const std::vector<OVExpression>& pieces)
+{
+    return pieces.back().GetPlainString().empty() ? pieces.size() - 1 : pieces.size();
+}
+
 CompareSign ReadCompareSign(const Instruction& instruction, int index)
 {
     const std::string& text = PlainParam(instruction, index);

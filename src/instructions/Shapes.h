@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 using ObjPtr = std::shared_ptr<Object>;
 
@@ -29,6 +30,13 @@ std::string TextParam(const Instruction& instruction, int index, const Evaluateu
                       const ObjPtr& obj2 = nullptr);
 // "oui" or "yes"; any other text is no.
 bool YesNoParam(const Instruction& instruction, int index);
+// The parameter as written, cut at every ";" into numeric expressions ("red;green;blue"): an
+// empty piece between two ";" or after the last one counts. Cut on first use and kept with the
+// parameter, so that each piece is prepared once.
+const std::vector<OVExpression>& SemicolonPieces(const Instruction& instruction, int index);
+// How many of those pieces count when an empty last piece does not: "255;0;" has two, an empty
+// text none.
+std::size_t PiecesWithoutFinalEmpty(const std::vector<OVExpression>& pieces);
 
 // ---- Signs ---------------------------------------------------------------------------------
 

@@ -24,20 +24,6 @@ namespace
 constexpr double largestCharacterSize = 1000;
 constexpr int dataCount = 6;
 
-// The pieces of a colour text, cut at every ";"; a trailing ";" adds no piece.
-std::vector<std::string> ColourPieces(const std::string& text)
-{
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start < text.size())
-    {
-        const std::size_t end = std::min(text.find(';', start), text.size());
-        pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
-}
-
 // Truncated toward zero, modulo 256; a value that is not a number leaves the channel white.
 sf::Uint8 Channel(double value)
 {
@@ -93,11 +79,10 @@ bool ActEcrireTexte(RuntimeScene& scene, ObjectsConcerned&, const Instruction& a
     text.text.setString(Latin1String(TextParam(action, 0, eval)));
     const double x = NumberParam(action, 1, eval);
     const double y = NumberParam(action, 2, eval);
-    const std::vector<std::string> pieces = ColourPieces(PlainParam(action, 3));
-    if (pieces.size() >= 3)
-        text.text.setFillColor(sf::Color(Channel(eval.EvalExp(OVExpression(pieces[0]))),
-                                         Channel(eval.EvalExp(OVExpression(pieces[1]))),
-                                         Channel(eval.EvalExp(OVExpression(pieces[2])))));
+    const std::vector<OVExpression>& pieces = SemicolonPieces(action, 3);
+    if (PiecesWithoutFinalEmpty(pieces) >= 3)
+        text.text.setFillColor(sf::Color(Channel(eval.EvalExp(pieces[0])), Channel(eval.EvalExp(pieces[1])),
+                                         Channel(eval.EvalExp(pieces[2]))));
     text.text.setCharacterSize(CharacterSize(NumberParam(action, 4, eval)));
     if (!PlainParam(action, 5).empty())
         text.fontName = PlainParam(action, 5);

@@ -71,24 +71,10 @@ ManualTimer& TimerOfAction(RuntimeScene& scene, const Instruction& action, const
     return scene.timers.back();
 }
 
-// The parts of a "red;green;blue" text; empty parts between two ";" are kept.
-std::vector<std::string> SplitColour(const std::string& text)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end = text.find(';'); end != std::string::npos; end = text.find(';', start))
-    {
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 // A component truncated toward zero; one that is not a finite number leaves it as it was.
-void SetComponent(int& component, const std::string& expression, const Evaluateur& eval)
+void SetComponent(int& component, const OVExpression& expression, const Evaluateur& eval)
 {
-    component = TruncToInt(eval.EvalExp(OVExpression(expression))).value_or(component);
+    component = TruncToInt(eval.EvalExp(expression)).value_or(component);
 }
 
 // ---- Conditions ----------------------------------------------------------------------------
@@ -241,7 +227,7 @@ bool ActChangeTimeScale(RuntimeScene& scene, ObjectsConcerned&, const Instructio
 // three parts change nothing.
 bool ActSceneBackground(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
-    const std::vector<std::string> parts = SplitColour(PlainParam(action, 0));
+    const std::vector<OVExpression>& parts = SemicolonPieces(action, 0);
     if (parts.size() < 3)
         return true;
     SetComponent(scene.backgroundColorR, parts[0], eval);

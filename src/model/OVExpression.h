@@ -32,9 +32,26 @@ public:
     // The evaluator's prepared numeric form, made from the call lists on first numeric evaluation.
     // Copies share it: it depends on the text alone.
     mutable std::shared_ptr<FormulaCache> formulaCache;
+    // Numeric expressions cut from the text on first use and then kept, so that each is prepared
+    // once: the CAL segments of a text expression, and the pieces of a text that lists numbers
+    // separated by ";". Copies share them too.
+    mutable std::shared_ptr<const std::vector<OVExpression>> calculatedSegments;
+    mutable std::shared_ptr<const std::vector<OVExpression>> semicolonPieces;
 
 private:
     std::string plainExpression;
 };
+
+// The expressions of the texts that cut() gives, made on the first call and kept in `kept`.
+template <class Cut>
+const std::vector<OVExpression>& KeptExpressions(std::shared_ptr<const std::vector<OVExpression>>& kept, Cut cut)
+{
+    if (!kept)
+    {
+        const std::vector<std::string> texts = cut();
+        kept = std::make_shared<const std::vector<OVExpression>>(texts.begin(), texts.end());
+    }
+    return *kept;
+}
 
 #endif

@@ -127,8 +127,7 @@ void OpenSaveGame::OpenGameInformations(const TiXmlElement* info)
     ReadInt(Child(info, "FPSmax"), "value", game.maxFPS);
     ReadInt(Child(info, "FPSmin"), "value", game.minFPS);
     ReadFlag(Child(info, "verticalSync"), "value", false, game.verticalSync);
-    ReadFlag(Child(info, "Portable"), "value", false, game.portable,
-             "Aucune information sur la portabilité du jeu"_latin1);
+    ReadFlag(Child(info, "Portable"), "value", false, game.portable, "Aucune information sur la portabilité du jeu");
 
     OpenSaveLoadingScreen(game.loadingScreen).OpenFromElement(Child(info, "Chargement"));
 }
@@ -192,8 +191,7 @@ void OpenSaveGame::OpenScene(Scene& scene, const TiXmlElement* element)
     ReadInt(element, "r", scene.backgroundColorR, missingColour);
     ReadInt(element, "v", scene.backgroundColorG, missingColour);
     ReadInt(element, "b", scene.backgroundColorB, missingColour);
-    ReadText(element, "titre", scene.title,
-             "Les informations concernant le titre de la fenêtre de la scene manquent."_latin1);
+    ReadText(element, "titre", scene.title, "Les informations concernant le titre de la fenêtre de la scene manquent.");
 
     if (const TiXmlElement* groups = Child(element, "GroupesObjets"))
         OpenGroupesObjets(scene.objectGroups, groups);

@@ -40,10 +40,10 @@ void ReadNote(Event& event, const TiXmlElement* element, const NoteMessages& mes
 void ReadLink(Event& event, const TiXmlElement* element)
 {
     const TiXmlElement* limits = Child(element, "Limites");
-    ReadInt(limits, "start", event.startEvent, "Les informations concernant le départ d'un lien manquent."_latin1);
+    ReadInt(limits, "start", event.startEvent, "Les informations concernant le départ d'un lien manquent.");
     ReadInt(limits, "end", event.endEvent, "Les informations concernant la fin d'un lien manquent.");
     ReadText(Child(element, "Scene"), "value", event.sceneLinked,
-             "Les informations concernant le nom de la scène liée."_latin1);
+             "Les informations concernant le nom de la scène liée.");
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void OpenSaveGame::ReadInstruction(std::vector<Instruction>& instructions, const
     ReadFlag(type, "loc", true, instruction.local);
     if (condition)
         ReadFlag(type, "Contraire", false, instruction.inverted,
-                 "Les informations sur le type-contraire d'un évènement manquent"_latin1);
+                 "Les informations sur le type-contraire d'un évènement manquent");
     for (const TiXmlElement* parameter = type->NextSiblingElement(); parameter;
          parameter = parameter->NextSiblingElement())
     {
@@ -112,7 +112,7 @@ Event OpenSaveGame::ReadEvent(const TiXmlElement* element, int depth)
 {
     Event event;
     ReadText(Child(element, "Type"), "value", event.type,
-             "Les informations concernant le type d'un évènement manquent."_latin1);
+             "Les informations concernant le type d'un évènement manquent.");
 
     if (event.type == "Commentaire")
         ReadNote(event, element, commentMessages);

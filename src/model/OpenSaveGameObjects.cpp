@@ -1,6 +1,5 @@
 #include "model/OpenSaveGame.h"
 
-#include "diagnostics/Latin1.h"
 #include "model/XmlReading.h"
 
 #include <tinyxml.h>
@@ -147,8 +146,6 @@ void OpenSaveGame::OpenPointsSprites(std::vector<Point>& points, const TiXmlElem
 void OpenSaveGame::OpenPoint(Point& point, const TiXmlElement* element)
 {
     ReadText(element, "nom", point.name, "Les informations concernant le nom d'un point d'un sprite manquent.");
-    ReadInt(element, "X", point.x,
-            "Les informations concernant la coordonnée X d'un point d'un sprite manquent."_latin1);
-    ReadInt(element, "Y", point.y,
-            "Les informations concernant la coordonnée Y d'un point d'un sprite manquent."_latin1);
+    ReadInt(element, "X", point.x, "Les informations concernant la coordonnée X d'un point d'un sprite manquent.");
+    ReadInt(element, "Y", point.y, "Les informations concernant la coordonnée Y d'un point d'un sprite manquent.");
 }

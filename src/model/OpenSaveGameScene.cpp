@@ -1,6 +1,5 @@
 #include "model/OpenSaveGame.h"
 
-#include "diagnostics/Latin1.h"
 #include "model/XmlReading.h"
 
 #include <tinyxml.h>
@@ -71,7 +70,7 @@ void OpenSaveGame::OpenLayers(std::vector<Layer>& layers, const TiXmlElement* el
             if (!ReadText(layerElement, "Name", layer.name, "Les informations concernant le nom d'un calque manquent."))
                 layer.name = "unnamed";
             ReadFlag(layerElement, "Visibility", true, layer.visibility,
-                     "Les informations concernant la visibilité manquent."_latin1);
+                     "Les informations concernant la visibilité manquent.");
             layers.push_back(layer);
         });
 }

@@ -155,15 +155,23 @@ bool ParseXmlDocument(TiXmlDocument& document, const std::string& text)
 namespace xmlread
 {
 
-void LogMissing(const std::string& message)
+std::string MissingMessage::Text() const
 {
-    if (!message.empty())
-        EcrireLog("Chargement", message);
+    if (literal)
+        return Utf8ToLatin1(literal, std::strlen(literal));
+    return text ? *text : std::string();
+}
+
+void LogMissing(const MissingMessage& message)
+{
+    const std::string text = message.Text();
+    if (!text.empty())
+        EcrireLog("Chargement", text);
 }
 
 // TinyXML's own number reading; a text that is not a number leaves the target as it was.
 template <class Number>
-bool ReadNumber(const TiXmlElement* element, const char* name, Number& target, const std::string& message,
+bool ReadNumber(const TiXmlElement* element, const char* name, Number& target, const MissingMessage& message,
                 int (TiXmlElement::*query)(const char*, Number*) const)
 {
     if (!element || (element->*query)(name, &target) == TIXML_NO_ATTRIBUTE)
@@ -184,7 +192,7 @@ const char* Attribute(const TiXmlElement* element, const char* name)
     return element ? element->Attribute(name) : nullptr;
 }
 
-bool ReadText(const TiXmlElement* element, const char* name, std::string& target, const std::string& message)
+bool ReadText(const TiXmlElement* element, const char* name, std::string& target, MissingMessage message)
 {
     const char* text = Attribute(element, name);
     if (!text)
@@ -196,12 +204,12 @@ bool ReadText(const TiXmlElement* element, const char* name, std::string& target
     return true;
 }
 
-bool ReadInt(const TiXmlElement* element, const char* name, int& target, const std::string& message)
+bool ReadInt(const TiXmlElement* element, const char* name, int& target, MissingMessage message)
 {
     return ReadNumber(element, name, target, message, &TiXmlElement::QueryIntAttribute);
 }
 
-bool ReadUnsigned(const TiXmlElement* element, const char* name, unsigned& target, const std::string& message)
+bool ReadUnsigned(const TiXmlElement* element, const char* name, unsigned& target, MissingMessage message)
 {
     int value = static_cast<int>(target);
     const bool present = ReadInt(element, name, value, message);
@@ -209,12 +217,12 @@ bool ReadUnsigned(const TiXmlElement* element, const char* name, unsigned& targe
     return present;
 }
 
-bool ReadDouble(const TiXmlElement* element, const char* name, double& target, const std::string& message)
+bool ReadDouble(const TiXmlElement* element, const char* name, double& target, MissingMessage message)
 {
     return ReadNumber(element, name, target, message, &TiXmlElement::QueryDoubleAttribute);
 }
 
-bool ReadFloat(const TiXmlElement* element, const char* name, float& target, const std::string& message)
+bool ReadFloat(const TiXmlElement* element, const char* name, float& target, MissingMessage message)
 {
     double value = target;
     const bool present = ReadDouble(element, name, value, message);
@@ -222,8 +230,7 @@ bool ReadFloat(const TiXmlElement* element, const char* name, float& target, con
     return present;
 }
 
-bool ReadFlag(const TiXmlElement* element, const char* name, bool defaultValue, bool& target,
-              const std::string& message)
+bool ReadFlag(const TiXmlElement* element, const char* name, bool defaultValue, bool& target, MissingMessage message)
 {
     target = defaultValue;
     const char* text = Attribute(element, name);

@@ -38,8 +38,27 @@ bool ParseXmlDocument(TiXmlDocument& document, const std::string& text);
 namespace xmlread
 {
 
-// Logs under "Chargement"; an empty message logs nothing (absences the format allows silently).
-void LogMissing(const std::string& message);
+// What to log when an attribute or element is missing, made into text only when it is logged:
+// reading a document checks thousands of attributes that are there. A literal is the source's
+// UTF-8 and is logged in Latin-1; a text is logged as it is and must outlive the call it is
+// passed to. An empty message logs nothing (absences the format allows silently).
+class MissingMessage
+{
+public:
+    MissingMessage() = default;
+    MissingMessage(const char* literal) : literal(literal) {}
+    MissingMessage(const std::string& text) : text(&text) {}
+
+    // The Latin-1 text of the message.
+    std::string Text() const;
+
+private:
+    const char* literal = nullptr;
+    const std::string* text = nullptr;
+};
+
+// Logs under "Chargement"; an empty message logs nothing.
+void LogMissing(const MissingMessage& message);
 
 // The child element of that name; null when the parent or the child is absent.
 const TiXmlElement* Child(const TiXmlElement* parent, const char* name);
@@ -50,16 +69,16 @@ const char* Attribute(const TiXmlElement* element, const char* name);
 // Each reads one attribute into its target and returns true; when the attribute (or the element)
 // is absent, logs the message and returns false with the target unchanged. Numbers are read as
 // TinyXML reads them: a text that does not begin with a number leaves the target unchanged too.
-bool ReadText(const TiXmlElement* element, const char* name, std::string& target, const std::string& message = "");
-bool ReadInt(const TiXmlElement* element, const char* name, int& target, const std::string& message = "");
-bool ReadUnsigned(const TiXmlElement* element, const char* name, unsigned& target, const std::string& message = "");
-bool ReadDouble(const TiXmlElement* element, const char* name, double& target, const std::string& message = "");
-bool ReadFloat(const TiXmlElement* element, const char* name, float& target, const std::string& message = "");
+bool ReadText(const TiXmlElement* element, const char* name, std::string& target, MissingMessage message = {});
+bool ReadInt(const TiXmlElement* element, const char* name, int& target, MissingMessage message = {});
+bool ReadUnsigned(const TiXmlElement* element, const char* name, unsigned& target, MissingMessage message = {});
+bool ReadDouble(const TiXmlElement* element, const char* name, double& target, MissingMessage message = {});
+bool ReadFloat(const TiXmlElement* element, const char* name, float& target, MissingMessage message = {});
 
 // A flag compares its whole text: when it defaults to true only "false" makes it false, when it
 // defaults to false only "true" makes it true. The target takes the default first.
 bool ReadFlag(const TiXmlElement* element, const char* name, bool defaultValue, bool& target,
-              const std::string& message = "");
+              MissingMessage message = {});
 
 // Calls visit for each child element, whatever its name, in document order.
 template <class Visit> void ForEachChild(const TiXmlElement* parent, Visit visit)

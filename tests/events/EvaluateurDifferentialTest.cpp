@@ -8,10 +8,12 @@
 #include "model/NumberText.h"
 #include "runtime/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <sstream>
 
 namespace
 {
@@ -19,8 +21,8 @@ const double inf = std::numeric_limits<double>::infinity();
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
 // Values of every kind a variable may hold: signs, zeros, whole and fractional, six-digit ties,
-// the edges of the safe range, huge, tiny, infinite, not a number.
-std::vector<double> InterestingValues()
+// the edges of the safe range, huge, tiny, infinite, not a number; then random ones.
+std::vector<double> InterestingValues(int randomValues = 60)
 {
     std::vector<double> values = {0,       -0.0,    1,        -1,      2,        -2,        0.5,    -0.5,
                                   3,       -3,      7.3,      -7.3,    0.1,      64,        100,    -100,
@@ -29,7 +31,7 @@ std::vector<double> InterestingValues()
                                   5e-324,  1e308,   inf,      -inf,    nan,      -nan,      20,     0.2};
     std::mt19937_64 random(12);
     std::uniform_real_distribution<double> mantissa(-10, 10);
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < randomValues; ++i)
         values.push_back(std::ldexp(mantissa(random), static_cast<int>(random() % 120) - 60));
     return values;
 }
@@ -48,11 +50,12 @@ protected:
         SetVariable(scene.variables, "b", b);
     }
 
-    // Evaluates the expression for every pair of values and compares with the literal evaluation.
-    void ExpectSameAsText(const OVExpression& expression, const std::vector<double>& values)
+    // Evaluates the expression for every value of a (and pairs of values, when b is read too) and
+    // compares with the literal evaluation.
+    void ExpectSameAsText(const OVExpression& expression, const std::vector<double>& values, bool readsB = true)
     {
         for (double a : values)
-            for (double b : {a, 3.5, -0.0, 0.0, -2.0})
+            for (double b : readsB ? std::vector<double>{a, 3.5, -0.0, 0.0, -2.0} : std::vector<double>{3.5})
             {
                 SetValues(a, b);
                 const double fast = eval.EvalExp(expression);
@@ -95,23 +98,35 @@ TEST_F(Differential, RoundingMatchesTheText)
     }
 }
 
+// Layouts with functions are many and each of them alike: they take fewer random values.
 TEST_F(Differential, EveryShapeLayoutGivesTheValueOfTheText)
 {
-    const std::vector<double> values = InterestingValues();
+    const std::vector<double> values = InterestingValues(), fewerValues = InterestingValues(10);
     for (const ShapeLayout& layout : ShapeLayouts())
-        for (const char* constant : constants)
+    {
+        std::vector<std::string> tokens;
+        std::istringstream words(layout.layout);
+        for (std::string word; words >> word;)
+            tokens.push_back(word);
+        const bool twoCalls = std::count(tokens.begin(), tokens.end(), "T") > 1;
+        const bool hasConstant = std::count(tokens.begin(), tokens.end(), "c") > 0;
+        const bool hasFunction = std::count(tokens.begin(), tokens.end(), "(") > 0;
+        for (std::size_t k = 0; k < std::size(constants); ++k)
         {
+            // Written with blanks between the tokens, and without any.
+            const std::string constant = constants[k], blank = k % 2 ? "" : " ";
             std::string text;
             int calls = 0;
-            for (const char* c = layout.layout; *c; ++c)
-                text += *c == 'T' ? (calls++ ? "VAL(b[])" : "VAL(a[])") : *c == 'c' ? constant : std::string(1, *c);
+            for (const std::string& token : tokens)
+                text += (text.empty() ? "" : blank) + (token == "T"   ? (calls++ ? "VAL(b[])" : "VAL(a[])")
+                                                       : token == "c" ? constant
+                                                                      : token);
             const OVExpression expression(text);
-            const bool safeConstant =
-                std::string(constant) != "0" && std::string(constant).find("200") == std::string::npos;
-            EXPECT_EQ(KindOf(expression) == FormulaCache::Kind::Shape, safeConstant || !std::strchr(layout.layout, 'c'))
-                << text;
-            ExpectSameAsText(expression, values);
+            const bool safeConstant = constant != "0" && constant.find("200") == std::string::npos;
+            EXPECT_EQ(KindOf(expression) == FormulaCache::Kind::Shape, safeConstant || !hasConstant) << text;
+            ExpectSameAsText(expression, hasFunction ? fewerValues : values, twoCalls);
         }
+    }
 }
 
 TEST_F(Differential, FormulasOutsideTheLayoutsAreParsedAsText)
@@ -131,6 +146,53 @@ TEST_F(Differential, FormulasOutsideTheLayoutsAreParsedAsText)
     EXPECT_EQ(KindOf(OVExpression("1VAL(a[])")), FormulaCache::Kind::Text);
     EXPECT_EQ(KindOf(OVExpression("VAL(a[])^2")), FormulaCache::Kind::Text);
     EXPECT_EQ(KindOf(OVExpression("VAL(time[hour])+1")), FormulaCache::Kind::Text);
+}
+
+TEST_F(Differential, FunctionFormulasTheParserRewritesAreParsedAsText)
+{
+    // Rewritten by the parser when the numbers are written in the text, or joined with the text
+    // around them: each gives another value than the same formula with variables in some cases.
+    const char* const formulas[] = {
+        "exp(VAL(a[])+1)",
+        "log(VAL(a[])*3)",
+        "log10(VAL(a[])/3)",
+        "abs(VAL(a[]))<7.3",
+        "exp(VAL(a[]))>=1",
+        "sin(-VAL(a[]))-1",
+        "pow(VAL(a[]),3)",
+        "exp2(VAL(a[]))",
+        "(VAL(a[])+3)*3",
+        "VAL(a[])+1+sin(VAL(b[]))",
+        "VAL(a[])-32+28*sin(VAL(b[])*1.7)",
+        "sqrt(VAL(a[])*VAL(a[])+VAL(b[])*VAL(b[]))",
+        "Sin(VAL(a[]))",
+        "sin(VAL(a[]))VAL(b[])",
+        "sinVAL(a[])",
+        "sin(VAL(a[]))e2",
+    };
+    const std::vector<double> values = InterestingValues();
+    for (const char* formula : formulas)
+    {
+        EXPECT_EQ(KindOf(OVExpression(formula)), FormulaCache::Kind::Text) << formula;
+        ExpectSameAsText(OVExpression(formula), values);
+    }
+}
+
+TEST_F(Differential, TextsKeptByTheCacheGiveTheirOwnValues)
+{
+    // More texts than the cache keeps, twice over, then back and forth between two.
+    const OVExpression expression("VAL(a[])^2");
+    std::vector<double> sequence;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 40; ++i)
+            sequence.push_back(i * 0.5);
+    for (int i = 0; i < 10; ++i)
+        sequence.push_back(i % 2 ? 3 : -3);
+    for (double a : sequence)
+    {
+        SetValues(a, 0);
+        EXPECT_EQ(eval.EvalExp(expression), std::pow(a, 2) * (a < 0 ? -1 : 1)) << a;
+    }
 }
 
 TEST_F(Differential, TextJoinsAroundValues)

@@ -1,6 +1,7 @@
 #include "EvaluateurFixture.h"
 
 #include "events/ExpressionFunctions.h"
+#include "model/NumberText.h"
 
 using Evaluateur44 = EvaluateurFixture;
 
@@ -95,7 +96,8 @@ TEST_F(Evaluateur44, MalformedTokensPrintTheirMessageAndKeepTheCallsBefore)
     {
         testing::internal::CaptureStdout();
         const double value = Number(malformed.expression);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(malformed.message) + "\n") << malformed.expression;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(malformed.message) + "\n")
+            << malformed.expression;
         EXPECT_EQ(value, malformed.value) << malformed.expression;
     }
 }
@@ -192,4 +194,19 @@ TEST_F(Evaluateur44, AnExpressionKeepsItsCallsAndFollowsItsVariables)
         ball->X = x;
         EXPECT_TRUE(SameBits(eval.EvalExp(expression), Literal(expression))) << x;
     }
+}
+
+TEST_F(Evaluateur44, ATextKeepsItsCalSegmentsPreparedAndFollowsTheirValues)
+{
+    // Each segment is cut and checked once: a malformed one is reported once, not at every frame.
+    const OVExpression text("x=CAL\"VAL(x[])\" y=CAL\"2*VAL(y[])+sin(0)\" bad=CAL\"VAL(z[]\"!");
+    testing::internal::CaptureStdout();
+    for (const double value : {1.0, 2.5, -4.0, 1.0})
+    {
+        SetVariable(scene.variables, "x", value);
+        SetVariable(scene.variables, "y", value);
+        EXPECT_EQ(eval.EvalTxt(text), "x=" + NumberToText(value) + " y=" + NumberToText(2 * value) + " bad=0!");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Malformed expression : A Value Expression ( VAL ) is malformed.\n");
 }

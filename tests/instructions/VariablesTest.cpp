@@ -265,6 +265,21 @@ TEST_F(VariablesTest, SceneBackgroundNeedsThreeParts)
     }
 }
 
+TEST_F(VariablesTest, SceneBackgroundRunAgainFollowsTheValuesOfItsParts)
+{
+    const Instruction action = MakeInstruction("SceneBackground", {"VAL(r[]);abs(VAL(g[]));128+127*sin(VAL(t[]))"});
+    for (const double value : {10.0, -20.0, 1.5, 10.0})
+    {
+        FindOrCreateVariable(scene.variables, "r").Setvalue(value);
+        FindOrCreateVariable(scene.variables, "g").Setvalue(value);
+        FindOrCreateVariable(scene.variables, "t").Setvalue(value);
+        RunAction(action);
+        EXPECT_EQ(scene.backgroundColorR, static_cast<int>(value));
+        EXPECT_EQ(scene.backgroundColorG, static_cast<int>(std::abs(value)));
+        EXPECT_EQ(scene.backgroundColorB, static_cast<int>(128 + 127 * std::sin(value)));
+    }
+}
+
 TEST_F(VariablesTest, NoInstructionFailsOnOddParameters)
 {
     AddInstance("Ball");

@@ -180,3 +180,33 @@ TEST(ReadFlag, ComparesTheWholeTextWithTheOneValueThatChangesTheDefault)
         EXPECT_EQ(value, c.expected) << c.attribute << " " << c.defaultValue;
     }
 }
+
+TEST(MissingMessage, IsLoggedInLatin1OnlyWhenTheAttributeIsAbsent)
+{
+    TiXmlDocument document;
+    document.Parse("<a n=\"7\" />");
+    const TiXmlElement* element = document.RootElement();
+    const std::string latin1Text = "d\xE9j\xE0 lu";
+    struct Case
+    {
+        const char* attribute;
+        xmlread::MissingMessage message;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"n", "La coordonnée manque.", ""},
+        {"missing", "La coordonnée manque.", "Chargement : La coordonn\351e manque.\n"},
+        {"missing", latin1Text, "Chargement : d\xE9j\xE0 lu\n"},
+        {"missing", "", ""},
+        {"missing", {}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        int value = 1;
+        CaptureStdout();
+        const bool present = xmlread::ReadInt(element, c.attribute, value, c.message);
+        EXPECT_EQ(GetCapturedStdout(), c.log) << c.attribute;
+        EXPECT_EQ(present, std::string(c.attribute) == "n");
+        EXPECT_EQ(value, present ? 7 : 1);
+    }
+}
