@@ -9,7 +9,6 @@
 #include "runtime/Son.h"
 #include "runtime/SoundManager.h"
 
-#include <SFML/System/Clock.hpp>
 
 #include <memory>
 #include <optional>
@@ -174,12 +173,12 @@ template <class Media> bool ModVolumeOnChannel(RuntimeScene& scene, const Instru
 // to the scene's pause time, so that objects do not jump in the next frame.
 bool ActPlaySound(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
-    const sf::Clock blocked;
+    const double loadingStart = scene.frameClock.Now();
     Play(
         LoadSound(action),
         [&](std::unique_ptr<Son> sound) -> Son& { return *scene.soundManager->AddSound(std::move(sound)); }, action, 1,
         eval);
-    scene.pauseTime += blocked.getElapsedTime().asSeconds();
+    scene.pauseTime += static_cast<float>(scene.frameClock.Now() - loadingStart);
     return true;
 }
 

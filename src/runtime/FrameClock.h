@@ -4,8 +4,10 @@
 #include <SFML/System/Clock.hpp>
 
 // Measures how long each frame took: the time between two calls of NextFrame. Actions that block
-// the frame (dialogs) measure themselves on the same clock with Now. Tests fix the frame duration,
-// or move the time by hand, so that every time-based rule can be checked with exact values.
+// the frame (dialogs, loading a sound) measure themselves on the same clock with Now. Tests fix the
+// frame duration, or move the time by hand, so that every time-based rule can be checked with
+// exact values: with a fixed duration, time moves by whole frames only, so a blocking action takes
+// no time unless the test moves it by hand.
 class FrameClock
 {
 public:
@@ -14,15 +16,20 @@ public:
     {
         const double now = Now();
         const auto measured = static_cast<float>(now - frameStart);
-        frameStart = now;
+        frameStart = fixed && !manual ? frameStart + fixedDuration : now;
         return fixed ? fixedDuration : measured;
     }
 
     // Starts measuring afresh, so that loading time is not counted as a frame.
     void Restart() { frameStart = Now(); }
 
-    // Seconds since the clock was made.
-    double Now() const { return manual ? manualNow : clock.getElapsedTime().asMicroseconds() / 1e6; }
+    // Seconds since the clock was made: measured, moved by whole fixed frames, or moved by hand.
+    double Now() const
+    {
+        if (manual)
+            return manualNow;
+        return fixed ? frameStart : clock.getElapsedTime().asMicroseconds() / 1e6;
+    }
 
     // Every frame from now on lasts exactly this long.
     void SetFixedFrameDuration(float seconds)

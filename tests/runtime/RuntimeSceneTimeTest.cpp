@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace
 {
 // A scene without a window: frames last exactly what the test says.
@@ -82,6 +84,19 @@ TEST_F(RuntimeSceneTime, WithoutAFixedDurationRealFramesAreMeasured)
     scene.UpdateTime();
     EXPECT_GE(scene.realElapsedTime, 0);
     EXPECT_LE(scene.realElapsedTime, 0.1f);
+}
+
+// A blocking action measures itself on the frame clock: with fixed frames its real duration must
+// not leak into game time, or tests of time-based rules would depend on the machine's speed.
+TEST_F(RuntimeSceneTime, WithAFixedDurationTimeMovesByWholeFramesOnly)
+{
+    Frame(0.02f);
+    const double start = scene.frameClock.Now();
+    usleep(30000);
+    EXPECT_EQ(scene.frameClock.Now(), start);
+    Frame(0.02f);
+    EXPECT_FLOAT_EQ(scene.realElapsedTime, 0.02f);
+    EXPECT_DOUBLE_EQ(scene.frameClock.Now(), start + 0.02f);
 }
 
 TEST_F(RuntimeSceneTime, DeletedInstancesGoAtOnceAndTheOthersKeepTheirOrder)
