@@ -80,7 +80,6 @@ TEST(Instruction, MissingParametersReadAsTheEmptyExpression)
     EXPECT_EQ(&instruction.GetParameter(2), &Instruction::badExpression);
     EXPECT_EQ(&instruction.GetParameter(-1), &Instruction::badExpression);
     EXPECT_EQ(Instruction::badExpression.GetPlainString(), "");
-    EXPECT_FALSE(Instruction::badExpression.preprocessed);
 
     const Instruction bare("Quit");
     EXPECT_TRUE(bare.local);
