@@ -2,8 +2,7 @@
 
 #include "diagnostics/ErrorReport.h"
 #include "diagnostics/Latin1.h"
-
-#include <iostream>
+#include "diagnostics/Log.h"
 
 Animation Object::badAnimation;
 Sprite Object::badSpriteDatas;
@@ -12,7 +11,7 @@ namespace
 {
 void WriteBadAnimation(unsigned index)
 {
-    std::cout << "Impossible d'accéder à l'animation "_latin1 << index;
+    LogLine("Impossible d'accéder à l'animation "_latin1 + std::to_string(index));
 }
 } // namespace
 

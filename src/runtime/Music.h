@@ -9,20 +9,21 @@
 #include <string>
 #include <vector>
 
+// The bytes a music read from the package streams from. A base listed before the source's, so
+// that they are released after it: the source still seeks in them while it is destroyed.
+struct MusicBytes
+{
+    std::vector<char> data;
+};
+
 // A streamed music. A music read from the package keeps its own copy of the file's bytes for as
 // long as it exists, since the stream reads them from the audio thread while it plays.
-class Music : public Playback<sf::Music>
+class Music : private MusicBytes, public Playback<sf::Music>
 {
 public:
-    // The stream stops before the bytes it may be reading are released.
-    ~Music() override { Stop(); }
-
     bool OpenFromFile(const std::string& path);
     void SetBuffer(const char* bytes, std::size_t size);
     bool OpenFromMemory(std::size_t size);
-
-private:
-    std::vector<char> data;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "runtime/RuntimeScene.h"
 
 #include "diagnostics/Latin1.h"
+#include "diagnostics/Log.h"
 #include "model/Game.h"
 #include "runtime/SoundManager.h"
 
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 Layer RuntimeScene::badLayer;
 
@@ -84,7 +84,7 @@ const Layer& RuntimeScene::GetLayer(const std::string& name) const
     for (const Layer& layer : initialLayers)
         if (layer.name == name)
             return layer;
-    std::cout << "Impossible de trouver le calque \"" << name << "\".";
+    LogLine("Impossible de trouver le calque \"" + name + "\".");
     return badLayer;
 }
 

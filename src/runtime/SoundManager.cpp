@@ -1,11 +1,11 @@
 #include "runtime/SoundManager.h"
 
+#include "diagnostics/Log.h"
 #include "runtime/Music.h"
 #include "runtime/Son.h"
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 namespace
 {
@@ -28,7 +28,7 @@ template <class T> T* OnChannel(Owned<T>& channels, int channel)
 {
     if (!IsChannel(channel))
     {
-        std::cout << "return null";
+        LogLine("return null");
         return nullptr;
     }
     return channels[channel].get();

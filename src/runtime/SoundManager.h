@@ -27,7 +27,7 @@ public:
     // Stores the clamped volume and re-applies it to every sound and music.
     void SetGlobalVolume(float volume);
 
-    // The object on the channel, or null (after printing "return null") outside 0..15.
+    // The object on the channel, or null (after logging "return null") outside 0..15.
     Son* GetSoundOnChannel(int channel);
     Music* GetMusicOnChannel(int channel);
     // Destroys, and so stops, what the channel held and keeps the new object. Outside 0..15 the

@@ -196,7 +196,7 @@ TEST_F(InputTest, TheMouseIsSeenThroughTheLayersCamera)
 
     // An unknown layer is seen through the fallback layer's camera, its default one: 1 x 1000 / 800.
     const std::string output = Output([&] { EXPECT_TRUE(Holds("SourisX", {"1", "=", "Nope"})); });
-    EXPECT_EQ(output, "Impossible de trouver le calque \"Nope\".");
+    EXPECT_EQ(output, "Impossible de trouver le calque \"Nope\".\n");
 }
 
 TEST_F(InputTest, MouseOverAnObjectByItsPixelsOrItsBox)

@@ -296,7 +296,8 @@ TEST(StorageFile, TheBytesToKeepGoBesideTheFileUnderTheFirstFreeNumber)
 {
     TempDirectory folder;
     const std::string path = folder / "save.xml";
-    const std::string broken = std::string("<a><b x=\"1\" x=\"2\" /></a>\0\xff", 28);
+    const char bytes[] = "<a><b x=\"1\" x=\"2\" /></a>\0\xff";
+    const std::string broken(bytes, sizeof bytes - 1);
     WriteFile(path, broken);
     ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
     WriteFile(folder / "save.xml.unreadable-1", "earlier");

@@ -204,7 +204,7 @@ TEST(Object, FailedLookUpsAnswerWithFallbacksAndSayWhy)
     EXPECT_EQ(&ball.GetAnimation(4), &Object::badAnimation);
     EXPECT_EQ(&ball.GetAnimation(0).GetDirection(5), &ball.GetAnimation(0).GetDirection(0));
     EXPECT_EQ(&ball.GetAnimationToModify(0).GetDirectionToModify(0).ModSprite(2), &Direction::badSprite);
-    EXPECT_EQ(GetCapturedStdout(), "Impossible d'accéder à l'animation 4"
+    EXPECT_EQ(GetCapturedStdout(), "Impossible d'accéder à l'animation 4\n"
                                    "Impossible d'accéder pour modifier le sprite 2\n"_latin1);
 
     Animation eight = EightDirections(8, 1);
@@ -230,7 +230,7 @@ TEST(Object, CurrentSpriteFollowsTheSelection)
     ball.needUpdate = true;
     CaptureStdout();
     EXPECT_EQ(&ball.GetCurrentSpriteDatas(), &Object::badSpriteDatas);
-    EXPECT_EQ(GetCapturedStdout(), "Impossible d'accéder à l'animation 7"_latin1);
+    EXPECT_EQ(GetCapturedStdout(), "Impossible d'accéder à l'animation 7\n"_latin1);
 }
 
 TEST(Object, CopiesShareTheTreeAndEachPlacesItsOwnDrawable)

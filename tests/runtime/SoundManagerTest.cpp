@@ -87,10 +87,10 @@ TEST_F(SoundManagerTest, ChannelsOutsideTheRangeGiveNothing)
     {
         CaptureStdout();
         EXPECT_EQ(manager.GetSoundOnChannel(channel), nullptr);
-        EXPECT_EQ(GetCapturedStdout(), "return null");
+        EXPECT_EQ(GetCapturedStdout(), "return null\n");
         CaptureStdout();
         EXPECT_EQ(manager.GetMusicOnChannel(channel), nullptr);
-        EXPECT_EQ(GetCapturedStdout(), "return null");
+        EXPECT_EQ(GetCapturedStdout(), "return null\n");
     }
 }
 
