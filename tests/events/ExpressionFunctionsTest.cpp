@@ -196,7 +196,7 @@ TEST_F(ExpressionFunctions, CameraFunctionsReadTheLayerView)
 
     testing::internal::CaptureStdout();
     EXPECT_EQ(Number("VAL(VueX[nope])"), 0); // the fallback layer's view
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Impossible de trouver le calque \"nope\".");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Impossible de trouver le calque \"nope\".\n");
 }
 
 TEST_F(ExpressionFunctions, MouseThroughTheLayerCamera)

@@ -114,7 +114,7 @@ TEST_F(CameraTest, FixCameraReadsItsLayerAndAnticipationFromTheSixthParameter)
         [&] {
             RunAction(MakeInstruction("FixCamera", {"Hero", "0", "0", "1000", "600", "no"}));
         });
-    EXPECT_EQ(output, "Impossible de trouver le calque \"no\".");
+    EXPECT_EQ(output, "Impossible de trouver le calque \"no\".\n");
     ExpectCentre("", 400, 300);
     EXPECT_FLOAT_EQ(RuntimeScene::badLayer.view.getCenter().x, 100);
     RuntimeScene::badLayer = Layer();
@@ -213,13 +213,13 @@ TEST_F(CameraTest, CameraConditionsCompareTheEdgesAndTheAngle)
 TEST_F(CameraTest, AnUnknownLayerIsReportedAndNoDrawnCameraChanges)
 {
     std::string output = Output([&] { RunAction(MakeInstruction("ZoomCamera", {"2", "Nope"})); });
-    EXPECT_EQ(output, "Impossible de trouver le calque \"Nope\".");
+    EXPECT_EQ(output, "Impossible de trouver le calque \"Nope\".\n");
     EXPECT_EQ(Camera().getSize(), sf::Vector2f(800, 600));
     EXPECT_EQ(Camera("Hud").getSize(), sf::Vector2f(800, 600));
 
     // The condition then tests the fallback layer's camera: its default one, zoomed, 500 - 400 / 2.
     output = Output([&] { EXPECT_TRUE(Holds("CameraX", {"300", "=", "Nope"})); });
-    EXPECT_EQ(output, "Impossible de trouver le calque \"Nope\".");
+    EXPECT_EQ(output, "Impossible de trouver le calque \"Nope\".\n");
     RuntimeScene::badLayer = Layer();
 }
 } // namespace
