@@ -10,6 +10,9 @@ Sprite Object::badSpriteDatas;
 
 namespace
 {
+std::uint64_t instanceMoment = 0;
+std::uint64_t lastRename = 0;
+
 void WriteBadAnimation(unsigned index)
 {
     std::cout << "Impossible d'accéder à l'animation "_latin1 << index;
@@ -18,6 +21,28 @@ void WriteBadAnimation(unsigned index)
 
 Object::Object(const std::string& name) : name(name), animations(std::make_shared<AnimationTree>())
 {
+}
+
+std::uint64_t InstanceClock::Now()
+{
+    return instanceMoment;
+}
+
+std::uint64_t InstanceClock::LastRename()
+{
+    return lastRename;
+}
+
+void Object::SetName(const std::string& newName)
+{
+    name = newName;
+    renamedAt = lastRename = ++instanceMoment;
+}
+
+void Object::JoinList(const void* list)
+{
+    membership.list = list;
+    membership.moment = ++instanceMoment;
 }
 
 Object::AnimationTree& Object::OwnAnimations()

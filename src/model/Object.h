@@ -7,11 +7,22 @@
 
 #include <SFML/Graphics/Sprite.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 class ErrorReport;
+
+// A count that moves on whenever an instance joins a scene or changes its name, so that the picks of
+// an event can tell which instances a scene held, under which names, at the moment they were made.
+namespace InstanceClock
+{
+std::uint64_t Now();
+// The moment of the latest change of an instance's name.
+std::uint64_t LastRename();
+} // namespace InstanceClock
+
 namespace sf
 {
 class RenderTarget;
@@ -36,7 +47,13 @@ public:
     static Sprite badSpriteDatas;
 
     const std::string& GetName() const { return name; }
-    void SetName(const std::string& newName) { name = newName; }
+    void SetName(const std::string& newName);
+    std::uint64_t RenamedAt() const { return renamedAt; }
+
+    // The scene list the instance joined (not owned) and when; a copy has joined none.
+    void JoinList(const void* list);
+    const void* JoinedList() const { return membership.list; }
+    std::uint64_t JoinedAt() const { return membership.moment; }
 
     // Clamped to 0..255.
     void SetOpacite(int value);
@@ -118,7 +135,18 @@ private:
     AnimationTree& OwnAnimations();
     bool ReportInvalid(const std::string& prefix, int number, const std::string& suffix) const;
 
+    struct Membership
+    {
+        Membership() = default;
+        Membership(const Membership&) {}
+        Membership& operator=(const Membership&) { return *this; }
+        const void* list = nullptr;
+        std::uint64_t moment = 0;
+    };
+
     int opacity = 255;
+    std::uint64_t renamedAt = 0;
+    Membership membership;
     std::shared_ptr<AnimationTree> animations; // never null; shared with the copies
     // Points into the tree, which a copy shares, so a copy may keep it.
     const Sprite* currentSpriteDatas = nullptr;

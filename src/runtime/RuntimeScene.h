@@ -7,6 +7,7 @@
 #include "runtime/FrameClock.h"
 #include "runtime/InputState.h"
 #include "runtime/ManualTimer.h"
+#include "runtime/SceneObjects.h"
 #include "runtime/Text.h"
 #include "runtime/ViewMapping.h"
 
@@ -90,7 +91,7 @@ public:
     SoundManager* soundManager;     // the sound manager singleton
     std::shared_ptr<InputState> input;
     bool running = true;
-    std::vector<std::shared_ptr<Object>> objects; // live instances, in creation order
+    SceneObjects objects; // live instances, in creation order
     ListVariable variables;
     std::vector<Text> texts; // drawn during the current frame only
     std::vector<ManualTimer> timers;
