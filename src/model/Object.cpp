@@ -183,6 +183,26 @@ bool Object::SetSprite(int s)
     return true;
 }
 
+bool Object::Look::operator==(const Look& other) const
+{
+    return animation == other.animation && direction == other.direction && sprite == other.sprite &&
+           scaleX == other.scaleX && scaleY == other.scaleY && colorR == other.colorR && colorG == other.colorG &&
+           colorB == other.colorB && opacity == other.opacity;
+}
+
+Object::Look Object::CurrentLook() const
+{
+    return {animation, direction, sprite, scaleX, scaleY, colorR, colorG, colorB, opacity};
+}
+
+void Object::RefreshPlacement()
+{
+    if (needUpdate || !currentSpriteDatas || !(CurrentLook() == placedLook))
+        UpdateCurrentSprite();
+    else if (X != placedX || Y != placedY)
+        PlaceDrawable();
+}
+
 const Sprite& Object::GetCurrentSpriteDatas()
 {
     if (needUpdate || !currentSpriteDatas)

@@ -85,12 +85,17 @@ public:
     float TotalForceY() const;
     float TotalForceLength() const;
     float TotalForceAngle() const;
+    // Both sums in one pass over the forces.
+    sf::Vector2f TotalForce() const;
     // Damps every force for a frame of `seconds` and drops the spent ones; true.
     bool UpdateForce(float seconds);
     // Advances the animation by `seconds` of game time.
     void UpdateTime(float seconds);
     // Finds the current sprite and places its drawable from position, scale, angle and tint.
     void UpdateCurrentSprite();
+    // Makes the drawable show the object as it is now, whether or not needUpdate was set by whoever
+    // changed it: placed again when it moved, made again when its look changed, untouched otherwise.
+    void RefreshPlacement();
 
     // Unscaled top-left corner of the current image in the scene.
     float GetSpriteX();
@@ -130,7 +135,21 @@ public:
 private:
     using AnimationTree = std::vector<Animation>;
 
+    // What the placed drawable depends on besides the position.
+    struct Look
+    {
+        unsigned animation;
+        int direction;
+        int sprite;
+        float scaleX, scaleY;
+        unsigned colorR, colorG, colorB;
+        int opacity;
+        bool operator==(const Look& other) const;
+    };
+    Look CurrentLook() const;
     void FindCurrentSpriteDatas();
+    // Places the drawable at the object's position, turned for a rotating animation.
+    void PlaceDrawable();
     // Gives the object a tree of its own when it shares one.
     AnimationTree& OwnAnimations();
     bool ReportInvalid(const std::string& prefix, int number, const std::string& suffix) const;
@@ -151,6 +170,10 @@ private:
     // Points into the tree, which a copy shares, so a copy may keep it.
     const Sprite* currentSpriteDatas = nullptr;
     sf::Sprite drawable; // the current sprite, placed, scaled, turned and tinted
+    // What the drawable was last made from (see RefreshPlacement).
+    Look placedLook{};
+    float placedX = 0;
+    float placedY = 0;
 };
 
 // True for an instance whose name was emptied: the scene removes it at the end of the events.

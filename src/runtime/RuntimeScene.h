@@ -109,6 +109,12 @@ public:
 
 private:
     void CopyRuntimeState(const RuntimeScene& other);
+    // The drawing order of the last frame, kept while the instances and their plans stay the same:
+    // sorting the same plans again gives the same order.
+    const std::vector<PlanObjet>& DrawingOrder();
+
+    std::vector<PlanObjet> drawingOrder;
+    std::uint64_t drawingOrderVersion = 0;
 };
 
 #endif

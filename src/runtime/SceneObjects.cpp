@@ -7,6 +7,12 @@
 namespace
 {
 const ObjList noInstances;
+std::uint64_t versions = 0;
+} // namespace
+
+void SceneObjects::Changed()
+{
+    version = ++versions;
 }
 
 SceneObjects& SceneObjects::operator=(const ObjList& instances)
@@ -28,6 +34,7 @@ void SceneObjects::push_back(const value_type& instance)
     all.push_back(instance);
     byName[instance->GetName()].push_back(instance);
     joinedUnnamed = joinedUnnamed || instance->GetName().empty();
+    Changed();
 }
 
 void SceneObjects::clear()
@@ -37,6 +44,7 @@ void SceneObjects::clear()
     all.clear();
     for (auto& named : byName)
         named.second.clear();
+    Changed();
 }
 
 void SceneObjects::RemoveDeleted()
@@ -46,6 +54,7 @@ void SceneObjects::RemoveDeleted()
     sweptAt = InstanceClock::Now();
     joinedUnnamed = false;
     all.erase(std::remove_if(all.begin(), all.end(), MustBeDeleted), all.end());
+    Changed();
     for (auto& named : byName)
         named.second.erase(std::remove_if(named.second.begin(), named.second.end(), MustBeDeleted), named.second.end());
 }

@@ -51,6 +51,9 @@ public:
     // The instances filed under that name, in scene order; none when the name never joined. The
     // returned list stays at the same address for the life of the scene.
     const ObjList& Named(const std::string& name) const;
+    // Changes whenever an instance joins or leaves the list, and differs between lists.
+    std::uint64_t Version() const { return version; }
+
     // Whether the instance joined this list at or before that moment (see InstanceClock).
     bool JoinedBy(const Object& instance, std::uint64_t moment) const;
 
@@ -62,6 +65,8 @@ private:
     // an instance joined without a name since.
     std::uint64_t sweptAt = 0;
     bool joinedUnnamed = false;
+    std::uint64_t version = 0;
+    void Changed();
 };
 
 #endif
