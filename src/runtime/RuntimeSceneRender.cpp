@@ -13,6 +13,15 @@ sf::Uint8 ColorComponent(int value)
     return static_cast<sf::Uint8>(value);
 }
 
+constexpr std::size_t prefetchDistance = 4;
+
+void Prefetch(const Object& object)
+{
+    const char* bytes = reinterpret_cast<const char*>(&object);
+    for (std::size_t line = 0; line < sizeof(Object); line += 64)
+        __builtin_prefetch(bytes + line);
+}
+
 // Moves, animates, draws, then damps the forces: what one frame does to a visible object. The
 // drawable is placed again only if the object moved or changed.
 void StepAndDraw(Object& object, float seconds, sf::RenderTarget* target)
@@ -77,9 +86,12 @@ void RuntimeScene::Render()
             renderWindow->setView(layer.view);
         if (!layer.visibility)
             continue;
-        for (const PlanObjet& entry : order)
+        for (std::size_t i = 0; i < order.size(); ++i)
         {
-            Object& object = *objects[entry.index];
+            // The drawing order jumps about the memory: the objects drawn next are fetched early.
+            if (i + prefetchDistance < order.size())
+                Prefetch(*objects[order[i + prefetchDistance].index]);
+            Object& object = *objects[order[i].index];
             if (object.layer == layer.name)
                 StepAndDraw(object, seconds, renderWindow);
         }
