@@ -177,6 +177,9 @@ void BM_SpritesFrameCpu(benchmark::State& state)
         scene.objects.push_back(SpriteObject(texture, i));
     PlainLoop plain(window, texture);
 
+    // The first frame places every object once; what is judged is the frames after it.
+    scene.RenderAndStep(1);
+    plain.Frame();
     constexpr int framesPerSide = 4;
     double sceneSeconds = 0, plainSeconds = 0;
     for (auto _ : state)
