@@ -29,8 +29,7 @@ std::shared_ptr<Object> Evaluateur::CallObject(const std::string& name, const st
 {
     if (!objectsConcerned)
         return nullptr;
-    const ObjList picked = objectsConcerned->Pick(name, false);
-    return picked.empty() ? nullptr : ChooseCallObject(picked, object1, object2);
+    return objectsConcerned->PickForCall(name, object1, object2);
 }
 
 std::string Evaluateur::CallText(const OVExpression& expression, std::size_t i, const std::shared_ptr<Object>& object1,
@@ -52,11 +51,8 @@ double Evaluateur::CallNumber(const OVExpression& expression, std::size_t i, Num
         return numberForm(scene, objects, object1, object2, expression.callArguments[i], noObject);
     if (!objectsConcerned)
         return 0;
-    const ObjList picked = objectsConcerned->Pick(expression.callObjects[i], false);
-    if (picked.empty())
-        return 0;
-    return numberForm(scene, objects, object1, object2, expression.callArguments[i],
-                      ChooseCallObject(picked, object1, object2));
+    const std::shared_ptr<Object> object = objects.PickForCall(expression.callObjects[i], object1, object2);
+    return object ? numberForm(scene, objects, object1, object2, expression.callArguments[i], object) : 0;
 }
 
 std::string Evaluateur::AssembleFormula(const OVExpression& expression, const std::shared_ptr<Object>& object1,

@@ -54,7 +54,7 @@ EventsExecutor::Result EventsExecutor::ExecuteEvents(std::vector<Event>& events,
                                                      const ObjectsConcerned& parentObjectsConcerned)
 {
     ProfileSample sample(executeEventsSample);
-    ObjectsConcerned working(parentObjectsConcerned.allObjects, parentObjectsConcerned.objectGroups);
+    ObjectsConcerned working(parentObjectsConcerned);
     for (Event& event : events)
     {
         // Siblings never see each other's picks: every event starts again from the parent's.

@@ -118,13 +118,3 @@ std::string WriteNumber(double number, NumberWriting writing)
 {
     return writing == NumberWriting::Whole ? std::to_string(static_cast<long long>(number)) : NumberToText(number);
 }
-
-const std::shared_ptr<Object>& ChooseCallObject(const ObjList& picked, const std::shared_ptr<Object>& object1,
-                                                const std::shared_ptr<Object>& object2)
-{
-    if (object1 && std::find(picked.begin(), picked.end(), object1) != picked.end())
-        return object1;
-    if (object2 && std::find(picked.begin(), picked.end(), object2) != picked.end())
-        return object2;
-    return picked.front();
-}

@@ -76,11 +76,6 @@ std::string ExpGetObjectVariableValue(const RuntimeScene&, ObjectsConcerned&, co
                                       const std::shared_ptr<Object>&, const std::vector<std::string>& arguments,
                                       const std::shared_ptr<Object>&);
 
-// The instance an object call works on among those picked for its name: the first context object
-// when it is among them, else the second, else the first of the list. The list must not be empty.
-const std::shared_ptr<Object>& ChooseCallObject(const ObjList& picked, const std::shared_ptr<Object>& object1,
-                                                const std::shared_ptr<Object>& object2);
-
 // The double that the six-digit text of the number reads back as (what a formula receives).
 double RoundLikeText(double number);
 

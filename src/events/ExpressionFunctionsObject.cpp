@@ -25,11 +25,11 @@ sf::Vector2f CentreInScene(Object& object)
 // argument (chosen like the call object); 0 when that name has no instance.
 double SquaredDistanceToOther(const ExpCall& call)
 {
-    const ObjList others = call.objects.Pick(call.Argument(0), false);
-    if (others.empty())
+    const std::shared_ptr<Object> other = call.objects.PickForCall(call.Argument(0), call.object1, call.object2);
+    if (!other)
         return 0;
     const sf::Vector2f a = CentreInScene(*call.object);
-    const sf::Vector2f b = CentreInScene(*ChooseCallObject(others, call.object1, call.object2));
+    const sf::Vector2f b = CentreInScene(*other);
     const double dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;
 }
@@ -92,7 +92,7 @@ long long ExpGetObjectZOrder(const ExpCall& c)
 }
 long long ExpGetObjectCount(const ExpCall& c)
 {
-    return c.objects.Pick(c.Argument(0), false).size();
+    return c.objects.PickCount(c.Argument(0));
 }
 double ExpGetDistanceBetweenObjects(const ExpCall& c)
 {

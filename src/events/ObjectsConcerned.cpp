@@ -13,17 +13,23 @@ bool NameIs(const std::shared_ptr<Object>& object, const std::string& name)
 {
     return object->GetName() == name;
 }
-}
+} // namespace
 
-ObjectsConcerned::ObjectsConcerned(ObjList* allObjects_, std::vector<ObjectGroup>* objectGroups_)
+ObjectsConcerned::ObjectsConcerned(const ObjList* allObjects_, std::vector<ObjectGroup>* objectGroups_)
     : allObjects(allObjects_), objectGroups(objectGroups_)
 {
     objectsPicked.reserve(typicalPickCount);
 }
 
+ObjectsConcerned::ObjectsConcerned(const SceneObjects* sceneObjects_, std::vector<ObjectGroup>* objectGroups_)
+    : ObjectsConcerned(&sceneObjects_->List(), objectGroups_)
+{
+    sceneObjects = sceneObjects_;
+}
+
 ObjectsConcerned::ObjectsConcerned(const ObjectsConcerned& other)
     : alreadyConcernedObjects(other.alreadyConcernedObjects), allObjects(other.allObjects),
-      objectGroups(other.objectGroups)
+      sceneObjects(other.sceneObjects), objectGroups(other.objectGroups)
 {
     objectsPicked.reserve(std::max(typicalPickCount, other.objectsPicked.size()));
     objectsPicked = other.objectsPicked;
@@ -47,7 +53,7 @@ void ObjectsConcerned::PickOnlyObjects(const std::string& name, bool groupAlread
     const bool fromAll = forceAll || (!groupAlreadyConcerned && !IsConcerned(name));
     if (fromAll)
     {
-        for (const auto& object : *allObjects)
+        for (const auto& object : Candidates(name))
             if (NameIs(object, name))
             {
                 result.push_back(object);
@@ -92,6 +98,71 @@ ObjList ObjectsConcerned::Pick(const std::string& name, bool forceAll)
 ObjList ObjectsConcerned::PickAndRemove(const std::string& name, bool forceAll)
 {
     return PickNameAndGroups(name, forceAll, true);
+}
+
+const ObjList& ObjectsConcerned::Candidates(const std::string& name) const
+{
+    // Deleted instances stay filed under their former name: "" needs the scene's whole list.
+    return sceneObjects && !name.empty() ? sceneObjects->Named(name) : *allObjects;
+}
+
+bool ObjectsConcerned::PicksWithoutLists(const std::string& name) const
+{
+    return sceneObjects && !name.empty() &&
+           std::none_of(objectGroups->begin(), objectGroups->end(),
+                        [&](const ObjectGroup& group) { return group.name == name; });
+}
+
+void ObjectsConcerned::ConcernWhole(const std::string& name)
+{
+    objectsPicked.AppendNamed(*sceneObjects, name);
+    MarkConcerned(name);
+}
+
+std::shared_ptr<Object> ObjectsConcerned::PickForCall(const std::string& name, const std::shared_ptr<Object>& object1,
+                                                      const std::shared_ptr<Object>& object2)
+{
+    if (!PicksWithoutLists(name))
+    {
+        const ObjList picked = Pick(name, false);
+        if (picked.empty())
+            return nullptr;
+        for (const auto* preferred : {&object1, &object2})
+            if (*preferred && std::find(picked.begin(), picked.end(), *preferred) != picked.end())
+                return *preferred;
+        return picked.front();
+    }
+    if (!IsConcerned(name))
+    {
+        // All the instances of the name are returned, whatever was picked before.
+        ConcernWhole(name);
+        const std::uint64_t now = InstanceClock::Now();
+        for (const auto* preferred : {&object1, &object2})
+            if (*preferred && NameIs(*preferred, name) && sceneObjects->JoinedBy(**preferred, now))
+                return *preferred;
+        for (const auto& instance : sceneObjects->Named(name))
+            if (NameIs(instance, name))
+                return instance;
+        return nullptr;
+    }
+    for (const auto* preferred : {&object1, &object2})
+        if (objectsPicked.Holds(name, *preferred))
+            return *preferred;
+    return objectsPicked.FirstNamed(name);
+}
+
+std::size_t ObjectsConcerned::PickCount(const std::string& name)
+{
+    if (!PicksWithoutLists(name))
+        return Pick(name, false).size();
+    if (!IsConcerned(name))
+    {
+        ConcernWhole(name);
+        const ObjList& named = sceneObjects->Named(name);
+        return static_cast<std::size_t>(
+            std::count_if(named.begin(), named.end(), [&](const auto& instance) { return NameIs(instance, name); }));
+    }
+    return objectsPicked.CountNamed(name);
 }
 
 int Picker::PickOneObject(const ObjList& objects, const std::string& name)

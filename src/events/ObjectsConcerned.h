@@ -1,6 +1,8 @@
 #ifndef ORVANE_EVENTS_OBJECTSCONCERNED_H
 #define ORVANE_EVENTS_OBJECTSCONCERNED_H
 
+#include "events/PickedObjects.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,15 +10,15 @@
 class Object;
 class ObjectGroup;
 
-using ObjList = std::vector<std::shared_ptr<Object>>;
-
 // The objects an event has picked so far. A name is "concerned" once any pick has looked it up:
 // from then on, within the event and its sub-events, local instructions take that name's instances
 // from the picked list instead of from all objects of the scene.
 class ObjectsConcerned
 {
 public:
-    ObjectsConcerned(ObjList* allObjects, std::vector<ObjectGroup>* objectGroups);
+    ObjectsConcerned(const ObjList* allObjects, std::vector<ObjectGroup>* objectGroups);
+    // Over a scene's instances: the instances of a name are found without going through the others.
+    ObjectsConcerned(const SceneObjects* sceneObjects, std::vector<ObjectGroup>* objectGroups);
     // A copy keeps room for as many picks as a new record. Assigning a record reuses the room
     // the target already has, so events reset their working record without allocating.
     ObjectsConcerned(const ObjectsConcerned& other);
@@ -32,23 +34,38 @@ public:
     void PickOnlyObjects(const std::string& name, bool groupAlreadyConcerned, bool forceAll, bool remove,
                          ObjList& result);
 
+    // What an object call in an expression does: Pick(name, false), then the instance the call is
+    // made on among those returned (object1 when there, else object2, else the first); none when
+    // none is returned. It makes no list.
+    std::shared_ptr<Object> PickForCall(const std::string& name, const std::shared_ptr<Object>& object1,
+                                        const std::shared_ptr<Object>& object2);
+    // Pick(name, false).size(), without making the list.
+    std::size_t PickCount(const std::string& name);
+
     bool IsConcerned(const std::string& name) const;
     void MarkConcerned(const std::string& name);
 
-    ObjList objectsPicked;
+    PickedObjects objectsPicked;
     // Sorted, without duplicates. Names are short, so copying the record per event stays cheap.
     std::vector<std::string> alreadyConcernedObjects;
-    ObjList* allObjects;
+    const ObjList* allObjects;
+    const SceneObjects* sceneObjects = nullptr; // none over a plain list
     std::vector<ObjectGroup>* objectGroups;
 
 private:
     ObjList PickNameAndGroups(const std::string& name, bool forceAll, bool remove);
+    // Where instances of the name are looked for when taken from the scene.
+    const ObjList& Candidates(const std::string& name) const;
+    // Whether picking the name can skip making lists: over a scene, a name that is no group.
+    bool PicksWithoutLists(const std::string& name) const;
+    // The first time, the instances of the name join the picked ones.
+    void ConcernWhole(const std::string& name);
 };
 
 namespace Picker
 {
 // Index of the first object named exactly name, or -1.
 int PickOneObject(const ObjList& objects, const std::string& name);
-}
+} // namespace Picker
 
 #endif

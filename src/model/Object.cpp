@@ -9,6 +9,9 @@ Sprite Object::badSpriteDatas;
 
 namespace
 {
+std::uint64_t instanceMoment = 0;
+std::uint64_t lastRename = 0;
+
 void WriteBadAnimation(unsigned index)
 {
     LogLine("Impossible d'accéder à l'animation "_latin1 + std::to_string(index));
@@ -17,6 +20,28 @@ void WriteBadAnimation(unsigned index)
 
 Object::Object(const std::string& name) : name(name), animations(std::make_shared<AnimationTree>())
 {
+}
+
+std::uint64_t InstanceClock::Now()
+{
+    return instanceMoment;
+}
+
+std::uint64_t InstanceClock::LastRename()
+{
+    return lastRename;
+}
+
+void Object::SetName(const std::string& newName)
+{
+    name = newName;
+    renamedAt = lastRename = ++instanceMoment;
+}
+
+void Object::JoinList(const void* list)
+{
+    membership.list = list;
+    membership.moment = ++instanceMoment;
 }
 
 Object::AnimationTree& Object::OwnAnimations()
@@ -155,6 +180,26 @@ bool Object::SetSprite(int s)
     needUpdate = true;
     timeElapsedOnCurrentSprite = 0;
     return true;
+}
+
+bool Object::Look::operator==(const Look& other) const
+{
+    return animation == other.animation && direction == other.direction && sprite == other.sprite &&
+           scaleX == other.scaleX && scaleY == other.scaleY && colorR == other.colorR && colorG == other.colorG &&
+           colorB == other.colorB && opacity == other.opacity;
+}
+
+Object::Look Object::CurrentLook() const
+{
+    return {animation, direction, sprite, scaleX, scaleY, colorR, colorG, colorB, opacity};
+}
+
+void Object::RefreshPlacement()
+{
+    if (needUpdate || !currentSpriteDatas || !(CurrentLook() == placedLook))
+        UpdateCurrentSprite();
+    else if (X != placedX || Y != placedY)
+        PlaceDrawable();
 }
 
 const Sprite& Object::GetCurrentSpriteDatas()

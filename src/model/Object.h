@@ -7,11 +7,22 @@
 
 #include <SFML/Graphics/Sprite.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 class ErrorReport;
+
+// A count that moves on whenever an instance joins a scene or changes its name, so that the picks of
+// an event can tell which instances a scene held, under which names, at the moment they were made.
+namespace InstanceClock
+{
+std::uint64_t Now();
+// The moment of the latest change of an instance's name.
+std::uint64_t LastRename();
+} // namespace InstanceClock
+
 namespace sf
 {
 class RenderTarget;
@@ -36,7 +47,13 @@ public:
     static Sprite badSpriteDatas;
 
     const std::string& GetName() const { return name; }
-    void SetName(const std::string& newName) { name = newName; }
+    void SetName(const std::string& newName);
+    std::uint64_t RenamedAt() const { return renamedAt; }
+
+    // The scene list the instance joined (not owned) and when; a copy has joined none.
+    void JoinList(const void* list);
+    const void* JoinedList() const { return membership.list; }
+    std::uint64_t JoinedAt() const { return membership.moment; }
 
     // Clamped to 0..255.
     void SetOpacite(int value);
@@ -68,12 +85,17 @@ public:
     float TotalForceY() const;
     float TotalForceLength() const;
     float TotalForceAngle() const;
+    // Both sums in one pass over the forces.
+    sf::Vector2f TotalForce() const;
     // Damps every force for a frame of `seconds` and drops the spent ones; true.
     bool UpdateForce(float seconds);
     // Advances the animation by `seconds` of game time.
     void UpdateTime(float seconds);
     // Finds the current sprite and places its drawable from position, scale, angle and tint.
     void UpdateCurrentSprite();
+    // Makes the drawable show the object as it is now, whether or not needUpdate was set by whoever
+    // changed it: placed again when it moved, made again when its look changed, untouched otherwise.
+    void RefreshPlacement();
 
     // Unscaled top-left corner of the current image in the scene.
     float GetSpriteX();
@@ -113,16 +135,45 @@ public:
 private:
     using AnimationTree = std::vector<Animation>;
 
+    // What the placed drawable depends on besides the position.
+    struct Look
+    {
+        unsigned animation;
+        int direction;
+        int sprite;
+        float scaleX, scaleY;
+        unsigned colorR, colorG, colorB;
+        int opacity;
+        bool operator==(const Look& other) const;
+    };
+    Look CurrentLook() const;
     void FindCurrentSpriteDatas();
+    // Places the drawable at the object's position, turned for a rotating animation.
+    void PlaceDrawable();
     // Gives the object a tree of its own when it shares one.
     AnimationTree& OwnAnimations();
     bool ReportInvalid(const std::string& prefix, int number, const std::string& suffix) const;
 
+    struct Membership
+    {
+        Membership() = default;
+        Membership(const Membership&) {}
+        Membership& operator=(const Membership&) { return *this; }
+        const void* list = nullptr;
+        std::uint64_t moment = 0;
+    };
+
     int opacity = 255;
+    std::uint64_t renamedAt = 0;
+    Membership membership;
     std::shared_ptr<AnimationTree> animations; // never null; shared with the copies
     // Points into the tree, which a copy shares, so a copy may keep it.
     const Sprite* currentSpriteDatas = nullptr;
     sf::Sprite drawable; // the current sprite, placed, scaled, turned and tinted
+    // What the drawable was last made from (see RefreshPlacement).
+    Look placedLook{};
+    float placedX = 0;
+    float placedY = 0;
 };
 
 // True for an instance whose name was emptied: the scene removes it at the end of the events.

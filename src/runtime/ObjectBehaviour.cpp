@@ -53,6 +53,15 @@ float Object::TotalForceY() const
     return SumOfForces(forces, bounceForce, &Force::GetY);
 }
 
+sf::Vector2f Object::TotalForce() const
+{
+    // Summed in the order of TotalForceX and TotalForceY, to the same bits.
+    sf::Vector2f total;
+    for (const Force& force : forces)
+        total += sf::Vector2f(force.GetX(), force.GetY());
+    return total + sf::Vector2f(bounceForce.GetX(), bounceForce.GetY());
+}
+
 float Object::TotalForceLength() const
 {
     Force total;
@@ -88,6 +97,7 @@ void Object::UpdateTime(float seconds)
 
     timeElapsedOnCurrentSprite += seconds;
     const Direction& current = GetAnimation(animation).GetDirection(direction);
+    const int before = sprite;
     if (timeElapsedOnCurrentSprite > current.timeBetweenFrames)
     {
         sprite += SpritesToAdvance(timeElapsedOnCurrentSprite, current);
@@ -97,7 +107,8 @@ void Object::UpdateTime(float seconds)
     const std::size_t count = current.sprites.size();
     if (static_cast<unsigned>(sprite) >= count)
         sprite = current.loop || count == 0 ? 0 : static_cast<int>(count) - 1;
-    needUpdate = true;
+    // A sprite that stays needs no new placing.
+    needUpdate = needUpdate || sprite != before;
 }
 
 void Object::UpdateCurrentSprite()
@@ -109,7 +120,15 @@ void Object::UpdateCurrentSprite()
 
     drawable.setScale(scaleX, scaleY);
     drawable.setColor(sf::Color(LowByte(colorR), LowByte(colorG), LowByte(colorB), static_cast<sf::Uint8>(opacity)));
+    placedLook = CurrentLook();
+    PlaceDrawable();
+}
 
+void Object::PlaceDrawable()
+{
+    const Sprite& current = *currentSpriteDatas;
+    placedX = X;
+    placedY = Y;
     // A scaled image stays centred on where the unscaled one would be.
     const sf::IntRect rectangle = drawable.getTextureRect();
     const float left = X - current.origine.x + rectangle.width * (1 - scaleX) * 0.5f;

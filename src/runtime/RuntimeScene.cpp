@@ -162,7 +162,7 @@ void RuntimeScene::GestionMusique()
 
 void RuntimeScene::GestionObjets()
 {
-    objects.erase(std::remove_if(objects.begin(), objects.end(), MustBeDeleted), objects.end());
+    objects.RemoveDeleted();
 }
 
 bool RuntimeScene::StopMusic()

@@ -7,6 +7,7 @@
 #include "runtime/FrameClock.h"
 #include "runtime/InputState.h"
 #include "runtime/ManualTimer.h"
+#include "runtime/SceneObjects.h"
 #include "runtime/Text.h"
 #include "runtime/ViewMapping.h"
 
@@ -90,7 +91,7 @@ public:
     SoundManager* soundManager;     // the sound manager singleton
     std::shared_ptr<InputState> input;
     bool running = true;
-    std::vector<std::shared_ptr<Object>> objects; // live instances, in creation order
+    SceneObjects objects; // live instances, in creation order
     ListVariable variables;
     std::vector<Text> texts; // drawn during the current frame only
     std::vector<ManualTimer> timers;
@@ -108,6 +109,12 @@ public:
 
 private:
     void CopyRuntimeState(const RuntimeScene& other);
+    // The drawing order of the last frame, kept while the instances and their plans stay the same:
+    // sorting the same plans again gives the same order.
+    const std::vector<PlanObjet>& DrawingOrder();
+
+    std::vector<PlanObjet> drawingOrder;
+    std::uint64_t drawingOrderVersion = 0;
 };
 
 #endif

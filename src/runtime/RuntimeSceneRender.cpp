@@ -13,13 +13,24 @@ sf::Uint8 ColorComponent(int value)
     return static_cast<sf::Uint8>(value);
 }
 
-// Moves, animates, draws, then damps the forces: what one frame does to a visible object.
+constexpr std::size_t prefetchDistance = 4;
+
+void Prefetch(const Object& object)
+{
+    const char* bytes = reinterpret_cast<const char*>(&object);
+    for (std::size_t line = 0; line < sizeof(Object); line += 64)
+        __builtin_prefetch(bytes + line);
+}
+
+// Moves, animates, draws, then damps the forces: what one frame does to a visible object. The
+// drawable is placed again only if the object moved or changed.
 void StepAndDraw(Object& object, float seconds, sf::RenderTarget* target)
 {
-    object.X += object.TotalForceX() * seconds;
-    object.Y += object.TotalForceY() * seconds;
-    object.needUpdate = true;
+    const sf::Vector2f force = object.TotalForce();
+    object.X += force.x * seconds;
+    object.Y += force.y * seconds;
     object.UpdateTime(seconds);
+    object.RefreshPlacement();
     if (target)
         object.Afficher(*target);
     object.UpdateForce(seconds);
@@ -34,6 +45,20 @@ bool RuntimeScene::OrdreAffichageObjets(std::vector<PlanObjet>& order) const
         order.push_back({i, objects[i]->plan});
     std::sort(order.begin(), order.end(), [](const PlanObjet& a, const PlanObjet& b) { return a.plan < b.plan; });
     return true;
+}
+
+const std::vector<PlanObjet>& RuntimeScene::DrawingOrder()
+{
+    const bool samePlans =
+        drawingOrderVersion == objects.Version() &&
+        std::all_of(drawingOrder.begin(), drawingOrder.end(),
+                    [&](const PlanObjet& entry) { return objects[entry.index]->plan == entry.plan; });
+    if (!samePlans)
+    {
+        OrdreAffichageObjets(drawingOrder);
+        drawingOrderVersion = objects.Version();
+    }
+    return drawingOrder;
 }
 
 bool RuntimeScene::AfficheTexte(const std::string& layerName)
@@ -52,8 +77,7 @@ void RuntimeScene::Render()
         renderWindow->clear(sf::Color(ColorComponent(backgroundColorR), ColorComponent(backgroundColorG),
                                       ColorComponent(backgroundColorB)));
 
-    std::vector<PlanObjet> order;
-    OrdreAffichageObjets(order);
+    const std::vector<PlanObjet>& order = DrawingOrder();
 
     const float seconds = realElapsedTime * timeScale;
     for (const Layer& layer : initialLayers)
@@ -62,9 +86,12 @@ void RuntimeScene::Render()
             renderWindow->setView(layer.view);
         if (!layer.visibility)
             continue;
-        for (const PlanObjet& entry : order)
+        for (std::size_t i = 0; i < order.size(); ++i)
         {
-            Object& object = *objects[entry.index];
+            // The drawing order jumps about the memory: the objects drawn next are fetched early.
+            if (i + prefetchDistance < order.size())
+                Prefetch(*objects[order[i + prefetchDistance].index]);
+            Object& object = *objects[order[i].index];
             if (object.layer == layer.name)
                 StepAndDraw(object, seconds, renderWindow);
         }

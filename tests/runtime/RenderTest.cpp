@@ -128,6 +128,21 @@ TEST_F(Render, HigherPlansAreDrawnOverLowerOnesWhateverTheCreationOrder)
     }
 }
 
+TEST_F(Render, APlanChangedBetweenFramesOrANewObjectReordersTheDrawing)
+{
+    auto red = Add("red", 10, 10, 5);
+    Add("green", 15, 15, 2);
+    EXPECT_EQ(Frame().getPixel(17, 17), sf::Color::Red);
+    red->plan = 1;
+    EXPECT_EQ(Frame().getPixel(17, 17), sf::Color::Green);
+    Add("red", 16, 16, 3);
+    EXPECT_EQ(Frame().getPixel(17, 17), sf::Color::Red);
+    red->X = 12; // moved without saying so: drawn at its new place
+    const sf::Image frame = Frame();
+    EXPECT_EQ(frame.getPixel(12, 12), sf::Color::Red);
+    EXPECT_EQ(frame.getPixel(11, 11), background);
+}
+
 TEST_F(Render, LaterLayersCoverEarlierOnes)
 {
     AddLayer("front");

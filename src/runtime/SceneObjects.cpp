@@ -1,0 +1,71 @@
+#include "runtime/SceneObjects.h"
+
+#include "model/Object.h"
+
+#include <algorithm>
+
+namespace
+{
+const ObjList noInstances;
+std::uint64_t versions = 0;
+} // namespace
+
+void SceneObjects::Changed()
+{
+    version = ++versions;
+}
+
+SceneObjects& SceneObjects::operator=(const ObjList& instances)
+{
+    clear();
+    for (const auto& instance : instances)
+        push_back(instance);
+    return *this;
+}
+
+SceneObjects& SceneObjects::operator=(std::initializer_list<value_type> instances)
+{
+    return *this = ObjList(instances);
+}
+
+void SceneObjects::push_back(const value_type& instance)
+{
+    instance->JoinList(this);
+    all.push_back(instance);
+    byName[instance->GetName()].push_back(instance);
+    joinedUnnamed = joinedUnnamed || instance->GetName().empty();
+    Changed();
+}
+
+void SceneObjects::clear()
+{
+    for (const auto& instance : all)
+        instance->JoinList(nullptr);
+    all.clear();
+    for (auto& named : byName)
+        named.second.clear();
+    Changed();
+}
+
+void SceneObjects::RemoveDeleted()
+{
+    if (!joinedUnnamed && InstanceClock::LastRename() <= sweptAt)
+        return;
+    sweptAt = InstanceClock::Now();
+    joinedUnnamed = false;
+    all.erase(std::remove_if(all.begin(), all.end(), MustBeDeleted), all.end());
+    Changed();
+    for (auto& named : byName)
+        named.second.erase(std::remove_if(named.second.begin(), named.second.end(), MustBeDeleted), named.second.end());
+}
+
+const ObjList& SceneObjects::Named(const std::string& name) const
+{
+    const auto found = byName.find(name);
+    return found == byName.end() ? noInstances : found->second;
+}
+
+bool SceneObjects::JoinedBy(const Object& instance, std::uint64_t moment) const
+{
+    return instance.JoinedList() == this && instance.JoinedAt() <= moment;
+}

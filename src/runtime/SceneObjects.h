@@ -1,0 +1,72 @@
+#ifndef ORVANE_RUNTIME_SCENEOBJECTS_H
+#define ORVANE_RUNTIME_SCENEOBJECTS_H
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Object;
+
+using ObjList = std::vector<std::shared_ptr<Object>>;
+
+// The live instances of a scene, in creation order, with the instances of each name also kept
+// apart in that order: finding a name's instances costs the same whatever the size of the scene.
+//
+// An instance is filed under the name it has when it joins. The running game only ever empties a
+// name (deletion), so a name's list holds every instance of that name, and the deleted ones among
+// them until RemoveDeleted; readers skip the instances whose name no longer matches.
+class SceneObjects
+{
+public:
+    using value_type = std::shared_ptr<Object>;
+    using const_iterator = ObjList::const_iterator;
+    using iterator = const_iterator;
+
+    SceneObjects() = default;
+    // Instances belong to one list: a copy of a scene copies them into new objects.
+    SceneObjects(const SceneObjects&) = delete;
+    SceneObjects& operator=(const SceneObjects&) = delete;
+    SceneObjects& operator=(const ObjList& instances);
+    SceneObjects& operator=(std::initializer_list<value_type> instances);
+
+    void push_back(const value_type& instance);
+    void clear();
+    // Drops the instances whose name was emptied; the others keep their order. Does nothing, at
+    // no cost, when no instance of this list was deleted since the last call.
+    void RemoveDeleted();
+
+    const ObjList& List() const { return all; }
+    operator const ObjList&() const { return all; }
+    const_iterator begin() const { return all.begin(); }
+    const_iterator end() const { return all.end(); }
+    std::size_t size() const { return all.size(); }
+    bool empty() const { return all.empty(); }
+    const value_type& operator[](std::size_t i) const { return all[i]; }
+    const value_type& front() const { return all.front(); }
+    const value_type& back() const { return all.back(); }
+
+    // The instances filed under that name, in scene order; none when the name never joined. The
+    // returned list stays at the same address for the life of the scene.
+    const ObjList& Named(const std::string& name) const;
+    // Changes whenever an instance joins or leaves the list, and differs between lists.
+    std::uint64_t Version() const { return version; }
+
+    // Whether the instance joined this list at or before that moment (see InstanceClock).
+    bool JoinedBy(const Object& instance, std::uint64_t moment) const;
+
+private:
+    ObjList all;
+    // Lists are emptied, never erased, so that their addresses stay valid.
+    std::unordered_map<std::string, ObjList> byName;
+    // What RemoveDeleted needs to know to skip its pass: the moment of its last pass, and whether
+    // an instance joined without a name since.
+    std::uint64_t sweptAt = 0;
+    bool joinedUnnamed = false;
+    std::uint64_t version = 0;
+    void Changed();
+};
+
+#endif
