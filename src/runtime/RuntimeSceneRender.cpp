@@ -43,7 +43,10 @@ bool RuntimeScene::OrdreAffichageObjets(std::vector<PlanObjet>& order) const
     order.reserve(objects.size());
     for (unsigned i = 0; i < objects.size(); ++i)
         order.push_back({i, objects[i]->plan});
-    std::sort(order.begin(), order.end(), [](const PlanObjet& a, const PlanObjet& b) { return a.plan < b.plan; });
+    // Equal plans keep the scene's order: later objects are drawn on top, and the frame visits the
+    // objects in the order they lie in memory.
+    std::stable_sort(order.begin(), order.end(),
+                     [](const PlanObjet& a, const PlanObjet& b) { return a.plan < b.plan; });
     return true;
 }
 
@@ -88,7 +91,7 @@ void RuntimeScene::Render()
             continue;
         for (std::size_t i = 0; i < order.size(); ++i)
         {
-            // The drawing order jumps about the memory: the objects drawn next are fetched early.
+            // Instances lie apart in memory: the objects drawn next are fetched early.
             if (i + prefetchDistance < order.size())
                 Prefetch(*objects[order[i + prefetchDistance].index]);
             Object& object = *objects[order[i].index];

@@ -128,6 +128,19 @@ TEST_F(Render, HigherPlansAreDrawnOverLowerOnesWhateverTheCreationOrder)
     }
 }
 
+TEST_F(Render, EqualPlansAreDrawnInTheSceneOrder)
+{
+    // Enough objects for a sort to move equal entries about, all on one spot: the last one shows.
+    for (const char* last : {"red", "green"})
+    {
+        scene.objects.clear();
+        for (int i = 0; i < 40; ++i)
+            Add(i % 2 ? "red" : "green", 10, 10, 3);
+        Add(last, 10, 10, 3);
+        EXPECT_EQ(Frame().getPixel(12, 12), std::string(last) == "red" ? sf::Color::Red : sf::Color::Green) << last;
+    }
+}
+
 TEST_F(Render, APlanChangedBetweenFramesOrANewObjectReordersTheDrawing)
 {
     auto red = Add("red", 10, 10, 5);
