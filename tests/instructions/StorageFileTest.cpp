@@ -1,6 +1,6 @@
 #include "instructions/StorageFile.h"
 
-#include "instructions/SpecialFiles.h"
+#include "instructions/NonRegularFiles.h"
 #include "model/XmlReading.h"
 #include "player/TestFiles.h"
 

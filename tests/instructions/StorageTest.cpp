@@ -2,7 +2,7 @@
 
 #include "diagnostics/Latin1.h"
 #include "events/VariableChange.h"
-#include "instructions/SpecialFiles.h"
+#include "instructions/NonRegularFiles.h"
 #include "model/XmlReading.h"
 #include "player/TestFiles.h"
 

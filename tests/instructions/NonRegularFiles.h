@@ -1,5 +1,5 @@
-#ifndef ORVANE_TESTS_INSTRUCTIONS_SPECIALFILES_H
-#define ORVANE_TESTS_INSTRUCTIONS_SPECIALFILES_H
+#ifndef ORVANE_TESTS_INSTRUCTIONS_NONREGULARFILES_H
+#define ORVANE_TESTS_INSTRUCTIONS_NONREGULARFILES_H
 
 // Paths that are not regular files, for the storage tests: what a save must leave alone and a
 // read must not open.
