@@ -1,5 +1,7 @@
 #include "ScreenDriver.h"
 
+#include "runtime/WindowRequests.h"
+
 #include <FL/Fl.H>
 #include <gtest/gtest.h>
 // After gtest, whose names Xlib's macros (None, Bool) would replace.
@@ -89,18 +91,7 @@ Xdotool ClickAndType(const Fl_Window& window, int x, int y, const std::string& t
 
 void RequestClose(const Fl_Window& window)
 {
-    SendFromOutside(window,
-                    [](Display* display, Window id)
-                    {
-                        XEvent event{};
-                        event.xclient.type = ClientMessage;
-                        event.xclient.window = id;
-                        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-                        event.xclient.format = 32;
-                        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-                        event.xclient.data.l[1] = CurrentTime;
-                        XSendEvent(display, id, False, NoEventMask, &event);
-                    });
+    AskWindowToClose(fl_xid(&window));
 }
 
 void ResizeFromOutside(const Fl_Window& window, int w, int h)
