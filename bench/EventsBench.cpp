@@ -87,4 +87,4 @@ void BM_EventsFrame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 50);
 }
 BENCHMARK(BM_EventsFrame)->Arg(100)->Arg(2000);
-}
+} // namespace

@@ -13,7 +13,7 @@ std::int64_t TimeOfDayMicroseconds()
 
 const std::int64_t gProfileClock = TimeOfDayMicroseconds();
 const char rootName[] = "Root";
-}
+} // namespace
 
 CProfileNode CProfileManager::Root(rootName, nullptr);
 CProfileNode* CProfileManager::CurrentNode = &CProfileManager::Root;

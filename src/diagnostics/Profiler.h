@@ -27,7 +27,7 @@ public:
 private:
     const char* Name;
     int TotalCalls = 0;
-    float TotalTime = 0; // milliseconds
+    float TotalTime = 0;        // milliseconds
     std::int64_t StartTime = 0; // microseconds since the profiler's clock origin
     int RecursionCounter = 0;
     CProfileNode* Parent;

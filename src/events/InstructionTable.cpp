@@ -21,7 +21,7 @@ InstructionTable BuildInstructionTable()
     RegisterTextDialogNetworkInstructions(table);
     return table;
 }
-}
+} // namespace
 
 const InstructionTable& GetInstructionTable()
 {

@@ -9,7 +9,7 @@ template <typename Variables> auto FindIn(Variables& variables, const std::strin
     return std::find_if(variables.begin(), variables.end(),
                         [&name](const Variable& variable) { return variable.GetName() == name; });
 }
-}
+} // namespace
 
 const Variable* FindVariable(const ListVariable& list, const std::string& name)
 {

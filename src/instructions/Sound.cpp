@@ -9,7 +9,6 @@
 #include "runtime/Son.h"
 #include "runtime/SoundManager.h"
 
-
 #include <memory>
 #include <optional>
 

@@ -39,7 +39,7 @@ public:
     // Parameter index, or badExpression when there is none at that index.
     const OVExpression& GetParameter(int index) const;
 
-    InstructionFunction function = nullptr; // bound before the scene runs; none: dispatched by name
+    InstructionFunction function = nullptr;       // bound before the scene runs; none: dispatched by name
     InstructionFlow flow = InstructionFlow::None; // bound with the function, for the executor's own
     std::string type;
     bool local = true;     // false: objects are taken from the whole scene, not from those picked

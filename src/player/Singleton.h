@@ -3,8 +3,7 @@
 
 // One lazily created instance per managed class. DestroySingleton deletes it; a later GetInstance
 // creates a new one.
-template <class T>
-class Singleton
+template <class T> class Singleton
 {
 public:
     static T* GetInstance()

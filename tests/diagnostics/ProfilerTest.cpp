@@ -15,7 +15,7 @@ int ChildCount(const CProfileNode& node)
         ++count;
     return count;
 }
-}
+} // namespace
 
 TEST(Profiler, RecursiveSampleIsOneNodeCalledTwice)
 {

@@ -93,7 +93,8 @@ TEST_F(Executor, UnknownNamesAreReportedEachTimeTheyRun)
 class ExecutorPicking : public ExecutorFixture
 {
 protected:
-    ExecutorPicking() : enemies(AddInstances("Enemy", {0, 50, 100, 150, 200})), players(AddInstances("Player", {0, 500}))
+    ExecutorPicking()
+        : enemies(AddInstances("Enemy", {0, 50, 100, 150, 200})), players(AddInstances("Player", {0, 500}))
     {
     }
 
@@ -103,7 +104,8 @@ protected:
 
 TEST_F(ExecutorPicking, ConditionsNarrowTheActionsOfTheirEvent)
 {
-    scene.events = {MakeEvent({Make("TestPosXBelow", {"Enemy", "100"})}, {Make("TestCount", {"Enemy"}), Make("TestCount", {"Player"})})};
+    scene.events = {MakeEvent({Make("TestPosXBelow", {"Enemy", "100"})},
+                              {Make("TestCount", {"Enemy"}), Make("TestCount", {"Player"})})};
     Run();
     EXPECT_EQ(Counts(enemies), (std::vector<double>{1, 1, 0, 0, 0}));
     EXPECT_EQ(Counts(players), (std::vector<double>{1, 1}));
@@ -183,9 +185,9 @@ TEST_F(Executor, RepeatConditionRunsTheRestOfTheEventCountTimes)
 TEST_F(Executor, RepeatConditionPassesStartFromThePicksBeforeIt)
 {
     const auto enemies = AddInstances("Enemy", {0, 50, 100});
-    scene.events = {MakeEvent({Make("TestPosXBelow", {"Enemy", "60"}), Make("Repeat", {"2"}),
-                               Make("TestPosXBelow", {"Enemy", "10"})},
-                              {Make("TestCount", {"Enemy"})})};
+    scene.events = {MakeEvent(
+        {Make("TestPosXBelow", {"Enemy", "60"}), Make("Repeat", {"2"}), Make("TestPosXBelow", {"Enemy", "10"})},
+        {Make("TestCount", {"Enemy"})})};
     Run();
     EXPECT_EQ(Counts(enemies), (std::vector<double>{2, 0, 0}));
 }
@@ -193,9 +195,9 @@ TEST_F(Executor, RepeatConditionPassesStartFromThePicksBeforeIt)
 // The loop ran the sub-events once per pass; the event then runs them once more.
 TEST_F(Executor, RepeatActionRunsTheFollowingActionsAndOnceMoreTheSubEvents)
 {
-    scene.events = {MakeEvent({}, {Make("TestTrace", {"before"}), Make("Repeat", {"3"}), Make("TestTrace", {"a"}),
-                                   Make("TestTrace", {"b"})},
-                              {MakeEvent({}, {Make("TestTrace", {"s"})})})};
+    scene.events = {MakeEvent(
+        {}, {Make("TestTrace", {"before"}), Make("Repeat", {"3"}), Make("TestTrace", {"a"}), Make("TestTrace", {"b"})},
+        {MakeEvent({}, {Make("TestTrace", {"s"})})})};
     Run();
     EXPECT_EQ(Trace(), "before a b s a b s a b s s ");
 
@@ -220,9 +222,9 @@ TEST_F(Executor, ForEachConditionHandlesEachInstanceAlone)
 TEST_F(Executor, ForEachConditionWithConditionsAfterItAndNoInstance)
 {
     AddInstances("Enemy", {0, 50, 100});
-    scene.events = {MakeEvent({Make("ForEach", {"Enemy"}), Make("TestPosXBelow", {"Enemy", "60"})},
-                              {Make("TestTrace", {"p"})}),
-                    MakeEvent({Make("ForEach", {"Nobody"})}, {Make("TestTrace", {"never"})})};
+    scene.events = {
+        MakeEvent({Make("ForEach", {"Enemy"}), Make("TestPosXBelow", {"Enemy", "60"})}, {Make("TestTrace", {"p"})}),
+        MakeEvent({Make("ForEach", {"Nobody"})}, {Make("TestTrace", {"never"})})};
     Run();
     EXPECT_EQ(Trace(), "p p ");
 }
@@ -294,15 +296,16 @@ TEST_F(Executor, SceneChangeStopsTheFrameAtOnce)
 
 TEST_F(Executor, SceneIsFoundByExactNameOrIgnored)
 {
-    scene.events = {MakeEvent({}, {Make("Scene", {"end"}), Make("Scene", {"Nowhere"}), Make("TestTrace", {"a"}),
-                                   Make("Scene", {"Level"})})};
+    scene.events = {MakeEvent(
+        {}, {Make("Scene", {"end"}), Make("Scene", {"Nowhere"}), Make("TestTrace", {"a"}), Make("Scene", {"Level"})})};
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(Trace(), "a ");
 }
 
 TEST_F(Executor, QuitStopsTheFrameAtOnce)
 {
-    scene.events = {MakeEvent({}, {Make("Quit"), Make("TestTrace", {"b"})}), MakeEvent({}, {Make("TestTrace", {"later"})})};
+    scene.events = {MakeEvent({}, {Make("Quit"), Make("TestTrace", {"b"})}),
+                    MakeEvent({}, {Make("TestTrace", {"later"})})};
     EXPECT_EQ(Run(), -2);
     EXPECT_EQ(Trace(), "");
 }
@@ -310,16 +313,18 @@ TEST_F(Executor, QuitStopsTheFrameAtOnce)
 // Inside a condition loop the request ends that loop and that event only; a later request replaces it.
 TEST_F(Executor, RequestInsideConditionLoopLetsTheFollowingEventsRun)
 {
-    scene.events = {MakeEvent({Make("Repeat", {"5"})}, {Make("TestTrace", {"r"}), Make("Quit"), Make("TestTrace", {"x"})}),
-                    MakeEvent({}, {Make("TestTrace", {"later"})})};
+    scene.events = {
+        MakeEvent({Make("Repeat", {"5"})}, {Make("TestTrace", {"r"}), Make("Quit"), Make("TestTrace", {"x"})}),
+        MakeEvent({}, {Make("TestTrace", {"later"})})};
     EXPECT_EQ(Run(), -2);
     EXPECT_EQ(Trace(), "r later ");
 
     AddInstances("Enemy", {0, 1});
     scene.variables.variables.clear();
-    scene.events = {MakeEvent({Make("ForEach", {"Enemy"})}, {Make("TestTrace", {"f"}), Make("Scene", {"Level"})}),
-                    MakeEvent({Make("While", {""}), Make("Toujours")}, {Make("TestTrace", {"w"}), Make("Scene", {"Menu"})}),
-                    MakeEvent({}, {Make("TestTrace", {"later"})})};
+    scene.events = {
+        MakeEvent({Make("ForEach", {"Enemy"})}, {Make("TestTrace", {"f"}), Make("Scene", {"Level"})}),
+        MakeEvent({Make("While", {""}), Make("Toujours")}, {Make("TestTrace", {"w"}), Make("Scene", {"Menu"})}),
+        MakeEvent({}, {Make("TestTrace", {"later"})})};
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Trace(), "f w later ");
 }
@@ -350,9 +355,9 @@ TEST_F(Executor, NumberVariablesChangeBySign)
         std::string value;
         std::string text;
     };
-    const std::vector<Case> cases = {{"=", "4", "4"},   {"+", "4", "14"}, {"-", "4", "6"},  {"*", "4", "40"},
-                                     {"/", "4", "2.5"}, {"/", "0", "inf"}, {"", "4", "10"}, {"==", "4", "10"},
-                                     {" +", "4", "10"}};
+    const std::vector<Case> cases = {{"=", "4", "4"},  {"+", "4", "14"},  {"-", "4", "6"},
+                                     {"*", "4", "40"}, {"/", "4", "2.5"}, {"/", "0", "inf"},
+                                     {"", "4", "10"},  {"==", "4", "10"}, {" +", "4", "10"}};
     for (const Case& c : cases)
     {
         scene.variables.variables = {Variable("score")};
@@ -365,11 +370,11 @@ TEST_F(Executor, NumberVariablesChangeBySign)
 
 TEST_F(Executor, MissingVariablesAreCreatedEvenWhenTheSignChangesNothing)
 {
-    scene.events = {MakeEvent({}, {Make("ModVarScene", {"added", "5", "+"}), Make("ModVarScene", {"untouched", "5", "?"}),
-                                   Make("ModVarSceneTxt", {"name", "Bob", "+"}), Make("ModVarGlobal", {"lives", "3", "="}),
-                                   Make("ModVarGlobalTxt", {"title", "Orvane", "="}),
-                                   Make("ModVarGlobalTxt", {"title", " 2", "+"}),
-                                   Make("ModVarGlobalTxt", {"title", "x", "*"})})};
+    scene.events = {
+        MakeEvent({}, {Make("ModVarScene", {"added", "5", "+"}), Make("ModVarScene", {"untouched", "5", "?"}),
+                       Make("ModVarSceneTxt", {"name", "Bob", "+"}), Make("ModVarGlobal", {"lives", "3", "="}),
+                       Make("ModVarGlobalTxt", {"title", "Orvane", "="}), Make("ModVarGlobalTxt", {"title", " 2", "+"}),
+                       Make("ModVarGlobalTxt", {"title", "x", "*"})})};
     Run();
     EXPECT_EQ(SceneText("added"), "5");
     ASSERT_NE(FindVariable(scene.variables, "untouched"), nullptr);
@@ -417,4 +422,4 @@ TEST_F(Executor, FrameIsProfiledBySamplesPerEventListConditionAndAction)
     EXPECT_EQ(events->Get_Total_Calls(), 2);
     EXPECT_EQ(Child(events, "Action")->Get_Total_Calls(), 2);
 }
-}
+} // namespace

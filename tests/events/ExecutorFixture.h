@@ -100,7 +100,7 @@ inline const InstructionTable& TestTable()
     }();
     return table;
 }
-}
+} // namespace testinstructions
 
 class ExecutorFixture : public testing::Test
 {
@@ -137,8 +137,8 @@ protected:
         scene.objectGroups.push_back(group);
     }
 
-    static Instruction Make(const std::string& type, const std::vector<std::string>& parameters = {},
-                            bool local = true, bool inverted = false)
+    static Instruction Make(const std::string& type, const std::vector<std::string>& parameters = {}, bool local = true,
+                            bool inverted = false)
     {
         std::vector<OVExpression> expressions(parameters.begin(), parameters.end());
         return Instruction(type, expressions, local, inverted);

@@ -46,8 +46,8 @@ protected:
 
     std::shared_ptr<Object> Instance(const std::string& label) const
     {
-        return *std::find_if(all.begin(), all.end(), [&](const auto& object)
-                             { return object->variables.variables.at(0).GetName() == label; });
+        return *std::find_if(all.begin(), all.end(),
+                             [&](const auto& object) { return object->variables.variables.at(0).GetName() == label; });
     }
 
     ObjList all;
@@ -166,4 +166,4 @@ TEST(Picker, PickOneObjectFindsTheFirstOfExactlyThatName)
     EXPECT_EQ(Picker::PickOneObject(models, "wall"), -1);
     EXPECT_EQ(Picker::PickOneObject({}, "Ball"), -1);
 }
-}
+} // namespace

@@ -79,7 +79,8 @@ TEST(ParseXmlDocument, CutsTheTextBeforeAnElementWithMoreAttributesThanTheBound)
     CaptureStdout();
     EXPECT_FALSE(ParseXmlDocument(document, "<r><k v=\"1\" />" + element(40000) + "</r>"));
     EXPECT_EQ(GetCapturedStdout(), "Chargement : Le document XML a un \xE9l\xE9ment de plus de 100 attributs : seul le "
-                                   "d\xE9" "but est lu.\n");
+                                   "d\xE9"
+                                   "but est lu.\n");
     // What comes before the element is kept.
     ASSERT_NE(document.RootElement(), nullptr);
     EXPECT_STREQ(document.RootElement()->FirstChildElement("k")->Attribute("v"), "1");

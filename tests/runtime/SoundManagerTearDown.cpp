@@ -13,4 +13,4 @@ class SoundManagerTearDown : public testing::Environment
 
 [[maybe_unused]] const testing::Environment* const tearDown =
     testing::AddGlobalTestEnvironment(new SoundManagerTearDown);
-}
+} // namespace
