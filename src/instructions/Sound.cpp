@@ -3,7 +3,7 @@
 // their volumes. A sound is decoded whole when played; a music is streamed.
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
-#include "player/RessourcesLoader.h"
+#include "runtime/MediaLoaders.h"
 #include "runtime/Music.h"
 #include "runtime/RuntimeScene.h"
 #include "runtime/Son.h"
@@ -62,7 +62,7 @@ std::unique_ptr<Son> LoadSound(const Instruction& action)
 
 std::unique_ptr<Music> LoadMusic(const Instruction& action)
 {
-    return std::unique_ptr<Music>(RessourcesLoader::GetInstance()->LoadMusic(PlainParam(action, 0)));
+    return LoadMusicResource(PlainParam(action, 0));
 }
 
 // The steps after loading, in order: start, store (`store` keeps the object and gives it back),
@@ -303,7 +303,7 @@ bool CondGlobalVolume(RuntimeScene& scene, ObjectsConcerned&, const Instruction&
 
 void RegisterSoundInstructions(InstructionTable& table)
 {
-    table.conditions.insert({
+    table.AddConditions({
         {"SoundPlaying", {CondSoundPlaying, "number Channel", "The sound of the channel is playing."}},
         {"SoundPaused", {CondSoundPaused, "number Channel", "The sound of the channel is paused."}},
         {"SoundStopped", {CondSoundStopped, "number Channel", "The sound of the channel is stopped or has finished."}},
@@ -320,7 +320,7 @@ void RegisterSoundInstructions(InstructionTable& table)
          {CondGlobalVolume, "number Volume, compare Sign",
           "Volume compared with the global volume (Volume on the left; \"!=\" never holds)."}},
     });
-    table.actions.insert({
+    table.AddActions({
         {"PlaySound",
          {ActPlaySound, "sound File, yesno Loop?, number Volume?",
           "Plays the sound out of reach of the channels; its loading time does not count as game time."}},

@@ -1,6 +1,6 @@
 #include "diagnostics/Latin1.h"
 #include "e2e/PlayerRun.h"
-#include "player/GameDescriptionCodec.h"
+#include "package/GameDescriptionCodec.h"
 #include "player/GameWindow.h"
 #include "runtime/ZeroPng.h"
 

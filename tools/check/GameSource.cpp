@@ -1,9 +1,9 @@
 #include "check/GameSource.h"
 
 #include "diagnostics/Latin1.h"
-#include "player/DatFile.h"
-#include "player/GameDescriptionCodec.h"
-#include "player/StartUp.h"
+#include "package/DatFile.h"
+#include "package/GameDescriptionCodec.h"
+#include "package/GamePackage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const char gameFileName[] = "game.xml";
-
 bool ReadFileText(const std::string& path, std::string& text, std::string& error)
 {
     std::ifstream file(path, std::ios::binary);
@@ -65,13 +63,13 @@ bool OpenPackage(const std::string& path, GameSource& source, std::string& error
         error = "not an Orvane package (no EXEOV0.1 identification)";
         return false;
     }
-    const char* encoded = package->GetFile(srcEntryName);
+    const std::optional<std::string> encoded = package->GetFile(srcEntryName);
     if (!encoded)
     {
         error = "the package holds no game description (entry src)";
         return false;
     }
-    if (!Decode(std::string(encoded, package->GetExtractedSize()), source.xml, error))
+    if (!Decode(*encoded, source.xml, error))
         return false;
     source.file = path + "(src)";
     const fs::path folder = fs::path(path).parent_path();
