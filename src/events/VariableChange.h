@@ -3,7 +3,7 @@
 
 // Changing scene, game and object variables by a modification sign.
 
-#include "instructions/Shapes.h"
+#include "events/Parameters.h"
 #include "model/Variable.h"
 
 #include <string>

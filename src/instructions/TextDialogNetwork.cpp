@@ -146,7 +146,7 @@ bool ActEnvoiDataNet(RuntimeScene&, ObjectsConcerned&, const Instruction& action
 
 void RegisterTextDialogNetworkInstructions(InstructionTable& table)
 {
-    table.actions.insert({
+    table.AddActions({
         {"EcrireTexte",
          {ActEcrireTexte, "text Text, number X, number Y, plain Colour?, number Size, font Font?, layer Layer?",
           "Draws the text at (X, Y) on the layer (the base layer without one) for this frame only, in the colour "

@@ -4,8 +4,8 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 
-Animation Object::badAnimation;
-Sprite Object::badSpriteDatas;
+const Animation Object::badAnimation;
+const Sprite Object::badSpriteDatas;
 
 namespace
 {
@@ -79,12 +79,12 @@ const Animation& Object::GetAnimation(unsigned index) const
     return badAnimation;
 }
 
-Animation& Object::GetAnimationToModify(unsigned index)
+Animation* Object::GetAnimationToModify(unsigned index)
 {
     if (index < animations->size())
-        return OwnAnimations()[index];
+        return &OwnAnimations()[index];
     WriteBadAnimation(index);
-    return badAnimation;
+    return nullptr;
 }
 
 bool Object::ReportInvalid(const std::string& prefix, int number, const std::string& suffix) const

@@ -43,17 +43,20 @@ public:
     virtual ~Object() = default;
 
     // Returned by look-ups of an animation, or of the current sprite, that does not exist.
-    static Animation badAnimation;
-    static Sprite badSpriteDatas;
+    static const Animation badAnimation;
+    static const Sprite badSpriteDatas;
 
+    // The empty name marks an instance for deletion. The list the instance joined learns of every
+    // change.
     const std::string& GetName() const { return name; }
     void SetName(const std::string& newName);
-    std::uint64_t RenamedAt() const { return renamedAt; }
+    // When the name last changed while the instance was in its list, on that list's clock.
+    std::uint64_t RenamedAt() const { return membership.renamedAt; }
 
-    // The scene list the instance joined (not owned) and when; a copy has joined none.
-    void JoinList(const void* list);
-    const void* JoinedList() const { return membership.list; }
-    std::uint64_t JoinedAt() const { return membership.moment; }
+    // The list the instance joined (not owned, none for a model or a copy) and when, on its clock.
+    void JoinList(InstanceList* list, std::uint64_t moment);
+    const InstanceList* JoinedList() const { return membership.list; }
+    std::uint64_t JoinedAt() const { return membership.joinedAt; }
 
     // Clamped to 0..255.
     void SetOpacite(int value);
@@ -62,10 +65,11 @@ public:
 
     unsigned GetAnimationsNumber() const { return static_cast<unsigned>(animations->size()); }
     void AddAnimation(const Animation& animationToAdd);
-    // The fallback animation, with a message, when there is none at that index.
+    // The animation at that index. When there is none, after a message: GetAnimation gives the
+    // fallback animation, GetAnimationToModify nothing to change.
     const Animation& GetAnimation(unsigned index) const;
     // The object first stops sharing its tree, so the change stays its own.
-    Animation& GetAnimationToModify(unsigned index);
+    Animation* GetAnimationToModify(unsigned index);
 
     // Select the current animation, direction and sprite; false when refused (nothing changes).
     bool SetAnim(int a);

@@ -25,7 +25,10 @@ public:
 // Loads the game's first scene into the runner, saying so when that fails.
 void LoadFirstScene(SceneRunner& scene);
 
-// Plays frames until the game ends or its window is closed, switching scenes when a frame asks.
+// Plays one frame, then ends the game or switches scenes when the frame asks.
+void PlayFrame(SceneRunner& scene);
+
+// Plays frames until the game ends or its window is closed.
 void PlayScenes(SceneRunner& scene);
 
 #endif
