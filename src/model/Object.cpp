@@ -9,9 +9,6 @@ const Sprite Object::badSpriteDatas;
 
 namespace
 {
-std::uint64_t instanceMoment = 0;
-std::uint64_t lastRename = 0;
-
 void WriteBadAnimation(unsigned index)
 {
     LogLine("Impossible d'accéder à l'animation "_latin1 + std::to_string(index));
@@ -22,26 +19,18 @@ Object::Object(const std::string& name) : name(name), animations(std::make_share
 {
 }
 
-std::uint64_t InstanceClock::Now()
-{
-    return instanceMoment;
-}
-
-std::uint64_t InstanceClock::LastRename()
-{
-    return lastRename;
-}
-
 void Object::SetName(const std::string& newName)
 {
     name = newName;
-    renamedAt = lastRename = ++instanceMoment;
+    if (membership.list)
+        membership.renamedAt = membership.list->Renamed();
 }
 
-void Object::JoinList(const void* list)
+void Object::JoinList(InstanceList* list, std::uint64_t moment)
 {
     membership.list = list;
-    membership.moment = ++instanceMoment;
+    membership.joinedAt = moment;
+    membership.renamedAt = 0;
 }
 
 Object::AnimationTree& Object::OwnAnimations()
@@ -229,5 +218,5 @@ void Object::FindCurrentSpriteDatas()
 
 bool MustBeDeleted(const std::shared_ptr<Object>& object)
 {
-    return object->name.empty();
+    return object->GetName().empty();
 }

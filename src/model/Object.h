@@ -14,14 +14,18 @@
 
 class ErrorReport;
 
-// A count that moves on whenever an instance joins a scene or changes its name, so that the picks of
-// an event can tell which instances a scene held, under which names, at the moment they were made.
-namespace InstanceClock
+// A list of live instances (a running scene's). It keeps a clock of its own, which moves on when
+// an instance joins it or changes its name, so that the picks of an event can tell which instances
+// it held, under which names, at the moment they were made.
+class InstanceList
 {
-std::uint64_t Now();
-// The moment of the latest change of an instance's name.
-std::uint64_t LastRename();
-} // namespace InstanceClock
+public:
+    // Told by an instance of the list that it changed its name; the moment of that change.
+    virtual std::uint64_t Renamed() = 0;
+
+protected:
+    ~InstanceList() = default;
+};
 
 namespace sf
 {
@@ -119,7 +123,6 @@ public:
     bool hidden = false;
     ListVariable variables;
     ErrorReport* errorReport = nullptr; // the running scene's, for instances; not owned
-    std::string name;                   // empty: the object is to be deleted
     float X = 0;
     float Y = 0;
     unsigned animation = 0;
@@ -158,17 +161,19 @@ private:
     AnimationTree& OwnAnimations();
     bool ReportInvalid(const std::string& prefix, int number, const std::string& suffix) const;
 
+    // Belongs to the instance, not to its value: a copy has joined no list.
     struct Membership
     {
         Membership() = default;
         Membership(const Membership&) {}
         Membership& operator=(const Membership&) { return *this; }
-        const void* list = nullptr;
-        std::uint64_t moment = 0;
+        InstanceList* list = nullptr;
+        std::uint64_t joinedAt = 0;
+        std::uint64_t renamedAt = 0;
     };
 
+    std::string name;
     int opacity = 255;
-    std::uint64_t renamedAt = 0;
     Membership membership;
     std::shared_ptr<AnimationTree> animations; // never null; shared with the copies
     // Points into the tree, which a copy shares, so a copy may keep it.
