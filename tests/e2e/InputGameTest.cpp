@@ -1,5 +1,6 @@
 // The real player driven by real key presses and mouse moves sent to the X server (xdotool): a
-// small game records what its conditions saw into a storage file when Space is held, then quits.
+// small game records what its conditions saw into a storage file, as they see it and again when
+// Space is held, then quits.
 #include "e2e/PlayerRun.h"
 
 #include <cstdlib>
@@ -34,9 +35,9 @@ std::string InputGame(const std::string& description)
 {
     const std::string events =
         "<Events>" + StandardEvent(Condition("DepartScene", {}), Action("ResetTimer", {"clock"})) +
-        StandardEvent(Condition("KeyPressed", {"a"}), SetVariable("heldA")) +
+        StandardEvent(Condition("KeyPressed", {"a"}), SetVariable("heldA") + Record("HeldA", "VAL(heldA[])")) +
         StandardEvent(Condition("VarScene", {"heldA", "1", "="}) + Condition("KeyPressed", {"a"}, true),
-                      SetVariable("releasedA")) +
+                      SetVariable("releasedA") + Record("ReleasedA", "VAL(releasedA[])")) +
         StandardEvent(Condition("KeyPressed", {"A"}), SetVariable("upperA")) +
         StandardEvent(Condition("SourisX", {"123", "="}) + Condition("SourisY", {"145", "="}),
                       SetVariable("mouseSeen")) +
@@ -75,6 +76,19 @@ protected:
     {
         EXPECT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
     }
+
+    // Whether the game recorded that group within a generous deadline.
+    bool Recorded(const std::string& group)
+    {
+        const std::string expected = "<" + group + " value=\"1.000000\" />";
+        for (int attempt = 0; attempt < 200; ++attempt)
+        {
+            if (ReadFile(game("input.xml")).find(expected) != std::string::npos)
+                return true;
+            usleep(50000);
+        }
+        return false;
+    }
 };
 
 TEST_F(DesktopInputGame, KeysAndTheMouseSentToTheWindowReachTheConditions)
@@ -87,9 +101,9 @@ TEST_F(DesktopInputGame, KeysAndTheMouseSentToTheWindowReachTheConditions)
     Xdotool("windowfocus --sync " + window);
     Xdotool("mousemove --window " + window + " --sync 123 145");
     Xdotool("keydown a");
-    usleep(300000);
+    EXPECT_TRUE(Recorded("HeldA"));
     Xdotool("keyup a");
-    usleep(300000);
+    EXPECT_TRUE(Recorded("ReleasedA"));
     Xdotool("keydown space");
     EXPECT_EQ(player.Wait().exitCode, 0);
     Xdotool("keyup space");
