@@ -9,8 +9,8 @@
 #include "dialogs/MessageText.h"
 #include "dialogs/OpenFile.h"
 #include "events/Preprocessing.h"
-#include "instructions/PlayerEvents.h"
 #include "events/VariableChange.h"
+#include "instructions/PlayerEvents.h"
 #include "runtime/RuntimeFixtures.h"
 
 #include <FL/Fl_Input.H>
