@@ -148,7 +148,7 @@ void RegisterTextDialogNetworkInstructions(InstructionTable& table)
 {
     table.actions.insert({
         {"EcrireTexte",
-         {ActEcrireTexte, "text Text, number X, number Y, plain Colour?, number Size, font Font?, layer Layer?",
+         {ActEcrireTexte, "text Text, number X, number Y, colour Colour?, number Size, font Font?, layer Layer?",
           "Draws the text at (X, Y) on the layer (the base layer without one) for this frame only, in the colour "
           "red;green;blue (white without three pieces) and the size and font given."}},
         {"ShowMsgBox",

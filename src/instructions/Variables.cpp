@@ -266,9 +266,9 @@ void RegisterVariableInstructions(InstructionTable& table)
         {"VarObjetDef",
          {CondVarObjetDef, "object Object, plain Variable", "Picks the instances that have a variable of that name."}},
         {"Timer",
-         {CondTimer, "number Seconds, text Timer",
+         {CondTimer, "number Seconds, timer Timer",
           "True when the timer has run at least Seconds of game time; a timer not yet started counts as elapsed."}},
-        {"TimerPaused", {CondTimerPaused, "text Timer", "True when the timer exists and is paused."}},
+        {"TimerPaused", {CondTimerPaused, "timer Timer", "True when the timer exists and is paused."}},
         {"TimeScale",
          {CondTimeScale, "number Scale, compare Sign", "True when the speed of game time compared with Scale holds."}},
     });
@@ -281,14 +281,14 @@ void RegisterVariableInstructions(InstructionTable& table)
           "Sets (\"=\") or appends to (\"+\") the text of the variable of each instance, creating it when "
           "missing."}},
         {"ResetTimer",
-         {ActResetTimer, "text Timer",
+         {ActResetTimer, "timer Timer",
           "Sets the timer back to 0, starting it when missing; a paused timer stays paused."}},
-        {"PauseTimer", {ActPauseTimer, "text Timer", "Pauses the timer, creating it when missing."}},
-        {"UnPauseTimer", {ActUnPauseTimer, "text Timer", "Lets the timer run again, creating it when missing."}},
+        {"PauseTimer", {ActPauseTimer, "timer Timer", "Pauses the timer, creating it when missing."}},
+        {"UnPauseTimer", {ActUnPauseTimer, "timer Timer", "Lets the timer run again, creating it when missing."}},
         {"ChangeTimeScale",
          {ActChangeTimeScale, "number Scale", "Sets the speed of game time: 1 is normal, 0 stops it."}},
         {"SceneBackground",
-         {ActSceneBackground, "plain Colour",
+         {ActSceneBackground, "colour Colour",
           "Sets the background colour from Colour written \"red;green;blue\", each part a numeric expression."}},
     });
 }
