@@ -34,7 +34,8 @@ public:
     RuntimeSceneRunner(sf::RenderWindow& window, Game& game, const ImageManager& imageManager);
 
     int RenderAndStep(unsigned steps) override { return scene.RenderAndStep(steps); }
-    bool IsRunning() override { return scene.running; }
+    // False too once another client destroyed the window.
+    bool IsRunning() override;
     void SetRunning(bool running) override { scene.running = running; }
     void StopMusic() override { RuntimeScene::StopMusic(); }
     bool LoadScene(int index) override;
