@@ -3,6 +3,8 @@
 #include "e2e/PlayerRun.h"
 #include "e2e/ScreenWindows.h"
 
+#include <optional>
+
 namespace
 {
 const std::string title = "Orvane input test";
@@ -83,53 +85,52 @@ std::string TapGame()
 // Takes turns with the other tests that use the display's pointer and focus.
 class DesktopInputGame : public PlayerRun
 {
+protected:
+    // Plays the game with its window focused and the pointer at (x, y) in it.
+    void Start(const std::string& description, int x, int y)
+    {
+        WriteFile(game("gam.eov"), PackageOf(description));
+        player.emplace(std::vector<std::string>{game("orvane-player")}, root / "elsewhere");
+        const std::string window = ShownWindow(title);
+        ASSERT_FALSE(window.empty());
+        Xdotool("windowfocus --sync " + window);
+        Xdotool("mousemove --window " + window + " --sync " + std::to_string(x) + " " + std::to_string(y));
+    }
+
+    // Holds Space, so that the game records what it saw and quits, and checks the records.
+    void ExpectRecorded(const std::vector<std::string>& records)
+    {
+        Xdotool("keydown space");
+        EXPECT_EQ(player->Wait().exitCode, 0);
+        Xdotool("keyup space");
+        const std::string saved = ReadFile(game("input.xml"));
+        for (const std::string& expected : records)
+            EXPECT_NE(saved.find(expected), std::string::npos) << expected << " in\n" << saved;
+    }
+
+    std::optional<BackgroundProcess> player;
 };
 
 TEST_F(DesktopInputGame, KeysAndTheMouseSentToTheWindowReachTheConditions)
 {
-    WriteFile(game("gam.eov"), PackageOf(InputGame()));
-    BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
-    const std::string window = ShownWindow(title);
-    ASSERT_FALSE(window.empty());
-
-    Xdotool("windowfocus --sync " + window);
-    Xdotool("mousemove --window " + window + " --sync 123 145");
+    ASSERT_NO_FATAL_FAILURE(Start(InputGame(), 123, 145));
     Xdotool("keydown a");
     usleep(300000);
     Xdotool("keyup a");
     usleep(300000);
-    Xdotool("keydown space");
-    EXPECT_EQ(player.Wait().exitCode, 0);
-    Xdotool("keyup space");
-
-    const std::string saved = ReadFile(game("input.xml"));
-    for (const char* expected :
-         {"<HeldA value=\"1.000000\" />", "<ReleasedA value=\"1.000000\" />", "<UpperA value=\"0.000000\" />",
-          "<MouseSeen value=\"1.000000\" />", "<MouseX value=\"123.000000\" />", "<MouseY value=\"145.000000\" />"})
-        EXPECT_NE(saved.find(expected), std::string::npos) << expected << " in\n" << saved;
+    ExpectRecorded({"<HeldA value=\"1.000000\" />", "<ReleasedA value=\"1.000000\" />", "<UpperA value=\"0.000000\" />",
+                    "<MouseSeen value=\"1.000000\" />", "<MouseX value=\"123.000000\" />",
+                    "<MouseY value=\"145.000000\" />"});
 }
 
 // A press and its release a few milliseconds apart both arrive between two frames: the game still
 // sees each tap and each click once.
 TEST_F(DesktopInputGame, TapsShorterThanAFrameAreAllSeen)
 {
-    WriteFile(game("gam.eov"), PackageOf(TapGame()));
-    BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
-    const std::string window = ShownWindow(title);
-    ASSERT_FALSE(window.empty());
-
-    Xdotool("windowfocus --sync " + window);
-    Xdotool("mousemove --window " + window + " --sync 100 100");
-    const int taps = 5;
+    ASSERT_NO_FATAL_FAILURE(Start(TapGame(), 100, 100));
     // Apart by many frames, so that each is a tap of its own.
-    for (int tap = 0; tap < taps; ++tap)
+    for (int tap = 0; tap < 5; ++tap)
         Xdotool("key --delay 12 a click 1 sleep 0.3");
-    Xdotool("keydown space");
-    EXPECT_EQ(player.Wait().exitCode, 0);
-    Xdotool("keyup space");
-
-    const std::string saved = ReadFile(game("input.xml"));
-    for (const char* expected : {"<Taps value=\"5.000000\" />", "<Clicks value=\"5.000000\" />"})
-        EXPECT_NE(saved.find(expected), std::string::npos) << expected << " in\n" << saved;
+    ExpectRecorded({"<Taps value=\"5.000000\" />", "<Clicks value=\"5.000000\" />"});
 }
 } // namespace
