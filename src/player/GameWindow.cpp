@@ -3,6 +3,7 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "model/Game.h"
+#include "player/XErrors.h"
 #include "runtime/Latin1String.h"
 
 #include <algorithm>
@@ -74,6 +75,17 @@ RuntimeSceneRunner::RuntimeSceneRunner(sf::RenderWindow& window_, Game& game_, c
     : window(window_), game(game_), imageManager(imageManager_), input(std::make_shared<InputState>()),
       scene(&window_, &game_, input)
 {
+}
+
+bool RuntimeSceneRunner::IsRunning()
+{
+    // Such a window sends no close event: the game would play on, unseen, for ever.
+    if (scene.running && WindowWasDestroyed(window.getSystemHandle()))
+    {
+        EcrireLog("Affichage", "La fenêtre du jeu a été détruite : fin du jeu"_latin1);
+        scene.running = false;
+    }
+    return scene.running;
 }
 
 bool RuntimeSceneRunner::LoadScene(int index)

@@ -6,15 +6,11 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
 class Game;
 class ImageManager;
-
-// Longer titles are cut: no title bar shows more, and the windowing system refuses huge ones.
-constexpr std::size_t maxWindowTitleLength = 256;
 
 // What the window shows for a game's title (Latin-1 bytes); every title given to a window goes
 // through it.
@@ -38,7 +34,8 @@ public:
     RuntimeSceneRunner(sf::RenderWindow& window, Game& game, const ImageManager& imageManager);
 
     int RenderAndStep(unsigned steps) override { return scene.RenderAndStep(steps); }
-    bool IsRunning() override { return scene.running; }
+    // False too once another client destroyed the window.
+    bool IsRunning() override;
     void SetRunning(bool running) override { scene.running = running; }
     void StopMusic() override { RuntimeScene::StopMusic(); }
     bool LoadScene(int index) override;

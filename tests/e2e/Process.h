@@ -1,6 +1,8 @@
 #ifndef ORVANE_TESTS_E2E_PROCESS_H
 #define ORVANE_TESTS_E2E_PROCESS_H
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -88,7 +90,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
 }
 
 // A binary started without waiting for it, its standard output sent to `outputFile`; Wait collects
-// how it ended.
+// how it ended. One still running when the test is over is killed: none outlives its test.
 class BackgroundProcess
 {
 public:
@@ -106,17 +108,45 @@ public:
         }
     }
 
+    ~BackgroundProcess()
+    {
+        if (child > 0 && !ended)
+        {
+            kill(child, SIGKILL);
+            WaitForExit(child);
+        }
+    }
+    BackgroundProcess(const BackgroundProcess&) = delete;
+    BackgroundProcess& operator=(const BackgroundProcess&) = delete;
+
     ProcessResult Wait()
     {
         ProcessResult result;
         result.exitCode = WaitForExit(child);
+        ended = true;
         return result;
+    }
+
+    // Whether it ends within `seconds`, polled every few milliseconds.
+    bool EndsWithin(double seconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        do
+        {
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) == child)
+                ended = true;
+            else
+                usleep(2000);
+        } while (!ended && std::chrono::steady_clock::now() < deadline);
+        return ended;
     }
 
     pid_t Pid() const { return child; }
 
 private:
     pid_t child = -1;
+    bool ended = false;
 };
 
 // How work run in a forked copy of the test process ended.
