@@ -185,15 +185,17 @@ bool ActModVarObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
 }
 
 // "ModVarObjetTxt": P0 object, P1 variable name (created if missing), P2 text, P3 "=" or "+".
-bool ActModVarObjetTxt(RuntimeScene&, ObjectsConcerned& objects, const Instruction& action, const Evaluateur& eval)
+bool ActModVarObjetTxt(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& action,
+                       const Evaluateur& eval)
 {
     const std::string& name = PlainParam(action, 1);
     const ModifySign sign = ReadModifySign(action, 3);
     return ObjectAction(objects, action,
                         [&](const ObjPtr& object)
                         {
-                            ChangeVariableText(FindOrCreateVariable(object->variables, name), sign,
-                                               [&] { return TextParam(action, 2, eval, object); });
+                            ChangeVariableText(
+                                FindOrCreateVariable(object->variables, name), sign,
+                                [&] { return TextParam(action, 2, eval, object); }, scene.errors);
                         });
 }
 

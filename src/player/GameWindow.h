@@ -39,6 +39,7 @@ public:
     void SetRunning(bool running) override { scene.running = running; }
     void StopMusic() override { RuntimeScene::StopMusic(); }
     bool LoadScene(int index) override;
+    const std::string& SceneName() const override { return scene.name; }
 
     const RuntimeScene& GetScene() const { return scene; }
 

@@ -104,7 +104,7 @@ sf::Font RessourcesLoader::LoadFont(const std::string& name)
         [](sf::Font& font, const std::string& file) { return font.loadFromFile(file); });
 }
 
-Music* RessourcesLoader::LoadMusic(const std::string& name)
+std::unique_ptr<Music> RessourcesLoader::LoadMusic(const std::string& name)
 {
     // The music keeps its own copy of the bytes: it streams them while it plays.
     auto music = std::make_unique<Music>();
@@ -120,7 +120,7 @@ Music* RessourcesLoader::LoadMusic(const std::string& name)
     }
     else if (!music->OpenFromFile(name))
         Say(messages.externalLoad + name);
-    return music.release();
+    return music;
 }
 
 std::string RessourcesLoader::LoadPlainText(const std::string& name)

@@ -8,6 +8,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
 
+#include <memory>
 #include <string>
 
 class Music;
@@ -28,7 +29,7 @@ public:
     // copy of them, per name and content, until the program ends, so the font (and its copies) may
     // live as long as anything else.
     sf::Font LoadFont(const std::string& name);
-    Music* LoadMusic(const std::string& name); // the caller owns the result
+    std::unique_ptr<Music> LoadMusic(const std::string& name);
     std::string LoadPlainText(const std::string& name);
 
     DatFile& GetDatFile() { return datFile; }

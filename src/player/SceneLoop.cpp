@@ -3,28 +3,58 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 
+#include <iostream>
+#include <new>
+
 void LoadFirstScene(SceneRunner& scene)
 {
     if (!scene.LoadScene(0))
         EcrireLog("Chargement", "Erreur lors du chargement de la scène initiale"_latin1);
 }
 
-void PlayScenes(SceneRunner& scene)
+namespace
+{
+void PlayFrame(SceneRunner& scene)
+{
+    const int code = scene.RenderAndStep(1);
+    if (code == endGameCode)
+        scene.SetRunning(false);
+    else if (code >= 0)
+    {
+        // Nothing of the old scene survives the change, its music included.
+        scene.StopMusic();
+        if (!scene.LoadScene(code))
+            EcrireLog("Chargement", "Erreur lors du chargement");
+    }
+}
+
+// Made before they are needed: when the memory has run out, the line must need none of its own.
+const std::string outOfMemoryBefore = "Erreur : mémoire épuisée dans la scène \""_latin1;
+const std::string outOfMemoryAfter = "\" : le jeu s'arrête."_latin1;
+
+void LogOutOfMemory(const std::string& sceneName)
+{
+    std::cout << outOfMemoryBefore << sceneName << outOfMemoryAfter << '\n';
+}
+} // namespace
+
+int PlayScenes(SceneRunner& scene)
 {
     // The log reaches standard output once per frame: a killed player loses no finished frame.
     FlushLog();
     while (scene.IsRunning())
     {
-        const int code = scene.RenderAndStep(1);
-        if (code == endGameCode)
-            scene.SetRunning(false);
-        else if (code >= 0)
+        try
         {
-            // Nothing of the old scene survives the change, its music included.
-            scene.StopMusic();
-            if (!scene.LoadScene(code))
-                EcrireLog("Chargement", "Erreur lors du chargement");
+            PlayFrame(scene);
+        }
+        catch (const std::bad_alloc&)
+        {
+            LogOutOfMemory(scene.SceneName());
+            FlushLog();
+            return outOfMemoryExitCode;
         }
         FlushLog();
     }
+    return 0;
 }

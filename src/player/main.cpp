@@ -56,9 +56,9 @@ int main(int argc, char* argv[])
     // The first scene's title stays the window's title for the whole run.
     gameWindow.setTitle(WindowTitle(scene.GetScene().title));
     gameWindow.setActive(true);
-    PlayScenes(scene);
+    const int code = PlayScenes(scene);
 
     SoundManager::DestroySingleton();
     FontManager::DestroySingleton();
-    return 0;
+    return code;
 }

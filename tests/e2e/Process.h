@@ -64,8 +64,10 @@ inline int WaitForExit(pid_t child, long* peakResidentKB = nullptr)
 
 // Runs `arguments` (the first is the program path, also passed as its first argument) in
 // `workingDirectory`, with the environment variables given as NAME=value added, and waits for it.
+// `addressSpaceBytes` caps the memory it may map (RLIMIT_AS) from its start.
 inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
-                                const std::vector<std::string>& environment = {})
+                                const std::vector<std::string>& environment = {},
+                                rlim_t addressSpaceBytes = RLIM_INFINITY)
 {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -77,6 +79,9 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
     {
         for (std::string& variable : variables)
             putenv(variable.data());
+        const rlimit addressSpace{addressSpaceBytes, addressSpaceBytes};
+        if (addressSpaceBytes != RLIM_INFINITY && setrlimit(RLIMIT_AS, &addressSpace) != 0)
+            _exit(127);
         if (chdir(workingDirectory.c_str()) != 0 || dup2(fileno(out), 1) < 0 || dup2(fileno(err), 2) < 0)
             _exit(127);
         execv(argv[0], argv.data());

@@ -79,7 +79,7 @@ void ExpectMessages(RessourcesLoader& loader, const std::vector<MessageCase>& ca
 const std::function<void(RessourcesLoader&)> image = [](RessourcesLoader& l) { l.LoadImage("res"); };
 const std::function<void(RessourcesLoader&)> sound = [](RessourcesLoader& l) { l.LoadSoundBuffer("res"); };
 const std::function<void(RessourcesLoader&)> font = [](RessourcesLoader& l) { l.LoadFont("res"); };
-const std::function<void(RessourcesLoader&)> music = [](RessourcesLoader& l) { delete l.LoadMusic("res"); };
+const std::function<void(RessourcesLoader&)> music = [](RessourcesLoader& l) { l.LoadMusic("res"); };
 const std::function<void(RessourcesLoader&)> text = [](RessourcesLoader& l) { EXPECT_EQ(l.LoadPlainText("res"), ""); };
 
 TEST_F(RessourcesLoaderTest, MissingEverywhereSaysExternal)
@@ -143,8 +143,8 @@ TEST_F(RessourcesLoaderTest, MediaLoadFromPackageAndDisk)
     EXPECT_EQ(loader.LoadImage("made.png").getSize(), sf::Vector2u(4, 3));
     EXPECT_EQ(loader.LoadSoundBuffer("p.wav").getSampleCount(), 8u);
     EXPECT_EQ(loader.LoadSoundBuffer("made.wav").getSampleRate(), 8000u);
-    std::unique_ptr<Music>(loader.LoadMusic("p.wav"));
-    std::unique_ptr<Music>(loader.LoadMusic("made.wav"));
+    loader.LoadMusic("p.wav");
+    loader.LoadMusic("made.wav");
     EXPECT_EQ(GetCapturedStdout(), "");
 }
 
