@@ -15,6 +15,10 @@ std::string Utf8ToLatin1(const char* text, std::size_t length);
 std::string Latin1ToUtf8(const std::string& text);
 std::string Utf8TextToLatin1(const std::string& text);
 
+// Window titles longer than this many characters are cut: no title bar shows more, and the
+// windowing system refuses huge ones.
+constexpr std::size_t maxWindowTitleLength = 256;
+
 inline std::string operator""_latin1(const char* text, std::size_t length)
 {
     return Utf8ToLatin1(text, length);

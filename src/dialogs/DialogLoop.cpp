@@ -22,4 +22,10 @@ void WaitUntilClosed(Fl_Window& window)
     while (window.shown())
         Fl::wait();
 }
+
+void SendPendingRequests()
+{
+    Fl::flush();
+    XSync(fl_display, False);
+}
 } // namespace nw

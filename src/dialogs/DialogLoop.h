@@ -17,14 +17,22 @@ bool OpenDisplay();
 // close box or the Escape key).
 void WaitUntilClosed(Fl_Window& window);
 
-// Builds the dialog (which shows itself), waits until it is closed, then destroys it. False,
-// with nothing shown, when there is no display.
+// Sends the toolkit's pending requests to the display and waits until it has carried them out.
+void SendPendingRequests();
+
+// Builds the dialog (which shows itself), waits until it is closed, then destroys it; the dialog
+// has left the screen when this returns. False, with nothing shown, when there is no display.
 template <typename Dialog, typename... Arguments> bool ShowModal(Arguments&&... arguments)
 {
     if (!OpenDisplay())
         return false;
-    Dialog dialog(std::forward<Arguments>(arguments)...);
-    WaitUntilClosed(dialog);
+    {
+        Dialog dialog(std::forward<Arguments>(arguments)...);
+        WaitUntilClosed(dialog);
+    }
+    // Hiding and destroying the window are requests that wait in the toolkit's own connection:
+    // nothing else would send them, since the game draws through a connection of its own.
+    SendPendingRequests();
     return true;
 }
 } // namespace nw

@@ -32,7 +32,7 @@ void Close(Fl_Widget* window, void*)
 MessageWindow::MessageWindow(const std::string& title, const std::string& text, int roomBelow) : Fl_Double_Window(1, 1)
 {
     RegisterStyles();
-    copy_label(Latin1ToUtf8(title).c_str());
+    copy_label(DialogTitle(title).c_str());
     color(ToFlColor(windowColour));
     callback(Close);
     panel = new ColorBox(0, 0, 1, 1, {255, 255, 255});

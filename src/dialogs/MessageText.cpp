@@ -7,7 +7,6 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-#include <cmath>
 
 namespace nw
 {
@@ -63,10 +62,10 @@ void BreakParagraph(const std::string& paragraph, int maxWidth, const std::funct
 int Widest(const std::vector<std::string>& lines)
 {
     UseDialogFont();
-    double widest = 0;
+    int widest = 0;
     for (const std::string& line : lines)
-        widest = std::max(widest, fl_width(line.c_str(), static_cast<int>(line.size())));
-    return static_cast<int>(std::ceil(widest));
+        widest = std::max(widest, TextWidth(line.data(), line.size()));
+    return widest;
 }
 } // namespace
 
@@ -104,7 +103,7 @@ MessageText::MessageText(int x, int y, const std::string& utf8, int maxWidth, in
 void MessageText::LayOut(const std::string& utf8, int maxWidth, int maxHeight)
 {
     UseDialogFont();
-    const auto width = [](const char* bytes, int count) { return static_cast<int>(std::ceil(fl_width(bytes, count))); };
+    const auto width = [](const char* bytes, int count) { return TextWidth(bytes, static_cast<std::size_t>(count)); };
     const int lineHeight = LineHeight();
     lines = BreakLines(utf8, maxWidth, width);
     const int height =

@@ -1,6 +1,5 @@
 #include "dialogs/OpenFile.h"
 
-#include "diagnostics/Latin1.h"
 #include "dialogs/Buttons.h"
 #include "dialogs/DialogText.h"
 #include "dialogs/FolderListing.h"
@@ -45,7 +44,7 @@ OpenFile::OpenFile(const std::string& title, bool fileNameField, std::string& an
     : Fl_Double_Window(initialWidth, initialHeight), answer(answer)
 {
     RegisterStyles();
-    copy_label(Latin1ToUtf8(title).c_str());
+    copy_label(DialogTitle(title).c_str());
     color(ToFlColor(windowColour));
     callback(CallHandler<OpenFile, &OpenFile::on_cancel_click>, this);
 

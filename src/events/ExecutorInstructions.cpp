@@ -27,10 +27,11 @@ bool ModifyNumber(ListVariable& variables, const Instruction& action, const Eval
 }
 
 // P0 variable name, P1 text, P2 "=" or "+".
-bool ModifyText(ListVariable& variables, const Instruction& action, const Evaluateur& eval)
+bool ModifyText(ListVariable& variables, const Instruction& action, const Evaluateur& eval, ErrorReport& errors)
 {
     Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0));
-    ChangeVariableText(variable, ReadModifySign(action, 2), [&] { return TextParam(action, 1, eval); });
+    ChangeVariableText(
+        variable, ReadModifySign(action, 2), [&] { return TextParam(action, 1, eval); }, errors);
     return true;
 }
 
@@ -41,7 +42,7 @@ bool ActModVarScene(RuntimeScene& scene, ObjectsConcerned&, const Instruction& a
 
 bool ActModVarSceneTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
-    return ModifyText(scene.variables, action, eval);
+    return ModifyText(scene.variables, action, eval, scene.errors);
 }
 
 bool ActModVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
@@ -51,7 +52,7 @@ bool ActModVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
 
 bool ActModVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
-    return ModifyText(*scene.gameVariables, action, eval);
+    return ModifyText(*scene.gameVariables, action, eval, scene.errors);
 }
 
 InstructionFlow FlowOf(const FlowTable& flows, const std::string& name)

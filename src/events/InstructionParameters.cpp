@@ -18,6 +18,10 @@ const std::pair<const char*, ParameterKind> kindWords[] = {
     {"key", ParameterKind::Key},
     {"mousebutton", ParameterKind::MouseButton},
     {"axis", ParameterKind::Axis},
+    {"colour", ParameterKind::Colour},
+    {"animation", ParameterKind::Animation},
+    {"timer", ParameterKind::Timer},
+    {"grouppath", ParameterKind::GroupPath},
     {"plain", ParameterKind::Plain},
 };
 

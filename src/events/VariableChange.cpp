@@ -1,5 +1,7 @@
 #include "events/VariableChange.h"
 
+#include "diagnostics/Latin1.h"
+
 #include <algorithm>
 
 namespace
@@ -8,6 +10,16 @@ template <typename Variables> auto FindIn(Variables& variables, const std::strin
 {
     return std::find_if(variables.begin(), variables.end(),
                         [&name](const Variable& variable) { return variable.GetName() == name; });
+}
+// The text is left as it was.
+bool Fits(const Variable& variable, std::size_t length, ErrorReport& errors)
+{
+    if (length <= maxVariableTextLength)
+        return true;
+    errors.Add("Le texte de la variable " + variable.GetName() + " n'est pas changé : il dépasserait "_latin1 +
+                   std::to_string(maxVariableTextLength) + " octets.",
+               "", "", -1, 1);
+    return false;
 }
 } // namespace
 
@@ -24,4 +36,20 @@ Variable& FindOrCreateVariable(ListVariable& list, const std::string& name)
         return *found;
     list.variables.emplace_back(name);
     return list.variables.back();
+}
+
+bool SetVariableText(Variable& variable, const std::string& text, ErrorReport& errors)
+{
+    if (!Fits(variable, text.size(), errors))
+        return false;
+    variable.Settexte(text);
+    return true;
+}
+
+bool AppendVariableText(Variable& variable, const std::string& text, ErrorReport& errors)
+{
+    if (!Fits(variable, variable.Gettexte().size() + text.size(), errors))
+        return false;
+    variable.Settexte(variable.Gettexte() + text);
+    return true;
 }

@@ -3,9 +3,11 @@
 
 // Changing scene, game and object variables by a modification sign.
 
+#include "diagnostics/ErrorReport.h"
 #include "events/Parameters.h"
 #include "model/Variable.h"
 
+#include <cstddef>
 #include <string>
 
 // The first variable of that name, or null.
@@ -21,13 +23,24 @@ template <typename Operand> void ChangeVariableValue(Variable& variable, ModifyS
         variable.Setvalue(*Modified(variable.Getvalue(), sign, operand()));
 }
 
+// The longest text a variable holds, in bytes: a game's texts (names, scores, lines of dialogue,
+// even a whole script) are far shorter, and a text doubled every frame reaches it within a third of
+// a second, long before it could exhaust the memory. A change that would make a text longer is not
+// made, and the error report says so once per variable.
+constexpr std::size_t maxVariableTextLength = std::size_t(1) << 20;
+
+// Sets the text, or appends it, when the result fits; false after reporting when it does not.
+bool SetVariableText(Variable& variable, const std::string& text, ErrorReport& errors);
+bool AppendVariableText(Variable& variable, const std::string& text, ErrorReport& errors);
+
 // Text variables take only "=" (set) and "+" (append); operand() is called only for those.
-template <typename Operand> void ChangeVariableText(Variable& variable, ModifySign sign, Operand operand)
+template <typename Operand>
+void ChangeVariableText(Variable& variable, ModifySign sign, Operand operand, ErrorReport& errors)
 {
     if (sign == ModifySign::Set)
-        variable.Settexte(operand());
+        SetVariableText(variable, operand(), errors);
     else if (sign == ModifySign::Add)
-        variable.Settexte(variable.Gettexte() + operand());
+        AppendVariableText(variable, operand(), errors);
 }
 
 #endif

@@ -339,7 +339,7 @@ void RegisterAppearanceInstructions(InstructionTable& table)
 {
     table.AddConditions({
         {"Animation",
-         {CondAnim, "object Object, number Animation, compare Sign",
+         {CondAnim, "object Object, animation Animation, compare Sign",
           "Picks the instances whose animation number compared with Animation holds."}},
         {"AnimStopped", {CondAnimStopped, "object Object", "Picks the instances whose animation is paused."}},
         {"Direction",
@@ -370,7 +370,7 @@ void RegisterAppearanceInstructions(InstructionTable& table)
     });
     table.AddActions({
         {"ChangeAnimation",
-         {ActChangeAnimation, "object Object, number Animation, modify Sign",
+         {ActChangeAnimation, "object Object, animation Animation, modify Sign",
           "Changes the animation number by the sign (truncated); an animation the object lacks is refused."}},
         {"ChangeDirection",
          {ActChangeDirection, "object Object, number Direction, modify Sign",
@@ -392,7 +392,7 @@ void RegisterAppearanceInstructions(InstructionTable& table)
          {ActModOpacityObjet, "object Object, number Opacity, modify Sign",
           "Changes the opacity by the sign in whole numbers, kept within 0 to 255."}},
         {"ChangeColor",
-         {ActChangeColor, "object Object, plain Colour",
+         {ActChangeColor, "object Object, colour Colour",
           "Tints the instances with Colour written \"red;green;blue\", each part a numeric expression."}},
         {"ChangeLayer",
          {ActChangeLayer, "object Object, layer Layer",

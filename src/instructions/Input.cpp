@@ -3,6 +3,7 @@
 // the window's input state (what its events reported); the mouse position is the one the scene
 // stored at the start of the frame, which the mouse actions change along with the real cursor.
 #include "events/VariableChange.h"
+#include "instructions/InputNames.h"
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
 #include "runtime/RuntimeScene.h"
@@ -50,30 +51,52 @@ const std::unordered_map<std::string, sf::Keyboard::Key>& KeyNames()
     return names;
 }
 
-std::optional<sf::Mouse::Button> MouseButtonNamed(const std::string& name)
+const std::unordered_map<std::string, sf::Mouse::Button>& MouseButtonNames()
 {
     static const std::unordered_map<std::string, sf::Mouse::Button> names = {
         {"Left", sf::Mouse::Left},         {"Right", sf::Mouse::Right},       {"Middle", sf::Mouse::Middle},
         {"XButton1", sf::Mouse::XButton1}, {"XButton2", sf::Mouse::XButton2},
     };
-    const auto found = names.find(name);
-    return found != names.end() ? std::optional(found->second) : std::nullopt;
+    return names;
+}
+
+std::optional<sf::Mouse::Button> MouseButtonNamed(const std::string& name)
+{
+    const auto found = MouseButtonNames().find(name);
+    return found != MouseButtonNames().end() ? std::optional(found->second) : std::nullopt;
 }
 
 // "AxisX" to "AxisV" are the joystick's axes; "AxisPOV" is its hat, read as a direction.
-std::optional<float> AxisValue(const InputState& input, std::optional<unsigned> joystick, const std::string& name)
+const std::unordered_map<std::string, sf::Joystick::Axis>& AxisNames()
 {
     static const std::unordered_map<std::string, sf::Joystick::Axis> axes = {
         {"AxisX", sf::Joystick::X}, {"AxisY", sf::Joystick::Y}, {"AxisZ", sf::Joystick::Z},
         {"AxisR", sf::Joystick::R}, {"AxisU", sf::Joystick::U}, {"AxisV", sf::Joystick::V},
     };
+    return axes;
+}
+
+const char hatAxisName[] = "AxisPOV";
+
+std::optional<float> AxisValue(const InputState& input, std::optional<unsigned> joystick, const std::string& name)
+{
+    const auto& axes = AxisNames();
     const auto found = axes.find(name);
-    if (found == axes.end() && name != "AxisPOV")
+    if (found == axes.end() && name != hatAxisName)
         return std::nullopt;
     // A joystick the game cannot read stays at rest.
     if (!joystick)
         return 0.f;
     return found != axes.end() ? input.GetJoystickAxis(*joystick, found->second) : input.GetJoystickHatAngle(*joystick);
+}
+
+template <class Map> std::vector<std::string> SortedNames(const Map& names)
+{
+    std::vector<std::string> sorted;
+    for (const auto& entry : names)
+        sorted.push_back(entry.first);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
 }
 
 // ---- Shared rules --------------------------------------------------------------------------
@@ -293,6 +316,23 @@ bool ActGetJoystickAxis(RuntimeScene& scene, ObjectsConcerned&, const Instructio
     return true;
 }
 } // namespace
+
+std::vector<std::string> KeyNameList()
+{
+    return SortedNames(KeyNames());
+}
+
+std::vector<std::string> MouseButtonNameList()
+{
+    return SortedNames(MouseButtonNames());
+}
+
+std::vector<std::string> JoystickAxisNameList()
+{
+    std::vector<std::string> names = SortedNames(AxisNames());
+    names.insert(std::lower_bound(names.begin(), names.end(), hatAxisName), hatAxisName);
+    return names;
+}
 
 void RegisterInputInstructions(InstructionTable& table)
 {

@@ -1,6 +1,7 @@
 // Sounds and musics: played without a channel (then out of reach: they play to their end and the
 // scene drops them) or on one of 16 channels per kind (then controlled and tested by channel), and
-// their volumes. A sound is decoded whole when played; a music is streamed.
+// their volumes. A sound is decoded whole when first played; a music is streamed.
+#include "diagnostics/Latin1.h"
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
 #include "runtime/MediaLoaders.h"
@@ -55,14 +56,37 @@ void PutOnChannel(SoundManager& manager, int channel, std::unique_ptr<Music> mus
 
 // ---- Playback ------------------------------------------------------------------------------
 
-std::unique_ptr<Son> LoadSound(const Instruction& action)
+std::unique_ptr<Son> LoadSound(SoundManager& manager, const Instruction& action)
 {
-    return std::make_unique<Son>(PlainParam(action, 0));
+    const std::string file = PlainParam(action, 0);
+    return std::make_unique<Son>(file, manager.Buffers().Get(file));
 }
 
-std::unique_ptr<Music> LoadMusic(const Instruction& action)
+std::unique_ptr<Music> LoadMusic(SoundManager&, const Instruction& action)
 {
     return LoadMusicResource(PlainParam(action, 0));
+}
+
+// Whether the audio library can take one more sound (or music) played without a channel; when not,
+// reports it once.
+bool RoomToPlayFree(RuntimeScene& scene, bool music)
+{
+    SoundManager& manager = *scene.soundManager;
+    if (music && !manager.RoomForFreeMusic())
+    {
+        scene.errors.Add("Musique non jouée : au plus "_latin1 + std::to_string(SoundManager::maxFreeMusics) +
+                             " musiques jouent à la fois sans canal."_latin1,
+                         "", "", -1, 1);
+        return false;
+    }
+    if (manager.RoomForFreeSound())
+        return true;
+    scene.errors.Add(
+        (music ? "Musique non jouée"_latin1 : "Son non joué"_latin1) + " : au plus " +
+            std::to_string(manager.MaxFreeSounds()) +
+            " sons et musiques jouent à la fois sans canal, autant que la bibliothèque audio le permet."_latin1,
+        "", "", -1, 1);
+    return false;
 }
 
 // The steps after loading, in order: start, store (`store` keeps the object and gives it back),
@@ -84,14 +108,14 @@ bool Play(std::unique_ptr<Media> media, Store store, const Instruction& action, 
 // Play on the channel of parameter 1 after the channel check; loop and volume in parameters 2, 3.
 template <class Media>
 bool PlayOnChannel(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval,
-                   std::unique_ptr<Media> (*load)(const Instruction&), const char* message)
+                   std::unique_ptr<Media> (*load)(SoundManager&, const Instruction&), const char* message)
 {
     const std::optional<int> channel = Channel(scene, action, 1, eval, message);
     if (!channel)
         return true;
     SoundManager& manager = *scene.soundManager;
     return Play(
-        load(action),
+        load(manager, action),
         [&](std::unique_ptr<Media> media) -> Media&
         {
             PutOnChannel(manager, *channel, std::move(media));
@@ -172,9 +196,11 @@ template <class Media> bool ModVolumeOnChannel(RuntimeScene& scene, const Instru
 // to the scene's pause time, so that objects do not jump in the next frame.
 bool ActPlaySound(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
+    if (!RoomToPlayFree(scene, false))
+        return true;
     const double loadingStart = scene.frameClock.Now();
     Play(
-        LoadSound(action),
+        LoadSound(*scene.soundManager, action),
         [&](std::unique_ptr<Son> sound) -> Son& { return *scene.soundManager->AddSound(std::move(sound)); }, action, 1,
         eval);
     scene.pauseTime += static_cast<float>(scene.frameClock.Now() - loadingStart);
@@ -190,8 +216,10 @@ bool ActPlaySoundCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction
 // "PlayMusic": P0 file, P1 loop, P2 volume.
 bool ActPlayMusic(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
+    if (!RoomToPlayFree(scene, true))
+        return true;
     return Play(
-        LoadMusic(action),
+        LoadMusic(*scene.soundManager, action),
         [&](std::unique_ptr<Music> music) -> Music& { return *scene.soundManager->AddMusic(std::move(music)); }, action,
         1, eval);
 }

@@ -21,9 +21,11 @@ void Report(RuntimeScene& scene, const std::string& message)
     scene.errors.Add(message, "", "", -1, 2);
 }
 
-void ReportCannotOpen(RuntimeScene& scene, const Instruction& instruction, const TiXmlDocument& document)
+void ReportCannotOpen(RuntimeScene& scene, const Instruction& instruction, StorageFile& stored)
 {
-    Report(scene, "Impossible d'ouvrir le fichier " + PlainParam(instruction, 0) + " : " + document.ErrorDesc());
+    const std::string reason = StateReason(stored.State());
+    Report(scene, "Impossible d'ouvrir le fichier " + PlainParam(instruction, 0) + " : " +
+                      (reason.empty() ? stored.Document().ErrorDesc() : reason));
 }
 
 // The reason, when there is one, follows the file name after " : ".
@@ -58,6 +60,8 @@ bool CheckStorablePath(RuntimeScene& scene, const Instruction& action, const std
 void SaveAndReport(RuntimeScene& scene, const Instruction& action, const StorageFile& stored)
 {
     const SaveOutcome outcome = stored.Save();
+    if (outcome.tooLarge)
+        return ReportCannotSave(scene, action, "il ferait plus de " + std::to_string(maxStorageFileBytes) + " octets.");
     if (!outcome.saved)
         return ReportCannotSave(scene, action);
     if (!outcome.keptCopy.empty())
@@ -81,8 +85,8 @@ void WriteAttribute(RuntimeScene& scene, const Instruction& action, const Evalua
 
     StorageFile stored;
     // A file that is there but cannot be read is kept, never replaced by a new one.
-    if (stored.Load(file) == FileState::Unreadable)
-        return ReportCannotSave(scene, action);
+    if (const FileState state = stored.LoadToChange(file); !stored.Opened() && state != FileState::Missing)
+        return ReportCannotSave(scene, action, StateReason(state));
     EnsureDeclaration(stored.Document());
     MakeGroup(stored.Document(), groups)->SetAttribute(attribute, text());
     SaveAndReport(scene, action, stored);
@@ -96,7 +100,7 @@ const TiXmlElement* ReadGroup(RuntimeScene& scene, const Instruction& action, co
     stored.Load(TextParam(action, 0, eval));
     if (!stored.Opened())
     {
-        ReportCannotOpen(scene, action, stored.Document());
+        ReportCannotOpen(scene, action, stored);
         return nullptr;
     }
     const std::vector<std::string> groups = SplitGroupPath(TextParam(action, 1, eval));
@@ -150,7 +154,7 @@ bool ActLireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction
     StorageFile stored;
     const TiXmlElement* element = ReadGroup(scene, action, eval, stored);
     if (Variable* variable = VariableForAttribute(scene, action, element, "texte"))
-        *variable = *element->Attribute(std::string("texte")); // the whole text, NUL bytes too
+        SetVariableText(*variable, *element->Attribute(std::string("texte")), scene.errors); // NUL bytes too
     return true;
 }
 
@@ -158,7 +162,12 @@ bool ActLireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction
 bool ActDeleteGroupFichier(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
     StorageFile stored;
-    stored.Load(TextParam(action, 0, eval));
+    const FileState state = stored.LoadToChange(TextParam(action, 0, eval));
+    if (!StateReason(state).empty())
+    {
+        ReportCannotSave(scene, action, StateReason(state));
+        return true;
+    }
     TiXmlDocument& document = stored.Document();
     const std::vector<std::string> groups = SplitGroupPath(TextParam(action, 1, eval));
     if (groups.empty())
@@ -203,7 +212,7 @@ bool CondGroupExists(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
     stored.Load(TextParam(condition, 0, eval));
     if (!stored.Opened())
     {
-        ReportCannotOpen(scene, condition, stored.Document());
+        ReportCannotOpen(scene, condition, stored);
         return condition.inverted;
     }
     const std::vector<std::string> groups = SplitGroupPath(TextParam(condition, 1, eval));
@@ -218,25 +227,25 @@ void RegisterStorageInstructions(InstructionTable& table)
         {"FileExists",
          {CondFileExists, "text File", "True when the file can be opened, whether or not it holds valid XML."}},
         {"GroupExists",
-         {CondGroupExists, "text File, text Path",
+         {CondGroupExists, "text File, grouppath Path",
           "True when every group of Path (\"a/b/c\") exists in the storage file, each inside the previous one."}},
     });
     table.AddActions({
         {"LireFichierExp",
-         {ActLireFichierExp, "text File, text Path, plain Variable",
+         {ActLireFichierExp, "text File, grouppath Path, plain Variable",
           "Reads the number stored at Path into the scene variable, when the file holds one there."}},
         {"LireFichierTxt",
-         {ActLireFichierTxt, "text File, text Path, plain Variable",
+         {ActLireFichierTxt, "text File, grouppath Path, plain Variable",
           "Reads the text stored at Path into the scene variable, when the file holds one there."}},
         {"EcrireFichierExp",
-         {ActEcrireFichierExp, "text File, text Path, number Value",
+         {ActEcrireFichierExp, "text File, grouppath Path, number Value",
           "Stores the number at Path in the storage file, creating the file and its groups as needed."}},
         {"EcrireFichierTxt",
-         {ActEcrireFichierTxt, "text File, text Path, text Text",
+         {ActEcrireFichierTxt, "text File, grouppath Path, text Text",
           "Stores the text at Path in the storage file, creating the file and its groups as needed."}},
         {"DeleteFichier", {ActDeleteFichier, "text File", "Deletes the file; a missing file is no error."}},
         {"DeleteGroupFichier",
-         {ActDeleteGroupFichier, "text File, text Path",
+         {ActDeleteGroupFichier, "text File, grouppath Path",
           "Removes the last group of Path, with everything inside it, from the storage file."}},
     });
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -38,23 +39,27 @@ constexpr char temporaryMark[] = ".saving-";
 constexpr char copyMark[] = ".unreadable-";
 constexpr std::size_t mkstempLetters = 6;
 
-bool ReadAll(int descriptor, std::string& bytes)
+// Reads to the end, or up to one byte past maxStorageFileBytes for a file that grew meanwhile.
+FileState ReadAll(int descriptor, std::string& bytes)
 {
     char buffer[65536];
-    for (;;)
+    while (bytes.size() <= maxStorageFileBytes)
     {
         const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
         if (count == 0)
-            return true;
+            return FileState::Loaded;
         if (count > 0)
             bytes.append(buffer, static_cast<std::size_t>(count));
         else if (errno != EINTR)
-            return false;
+            return FileState::Unreadable;
     }
+    bytes.clear();
+    return FileState::TooLarge;
 }
 
 // Only a regular file is opened: opening a FIFO could block the game, and opening a device may act
-// on it. The file is checked again once open, in case it was swapped meanwhile.
+// on it. The file is checked again once open, in case it was swapped meanwhile. Without `bytes`,
+// only whether it opens is found.
 FileState ReadRegularFile(const std::string& path, std::string* bytes)
 {
     struct stat status;
@@ -65,10 +70,18 @@ FileState ReadRegularFile(const std::string& path, std::string* bytes)
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
-    const bool read =
-        ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && (!bytes || ReadAll(descriptor, *bytes));
+    FileState state = FileState::Unreadable;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+    {
+        if (!bytes)
+            state = FileState::Loaded;
+        else if (static_cast<std::uint64_t>(status.st_size) > maxStorageFileBytes)
+            state = FileState::TooLarge;
+        else
+            state = ReadAll(descriptor, *bytes);
+    }
     ::close(descriptor);
-    return read ? FileState::Loaded : FileState::Unreadable;
+    return state;
 }
 
 // Where the save really goes: through a symbolic link to its target, so that the link stays. False
@@ -224,6 +237,28 @@ std::string KeepBeside(const Place& place, const std::string& bytes, mode_t perm
     return "";
 }
 
+// Whether the file the document makes would be larger than the bound; its bytes are counted as it
+// is written into nothing, and no more once past the bound.
+bool WritesTooMuch(const TiXmlDocument& document)
+{
+    std::uint64_t size = 0;
+    cookie_io_functions_t counting{};
+    counting.write = [](void* cookie, const char*, std::size_t bytes) -> ssize_t
+    {
+        std::uint64_t& counted = *static_cast<std::uint64_t*>(cookie);
+        if (counted > maxStorageFileBytes)
+            return -1;
+        counted += bytes;
+        return static_cast<ssize_t>(bytes);
+    };
+    FILE* sink = ::fopencookie(&size, "w", counting);
+    if (!sink)
+        return true;
+    document.SaveFile(sink);
+    std::fclose(sink);
+    return size > maxStorageFileBytes;
+}
+
 // Writes the document under a temporary name in the file's directory, so that the rename never
 // crosses file systems, then renames it over the file.
 bool ReplaceWith(const TiXmlDocument& document, const Place& place, const std::string& path, mode_t permissions)
@@ -270,6 +305,42 @@ bool IsStorableGroupName(const std::string& name)
     return true;
 }
 
+std::string StateReason(FileState state)
+{
+    if (state == FileState::TooLarge)
+        return "il fait plus de " + std::to_string(maxStorageFileBytes) + " octets.";
+    if (state == FileState::Busy)
+        return "un autre programme l'enregistre en ce moment.";
+    return "";
+}
+
+SaveLock::~SaveLock()
+{
+    if (descriptor >= 0)
+        ::close(descriptor); // releases the lock
+}
+
+bool SaveLock::Take(const std::string& path, std::chrono::milliseconds patience)
+{
+    std::string target;
+    if (!SaveTarget(path, target))
+        target = path;
+    const std::string directory = PlaceOf(target).directory;
+    descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return true;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+    {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return true; // a file system that cannot lock it
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 FileState StorageFile::Load(const std::string& named)
 {
     path = named;
@@ -281,11 +352,25 @@ FileState StorageFile::Load(const std::string& named)
             state = FileState::ReadInPart;
     }
     else
-    {
-        document.Clear();
-        document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-    }
+        SetCannotOpen();
     return state;
+}
+
+FileState StorageFile::LoadToChange(const std::string& named)
+{
+    if (lock.Take(named))
+        return Load(named);
+    path = named;
+    state = FileState::Busy;
+    SetCannotOpen();
+    return state;
+}
+
+void StorageFile::SetCannotOpen()
+{
+    bytes.clear();
+    document.Clear();
+    document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
 }
 
 bool StorageFile::Opened() const
@@ -363,6 +448,8 @@ SaveOutcome SaveStorageFile(const TiXmlDocument& document, const std::string& na
         return outcome;
     const Place place = PlaceOf(path);
     if (place.name.empty())
+        return outcome;
+    if ((outcome.tooLarge = WritesTooMuch(document)))
         return outcome;
     RemoveStaleTemporaries(place);
     if (keepFirst && (outcome.keptCopy = KeepBeside(place, *keepFirst, permissions)).empty())

@@ -8,11 +8,22 @@
 
 #include <tinyxml.h>
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace storage
 {
+
+// The largest storage file read or written. A real save holds a few kilobytes and this a thousand
+// times as much, and a text as long as a variable may hold; reading the worst file of that size (a
+// million empty groups) takes about 300 MB. A larger file is left as it is.
+constexpr std::uint64_t maxStorageFileBytes = std::uint64_t(4) * 1024 * 1024;
+
+// How long a save waits for another player's save of the same file to end before it gives up: far
+// longer than a save takes, and the longest a player holding the lock for good stalls a frame.
+constexpr std::chrono::milliseconds saveLockPatience{2000};
 
 // The group names of a path cut at every "/"; the empty names of a leading, trailing or doubled
 // "/" are dropped.
@@ -27,15 +38,22 @@ enum class FileState
     Loaded,     // opened and read whole
     ReadInPart, // opened, but only its beginning could be read (not well formed, nested too deeply)
     Missing,    // nothing of that name: writing starts a new file
-    Unreadable  // there, but not a regular file it can read (a directory, a FIFO, a device, no
+    Unreadable, // there, but not a regular file it can read (a directory, a FIFO, a device, no
                 // permission): it is never opened for reading nor replaced
+    TooLarge,   // a regular file of more than maxStorageFileBytes: neither read nor replaced
+    Busy        // another save of the file did not end within saveLockPatience: not read
 };
+
+// Why a file in that state cannot be read or replaced, to follow its name in a report; empty for
+// the states that tell nothing more than the reader's own error.
+std::string StateReason(FileState state);
 
 // What a save did.
 struct SaveOutcome
 {
     bool saved = false;
-    std::string keptCopy; // where the old bytes were kept beside the file; empty when they were not
+    bool tooLarge = false; // not saved because the file would hold more than maxStorageFileBytes
+    std::string keptCopy;  // where the old bytes were kept beside the file; empty when they were not
 };
 
 // Writes the document beside the file under a temporary name, ".NAME.saving-" and six letters or
@@ -44,18 +62,45 @@ struct SaveOutcome
 // everyone (not even by the superuser); it keeps its permissions. Through a symbolic link its
 // target is saved and the link stays; a link to nothing fails. Temporaries that a killed save of
 // the same file left behind are removed first. When `keepFirst` is given, those bytes are first
-// written beside the file as NAME.unreadable-N, with the first N no file has. A failed save leaves
-// nothing behind.
+// written beside the file as NAME.unreadable-N, with the first N no file has. A document that
+// would make a file larger than maxStorageFileBytes is not saved. A failed save leaves nothing
+// behind.
 SaveOutcome SaveStorageFile(const TiXmlDocument& document, const std::string& path,
                             const std::string* keepFirst = nullptr);
+
+// An advisory lock on the directory that holds a storage file (through a symbolic link, its
+// target's), held by a save from its read to its rename: players saving the same file take turns,
+// and none overwrites what another has just added. The directory is locked rather than the file
+// because the save renames a new file over the old one, while a waiting player would still hold
+// the old one; and the directory is there before the file's first save. Where the directory
+// cannot be opened or its file system cannot lock it, saves go on without taking turns.
+class SaveLock
+{
+public:
+    SaveLock() = default;
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    // Waits at most `patience` for the lock, polling; false when another holder kept it longer.
+    bool Take(const std::string& path, std::chrono::milliseconds patience = saveLockPatience);
+
+private:
+    int descriptor = -1;
+};
 
 // One storage file as an instruction sees it: loaded at once, worked on, saved back.
 class StorageFile
 {
 public:
-    // Reads the file without ever blocking: only a regular file is opened. When it cannot be
-    // opened the document is left empty with the reader's "cannot open" error set, for ErrorDesc().
+    // Reads the file without ever blocking: only a regular file of at most maxStorageFileBytes is
+    // opened. When it cannot be opened the document is left empty with the reader's "cannot open"
+    // error set, for ErrorDesc().
     FileState Load(const std::string& path);
+    // The same for a file about to be changed: the save lock is taken first and held until the
+    // StorageFile goes, so that nobody saves the file between this read and Save. Busy, with
+    // nothing read, when the lock could not be had.
+    FileState LoadToChange(const std::string& path);
 
     // Whether the file was opened and read, whole or in part.
     bool Opened() const;
@@ -67,10 +112,13 @@ public:
     SaveOutcome Save() const;
 
 private:
+    void SetCannotOpen();
+
     std::string path;
     FileState state = FileState::Missing;
     std::string bytes; // as read
     TiXmlDocument document;
+    SaveLock lock;
 };
 
 // Whether the path names a regular file that can be opened for reading, whatever it holds.

@@ -128,7 +128,7 @@ bool ActShowOpenFile(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
 
 // "EnvoiDataNet": P0 address, P1 key as written, P2 to P7 data 1 to 6. Opens
 // address?data1=D1&check1=C1&data2=...&check6=C6 in the browser, data as they are.
-bool ActEnvoiDataNet(RuntimeScene&, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActEnvoiDataNet(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
     const std::string& key = PlainParam(action, 1);
     std::string address = TextParam(action, 0, eval);
@@ -139,7 +139,11 @@ bool ActEnvoiDataNet(RuntimeScene&, ObjectsConcerned&, const Instruction& action
         address += (i == 1 ? "?data" : "&data") + number + "=" + data + "&check" + number + "=" + Check(data, key);
     }
     // A missing or failing opener is no concern of the game's.
-    RunUrlOpener(address);
+    if (GameUrlOpeners().Open(address) == UrlOpeners::Outcome::TooMany)
+        scene.errors.Add("Page non ouverte : au plus "_latin1 + std::to_string(UrlOpeners::maxStartsPerSecond) +
+                             " pages s'ouvrent par seconde, et " + std::to_string(UrlOpeners::maxRunning) +
+                             " à la fois."_latin1,
+                         "", "", -1, 1);
     return true;
 }
 } // namespace
@@ -148,7 +152,7 @@ void RegisterTextDialogNetworkInstructions(InstructionTable& table)
 {
     table.AddActions({
         {"EcrireTexte",
-         {ActEcrireTexte, "text Text, number X, number Y, plain Colour?, number Size, font Font?, layer Layer?",
+         {ActEcrireTexte, "text Text, number X, number Y, colour Colour?, number Size, font Font?, layer Layer?",
           "Draws the text at (X, Y) on the layer (the base layer without one) for this frame only, in the colour "
           "red;green;blue (white without three pieces) and the size and font given."}},
         {"ShowMsgBox",

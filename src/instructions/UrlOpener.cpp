@@ -1,6 +1,6 @@
 #include "instructions/UrlOpener.h"
 
-#include <cerrno>
+#include <algorithm>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -30,20 +30,42 @@ public:
 private:
     posix_spawn_file_actions_t actions;
 };
-} // namespace
 
-bool RunUrlOpener(const std::string& address)
+bool Spawn(const std::string& address, pid_t& child)
 {
     const SilentStreams streams;
     std::string program = "xdg-open";
     std::string argument = address;
     char* const argv[] = {program.data(), argument.data(), nullptr};
+    return posix_spawnp(&child, program.c_str(), streams.Get(), nullptr, argv, environ) == 0;
+}
+} // namespace
+
+UrlOpeners::Outcome UrlOpeners::Open(const std::string& address, Clock::time_point now)
+{
+    while (!recentStarts.empty() && now - recentStarts.front() >= std::chrono::seconds(1))
+        recentStarts.pop_front();
+    if (Reap() >= maxRunning || recentStarts.size() >= maxStartsPerSecond)
+        return Outcome::TooMany;
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), streams.Get(), nullptr, argv, environ) != 0)
-        return false;
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
-    {
-    }
-    return true;
+    if (!Spawn(address, child))
+        return Outcome::NotStarted;
+    running.push_back(child);
+    recentStarts.push_back(now);
+    return Outcome::Started;
+}
+
+std::size_t UrlOpeners::Reap()
+{
+    // A child that is no longer there (collected elsewhere) counts as ended.
+    running.erase(std::remove_if(running.begin(), running.end(),
+                                 [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; }),
+                  running.end());
+    return running.size();
+}
+
+UrlOpeners& GameUrlOpeners()
+{
+    static UrlOpeners openers;
+    return openers;
 }

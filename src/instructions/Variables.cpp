@@ -184,15 +184,17 @@ bool ActModVarObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
 }
 
 // "ModVarObjetTxt": P0 object, P1 variable name (created if missing), P2 text, P3 "=" or "+".
-bool ActModVarObjetTxt(RuntimeScene&, ObjectsConcerned& objects, const Instruction& action, const Evaluateur& eval)
+bool ActModVarObjetTxt(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& action,
+                       const Evaluateur& eval)
 {
     const std::string& name = PlainParam(action, 1);
     const ModifySign sign = ReadModifySign(action, 3);
     return ObjectAction(objects, action,
                         [&](const ObjPtr& object)
                         {
-                            ChangeVariableText(FindOrCreateVariable(object->variables, name), sign,
-                                               [&] { return TextParam(action, 2, eval, object); });
+                            ChangeVariableText(
+                                FindOrCreateVariable(object->variables, name), sign,
+                                [&] { return TextParam(action, 2, eval, object); }, scene.errors);
                         });
 }
 
@@ -265,9 +267,9 @@ void RegisterVariableInstructions(InstructionTable& table)
         {"VarObjetDef",
          {CondVarObjetDef, "object Object, plain Variable", "Picks the instances that have a variable of that name."}},
         {"Timer",
-         {CondTimer, "number Seconds, text Timer",
+         {CondTimer, "number Seconds, timer Timer",
           "True when the timer has run at least Seconds of game time; a timer not yet started counts as elapsed."}},
-        {"TimerPaused", {CondTimerPaused, "text Timer", "True when the timer exists and is paused."}},
+        {"TimerPaused", {CondTimerPaused, "timer Timer", "True when the timer exists and is paused."}},
         {"TimeScale",
          {CondTimeScale, "number Scale, compare Sign", "True when the speed of game time compared with Scale holds."}},
     });
@@ -280,14 +282,14 @@ void RegisterVariableInstructions(InstructionTable& table)
           "Sets (\"=\") or appends to (\"+\") the text of the variable of each instance, creating it when "
           "missing."}},
         {"ResetTimer",
-         {ActResetTimer, "text Timer",
+         {ActResetTimer, "timer Timer",
           "Sets the timer back to 0, starting it when missing; a paused timer stays paused."}},
-        {"PauseTimer", {ActPauseTimer, "text Timer", "Pauses the timer, creating it when missing."}},
-        {"UnPauseTimer", {ActUnPauseTimer, "text Timer", "Lets the timer run again, creating it when missing."}},
+        {"PauseTimer", {ActPauseTimer, "timer Timer", "Pauses the timer, creating it when missing."}},
+        {"UnPauseTimer", {ActUnPauseTimer, "timer Timer", "Lets the timer run again, creating it when missing."}},
         {"ChangeTimeScale",
          {ActChangeTimeScale, "number Scale", "Sets the speed of game time: 1 is normal, 0 stops it."}},
         {"SceneBackground",
-         {ActSceneBackground, "plain Colour",
+         {ActSceneBackground, "colour Colour",
           "Sets the background colour from Colour written \"red;green;blue\", each part a numeric expression."}},
     });
 }

@@ -1,6 +1,9 @@
 #include "player/GameRunner.h"
 
+#include "diagnostics/Latin1.h"
+#include "diagnostics/Log.h"
 #include "model/Game.h"
+#include "player/XErrors.h"
 
 GameRunner::GameRunner(sf::RenderWindow& window_, const Game& game_, const ImageManager& images_,
                        const InstructionTable& instructions)
@@ -16,6 +19,17 @@ RuntimeScene GameRunner::FreshScene()
     fresh.sceneWindow = &gameWindow;
     fresh.eventsRunner = &events;
     return fresh;
+}
+
+bool GameRunner::IsRunning()
+{
+    // Such a window sends no close event: the game would play on, unseen, for ever.
+    if (scene.running && WindowWasDestroyed(window.getSystemHandle()))
+    {
+        EcrireLog("Affichage", "La fenêtre du jeu a été détruite : fin du jeu"_latin1);
+        scene.running = false;
+    }
+    return scene.running;
 }
 
 bool GameRunner::LoadScene(int index)

@@ -25,12 +25,14 @@ public:
                const InstructionTable& instructions);
 
     int RenderAndStep(unsigned steps) override { return scene.RenderAndStep(steps); }
-    bool IsRunning() override { return scene.running; }
+    // False too once another client destroyed the window.
+    bool IsRunning() override;
     void SetRunning(bool running) override { scene.running = running; }
     void StopMusic() override { RuntimeScene::StopMusic(); }
     // Replaces the current scene by the scene of that index, loaded; false for an index that names
     // no scene (the current one then plays on).
     bool LoadScene(int index) override;
+    const std::string& SceneName() const override { return scene.name; }
 
     const RuntimeScene& CurrentScene() const { return scene; }
 

@@ -3,6 +3,7 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "model/Game.h"
+#include "player/XErrors.h"
 #include "runtime/Latin1String.h"
 
 #include <algorithm>

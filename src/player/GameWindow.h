@@ -6,14 +6,10 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
 class Game;
-
-// Longer titles are cut: no title bar shows more, and the windowing system refuses huge ones.
-constexpr std::size_t maxWindowTitleLength = 256;
 
 // What the window shows for a game's title (Latin-1 bytes); every title given to a window goes
 // through it.

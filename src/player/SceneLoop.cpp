@@ -3,6 +3,9 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 
+#include <iostream>
+#include <new>
+
 void LoadFirstScene(SceneRunner& scene)
 {
     if (!scene.LoadScene(0))
@@ -23,13 +26,35 @@ void PlayFrame(SceneRunner& scene)
     }
 }
 
-void PlayScenes(SceneRunner& scene)
+namespace
+{
+// Made before they are needed: when the memory has run out, the line must need none of its own.
+const std::string outOfMemoryBefore = "Erreur : mémoire épuisée dans la scène \""_latin1;
+const std::string outOfMemoryAfter = "\" : le jeu s'arrête."_latin1;
+
+void LogOutOfMemory(const std::string& sceneName)
+{
+    std::cout << outOfMemoryBefore << sceneName << outOfMemoryAfter << '\n';
+}
+} // namespace
+
+int PlayScenes(SceneRunner& scene)
 {
     // The log reaches standard output once per frame: a killed player loses no finished frame.
     FlushLog();
     while (scene.IsRunning())
     {
-        PlayFrame(scene);
+        try
+        {
+            PlayFrame(scene);
+        }
+        catch (const std::bad_alloc&)
+        {
+            LogOutOfMemory(scene.SceneName());
+            FlushLog();
+            return outOfMemoryExitCode;
+        }
         FlushLog();
     }
+    return 0;
 }

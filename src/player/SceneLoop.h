@@ -1,9 +1,14 @@
 #ifndef ORVANE_PLAYER_SCENELOOP_H
 #define ORVANE_PLAYER_SCENELOOP_H
 
+#include <string>
+
 // Codes of a frame step other than a scene index.
 constexpr int keepPlayingCode = -1;
 constexpr int endGameCode = -2;
+
+// The player's exit code when the memory ran out during a frame or a scene change.
+constexpr int outOfMemoryExitCode = 3;
 
 // The scene being played, as the scene loop drives it.
 class SceneRunner
@@ -20,6 +25,7 @@ public:
     // Replaces the current scene by a fresh one on the same window and game, loaded with the scene
     // of that index; false when the loading reported a failure (the scene still plays).
     virtual bool LoadScene(int index) = 0;
+    virtual const std::string& SceneName() const = 0;
 };
 
 // Loads the game's first scene into the runner, saying so when that fails.
@@ -28,7 +34,10 @@ void LoadFirstScene(SceneRunner& scene);
 // Plays one frame, then ends the game or switches scenes when the frame asks.
 void PlayFrame(SceneRunner& scene);
 
-// Plays frames until the game ends or its window is closed.
-void PlayScenes(SceneRunner& scene);
+// Plays frames until the game ends or its window is closed, switching scenes when a frame asks;
+// returns the player's exit code. When the memory runs out the game stops there: the log says so,
+// naming the scene, and the code is outOfMemoryExitCode. Saves are whole files already, and the
+// caller's windows close as it returns.
+int PlayScenes(SceneRunner& scene);
 
 #endif

@@ -6,4 +6,8 @@
 // is worth the game. Libraries that set their own handler for a while restore this one.
 void LogXErrorsInsteadOfExiting();
 
+// Whether the X server, since then, refused a request because this window no longer exists:
+// another client (a window manager, a tool) destroyed it, which sends the game no close event.
+bool WindowWasDestroyed(unsigned long window);
+
 #endif

@@ -52,9 +52,9 @@ int main(int argc, char* argv[])
     // The first scene's title stays the window's title for the whole run.
     gameWindow.setTitle(WindowTitle(runner.CurrentScene().title));
     gameWindow.setActive(true);
-    PlayScenes(runner);
+    const int code = PlayScenes(runner);
 
     SoundManager::DestroySingleton();
     FontManager::DestroySingleton();
-    return 0;
+    return code;
 }

@@ -15,6 +15,14 @@ bool IsAxis(int axis)
 }
 } // namespace
 
+void InputState::StartFrame()
+{
+    keys.StartFrame();
+    mouseButtons.StartFrame();
+    for (Joystick& joystick : joysticks)
+        joystick.buttons.StartFrame();
+}
+
 void InputState::OnEvent(const sf::Event& event)
 {
     switch (event.type)
@@ -51,25 +59,25 @@ void InputState::OnEvent(const sf::Event& event)
 
 void InputState::ReleaseAll()
 {
-    keys.fill(false);
-    mouseButtons.fill(false);
+    keys.ReleaseAll();
+    mouseButtons.ReleaseAll();
     for (Joystick& joystick : joysticks)
-        joystick.buttons.fill(false);
+        joystick.buttons.ReleaseAll();
 }
 
 bool InputState::IsKeyDown(sf::Keyboard::Key key) const
 {
-    return key >= 0 && key < sf::Keyboard::KeyCount && keys[key];
+    return key >= 0 && key < sf::Keyboard::KeyCount && keys.IsDown(key);
 }
 
 bool InputState::IsMouseButtonDown(sf::Mouse::Button button) const
 {
-    return button >= 0 && button < sf::Mouse::ButtonCount && mouseButtons[button];
+    return button >= 0 && button < sf::Mouse::ButtonCount && mouseButtons.IsDown(button);
 }
 
 bool InputState::IsJoystickButtonDown(unsigned joystick, unsigned button) const
 {
-    return joystick < joystickCount && button < joystickButtonCount && joysticks[joystick].buttons[button];
+    return joystick < joystickCount && button < joystickButtonCount && joysticks[joystick].buttons.IsDown(button);
 }
 
 float InputState::GetJoystickAxis(unsigned joystick, sf::Joystick::Axis axis) const
@@ -95,17 +103,17 @@ void InputState::SetKey(int code, bool down)
 {
     // Keys the library cannot name come as Unknown (-1).
     if (code >= 0 && code < sf::Keyboard::KeyCount)
-        keys[code] = down;
+        keys.Set(code, down);
 }
 
 void InputState::SetMouseButton(int button, bool down)
 {
     if (button >= 0 && button < sf::Mouse::ButtonCount)
-        mouseButtons[button] = down;
+        mouseButtons.Set(button, down);
 }
 
 void InputState::SetJoystickButton(unsigned joystick, unsigned button, bool down)
 {
     if (joystick < joystickCount && button < joystickButtonCount)
-        joysticks[joystick].buttons[button] = down;
+        joysticks[joystick].buttons.Set(button, down);
 }

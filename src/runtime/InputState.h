@@ -6,6 +6,7 @@
 #include <SFML/Window/Mouse.hpp>
 
 #include <array>
+#include <cstddef>
 
 namespace sf
 {
@@ -14,8 +15,11 @@ class Event;
 
 // The keyboard, mouse buttons and joysticks as the game window's own events report them: a key or
 // button is down from its press event to its release event, and everything held counts as released
-// when the window loses the focus. The desktop's keyboard is never read directly, so keys typed
-// into another window are not seen. The scene feeds every event it drains to OnEvent.
+// when the window loses the focus. A tap shorter than a frame still counts: a key or button pressed
+// since the previous frame reads as down during this frame, even when it was released meanwhile.
+// The desktop's keyboard is never read directly, so keys typed into another window are not seen.
+// At the start of every frame the scene calls StartFrame, then feeds every event it drains to
+// OnEvent.
 class InputState
 {
 public:
@@ -23,8 +27,10 @@ public:
     static constexpr unsigned joystickCount = 2;
     static constexpr unsigned joystickButtonCount = 32;
 
+    // Forgets the taps of the previous frame: a key pressed and released then reads as up.
+    void StartFrame();
     void OnEvent(const sf::Event& event);
-    // Keys and buttons up, as when the window loses the focus or is made anew.
+    // Keys and buttons up, taps forgotten, as when the window loses the focus or is made anew.
     void ReleaseAll();
 
     bool IsKeyDown(sf::Keyboard::Key key) const;
@@ -41,9 +47,31 @@ public:
     bool cursorVisible = true;
 
 private:
+    // Keys or buttons: each is down while held, and during the whole frame that read its press.
+    template <std::size_t count> class Buttons
+    {
+    public:
+        void Set(std::size_t index, bool down)
+        {
+            held[index] = down;
+            pressedSinceLastFrame[index] = pressedSinceLastFrame[index] || down;
+        }
+        bool IsDown(std::size_t index) const { return held[index] || pressedSinceLastFrame[index]; }
+        void StartFrame() { pressedSinceLastFrame.fill(false); }
+        void ReleaseAll()
+        {
+            held.fill(false);
+            pressedSinceLastFrame.fill(false);
+        }
+
+    private:
+        std::array<bool, count> held{};
+        std::array<bool, count> pressedSinceLastFrame{};
+    };
+
     struct Joystick
     {
-        std::array<bool, joystickButtonCount> buttons{};
+        Buttons<joystickButtonCount> buttons;
         std::array<float, sf::Joystick::AxisCount> axes{};
     };
 
@@ -51,8 +79,8 @@ private:
     void SetMouseButton(int button, bool down);
     void SetJoystickButton(unsigned joystick, unsigned button, bool down);
 
-    std::array<bool, sf::Keyboard::KeyCount> keys{};
-    std::array<bool, sf::Mouse::ButtonCount> mouseButtons{};
+    Buttons<sf::Keyboard::KeyCount> keys;
+    Buttons<sf::Mouse::ButtonCount> mouseButtons;
     std::array<Joystick, joystickCount> joysticks{};
 };
 

@@ -1,6 +1,7 @@
 #include "runtime/MediaLoaders.h"
 
 #include "diagnostics/Latin1.h"
+#include "diagnostics/Log.h"
 #include "package/RessourcesLoader.h"
 #include "runtime/DefaultFont.h"
 #include "runtime/Music.h"
@@ -50,6 +51,25 @@ std::unique_ptr<Music> LoadMusicResource(const std::string& name)
     return LoadMusic(*RessourcesLoader::GetInstance(), name);
 }
 
+std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
+{
+    DatFile& package = RessourcesLoader::GetInstance()->GetDatFile();
+    sf::InputSoundFile file;
+    bool known = false;
+    // The bytes outlive the file, which reads them while it is open.
+    std::optional<std::string> bytes;
+    if (package.ContainsFile(name))
+    {
+        bytes = package.GetFile(name);
+        known = bytes && file.openFromMemory(bytes->data(), bytes->size());
+    }
+    else
+        known = file.openFromFile(name);
+    if (!known)
+        return std::nullopt;
+    return file.getSampleCount();
+}
+
 sf::Font LoadFontResource(const std::string& name)
 {
     return RessourcesLoader::GetInstance()->LoadFont(name);
@@ -60,10 +80,22 @@ const sf::Font& DefaultFontResource()
     return DefaultFont();
 }
 
+bool IsPlayableFormat(unsigned sampleRate, unsigned channelCount)
+{
+    if (sampleRate > 0 && sampleRate <= maxSampleRate && channelCount > 0 && channelCount <= maxChannelCount)
+        return true;
+    EcrireLog("Chargement", "Format audio refusé : "_latin1 + std::to_string(sampleRate) + " Hz et " +
+                                std::to_string(channelCount) + " canaux (au plus " + std::to_string(maxSampleRate) +
+                                " Hz et " + std::to_string(maxChannelCount) + " canaux).");
+    return false;
+}
+
 namespace
 {
 bool DecodeOpenedSound(sf::SoundBuffer& buffer, sf::InputSoundFile& file)
 {
+    if (!IsPlayableFormat(file.getSampleRate(), file.getChannelCount()))
+        return false;
     if (file.getSampleCount() > maxSoundSamples)
     {
         sf::err() << "Failed to load sound: its " << file.getSampleCount() << " samples are more than the "

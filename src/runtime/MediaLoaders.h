@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,9 @@ using ImageLoader = std::function<sf::Image(const std::string&)>;
 // tell.
 using ImageSizeReader = std::function<std::optional<sf::Vector2u>(const std::string&)>;
 using SoundBufferLoader = std::function<sf::SoundBuffer(const std::string&)>;
+// The number of samples a sound file says it holds, read without decoding it; none when it cannot
+// tell.
+using SoundSizeReader = std::function<std::optional<std::uint64_t>(const std::string&)>;
 using FontLoader = std::function<sf::Font(const std::string&)>;
 using DefaultFontProvider = std::function<const sf::Font&()>;
 
@@ -30,6 +34,7 @@ sf::Image LoadImageResource(const std::string& name);
 std::optional<sf::Vector2u> ReadImageSizeResource(const std::string& name);
 sf::SoundBuffer LoadSoundBufferResource(const std::string& name);
 std::unique_ptr<Music> LoadMusicResource(const std::string& name);
+std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name);
 sf::Font LoadFontResource(const std::string& name);
 const sf::Font& DefaultFontResource();
 
@@ -42,9 +47,20 @@ std::unique_ptr<Music> LoadMusic(RessourcesLoader& loader, const std::string& na
 // play as musics, which are streamed.
 constexpr std::size_t maxSoundSamples = std::size_t(1) << 27;
 
+// The audio library sizes a music's buffer as rate x channels from the header alone, so a header
+// claiming billions of samples per second or thousands of channels would have it allocate
+// gigabytes. Real files stay within 384 kHz (studio masters) and 8 channels (7.1), which are also
+// the most the library plays.
+constexpr unsigned maxSampleRate = 384000;
+constexpr unsigned maxChannelCount = 8;
+
+// Whether a file with that header may be handed to the audio library; when not, says why in the
+// log.
+bool IsPlayableFormat(unsigned sampleRate, unsigned channelCount);
+
 // Decodes a WAV, OGG or FLAC sound into `buffer`; false when it cannot be opened, holds no
-// samples or holds more than maxSoundSamples. Decoding reads the samples the file really holds, so
-// a truncated file keeps the ones before the cut and a header claiming more costs nothing.
+// samples, holds more than maxSoundSamples or has a format that is not playable. Decoding reads the samples the file
+// really holds, so a truncated file keeps the ones before the cut and a header claiming more costs nothing.
 bool DecodeSoundFile(sf::SoundBuffer& buffer, const std::string& path);
 bool DecodeSoundBytes(sf::SoundBuffer& buffer, const void* bytes, std::size_t size);
 

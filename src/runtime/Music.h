@@ -21,6 +21,8 @@ struct MusicBytes
 class Music : private MusicBytes, public Playback<sf::Music>
 {
 public:
+    // Both refuse a file whose header says a rate or channel count beyond what may be played
+    // (IsPlayableFormat) before the stream sees it.
     bool OpenFromFile(const std::string& path);
     void SetBuffer(const char* bytes, std::size_t size);
     bool OpenFromMemory(std::size_t size);

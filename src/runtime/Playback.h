@@ -6,10 +6,16 @@
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 
+#include <cstddef>
+
 // Whether the audio library could open an output device. Without one (no sound card, a back-end
 // that fails to open) every sound and music stays silent and stopped and nothing else changes:
 // they then leave the library alone, since it could only answer with errors and undefined values.
 bool AudioDeviceOpen();
+
+// How many sources (sounds and musics, playing or not) the audio library's device can hold at
+// once, as the device says; 256, the library's usual figure, when it cannot say.
+std::size_t AudioSourceLimit();
 
 // Whether the source has something to play: a sound its buffer, a music an opened stream.
 bool HasData(const sf::Sound& sound);

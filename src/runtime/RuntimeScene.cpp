@@ -117,6 +117,7 @@ bool RuntimeScene::RoomForInstance(const std::string& name)
 
 void RuntimeScene::ManageRenderTargetEvents()
 {
+    input->StartFrame();
     if (!renderWindow)
         return;
     sf::Event event;

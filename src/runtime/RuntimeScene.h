@@ -57,7 +57,8 @@ public:
     // Runs up to `steps` frames; -1 to go on, -2 to end the game, or the index of the next scene.
     int RenderAndStep(unsigned steps);
 
-    // Drains the window's events into the input state; a closed window ends the game.
+    // Starts the input state's frame and drains the window's events into it; a closed window ends
+    // the game.
     void ManageRenderTargetEvents();
     void UpdateMousePos();
     void UpdateTime();

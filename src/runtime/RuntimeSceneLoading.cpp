@@ -123,6 +123,7 @@ bool RuntimeScene::LoadFromScene(const Scene& scene, const Game& loadedGame, con
     backgroundColorR = scene.backgroundColorR;
     backgroundColorG = scene.backgroundColorG;
     backgroundColorB = scene.backgroundColorB;
+    name = scene.name;
     title = scene.title;
 
     // Every camera starts on the whole window.

@@ -1,6 +1,8 @@
 #include "runtime/Son.h"
 
-Son::Son(const std::string& file, const SoundBufferLoader& load) : buffer(load(file)), file(file)
+Son::Son(const std::string& file, std::shared_ptr<const sf::SoundBuffer> samples)
+    : buffer(std::move(samples)), file(file)
 {
-    source.setBuffer(buffer);
+    if (buffer)
+        source.setBuffer(*buffer);
 }

@@ -1,23 +1,24 @@
 #ifndef ORVANE_RUNTIME_SON_H
 #define ORVANE_RUNTIME_SON_H
 
-#include "runtime/MediaLoaders.h"
 #include "runtime/Playback.h"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 
+#include <memory>
 #include <string>
 
-// One sound decoded whole into memory. Not copyable: the sound plays the Son's own buffer.
+// One sound decoded whole into memory, playing samples it shares with the other plays of its file.
+// Not copyable: the samples keep track of the sounds that play them.
 class Son : public Playback<sf::Sound>
 {
 public:
     // No samples: playing it is silent.
     Son() = default;
-    // Decodes the file through the loader; the applied volume is left alone until the first
-    // SetVolume or change of the global volume.
-    explicit Son(const std::string& file, const SoundBufferLoader& load = LoadSoundBufferResource);
+    // Plays the file's samples; the applied volume is left alone until the first SetVolume or
+    // change of the global volume.
+    Son(const std::string& file, std::shared_ptr<const sf::SoundBuffer> samples);
 
     Son(const Son&) = delete;
     Son& operator=(const Son&) = delete;
@@ -25,7 +26,7 @@ public:
     const std::string& GetFile() const { return file; }
 
 private:
-    sf::SoundBuffer buffer;
+    std::shared_ptr<const sf::SoundBuffer> buffer;
     std::string file;
 };
 

@@ -76,7 +76,9 @@ float ClampVolume(float volume)
     return std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 100.f);
 }
 
-SoundManager::SoundManager() : channelSounds(EmptyChannels<Son>()), channelMusics(EmptyChannels<Music>())
+// The channels' objects open the audio device: the device can then tell its limit.
+SoundManager::SoundManager()
+    : channelSounds(EmptyChannels<Son>()), channelMusics(EmptyChannels<Music>()), sourceLimit(AudioSourceLimit())
 {
 }
 
@@ -119,6 +121,28 @@ Son* SoundManager::AddSound(std::unique_ptr<Son> sound)
 Music* SoundManager::AddMusic(std::unique_ptr<Music> music)
 {
     return Append(musics, std::move(music));
+}
+
+// Every channel holds a source, and one more is kept for a channel's new object, made while the
+// object it replaces still lives.
+std::size_t SoundManager::MaxFreeSounds() const
+{
+    const std::size_t reserved = 2 * channelCount + 1;
+    return sourceLimit > reserved ? sourceLimit - reserved : 0;
+}
+
+bool SoundManager::RoomForFreeSound()
+{
+    if (sounds.size() + musics.size() >= MaxFreeSounds())
+        DropFinished();
+    return sounds.size() + musics.size() < MaxFreeSounds();
+}
+
+bool SoundManager::RoomForFreeMusic()
+{
+    if (musics.size() >= maxFreeMusics)
+        RemoveStopped(musics);
+    return musics.size() < maxFreeMusics;
 }
 
 void SoundManager::DropFinished()

@@ -2,6 +2,7 @@
 #define ORVANE_RUNTIME_SOUNDMANAGER_H
 
 #include "diagnostics/Singleton.h"
+#include "runtime/SoundBuffers.h"
 
 #include <memory>
 #include <vector>
@@ -13,12 +14,19 @@ class Son;
 float ClampVolume(float volume);
 
 // Owns every sound and music being played: 16 sound channels, 16 music channels, the sounds and
-// musics played without a channel, and the global volume. A channel always holds an object (an
-// empty one until something is played on it), so instructions never meet a missing channel.
+// musics played without a channel, the global volume, and the decoded samples of the game's sounds.
+// A channel always holds an object (an empty one until something is played on it), so instructions
+// never meet a missing channel.
+//
+// The audio library holds a limited number of sources (every sound and music, each channel's
+// included) and streams each music on a thread of its own: the sounds and musics played without a
+// channel are bounded so that neither runs out.
 class SoundManager : public Singleton<SoundManager>
 {
 public:
     static constexpr int channelCount = 16;
+    // As many as there are music channels: a game plays one or two at once.
+    static constexpr std::size_t maxFreeMusics = channelCount;
 
     SoundManager();
     virtual ~SoundManager();
@@ -35,6 +43,13 @@ public:
     void SetSoundOnChannel(int channel, std::unique_ptr<Son> sound);
     void SetMusicOnChannel(int channel, std::unique_ptr<Music> music);
 
+    // Whether the library has a source left for one more sound or music played without a channel
+    // (at most MaxFreeSounds() of them), and whether one more music may stream (at most
+    // maxFreeMusics). Finished ones are let go first to make room.
+    bool RoomForFreeSound();
+    bool RoomForFreeMusic();
+    std::size_t MaxFreeSounds() const;
+
     // Sounds and musics played without a channel: kept until they stop.
     Son* AddSound(std::unique_ptr<Son> sound);
     Music* AddMusic(std::unique_ptr<Music> music);
@@ -47,12 +62,16 @@ public:
     // destroys the free sounds, stops the sound channels. Channels keep their objects.
     void StopAll();
 
+    SoundBuffers& Buffers() { return buffers; }
+
 private:
+    SoundBuffers buffers; // first, so that the sounds playing them go first
     std::vector<std::unique_ptr<Music>> musics;
     std::vector<std::unique_ptr<Son>> sounds;
     std::vector<std::unique_ptr<Son>> channelSounds;
     std::vector<std::unique_ptr<Music>> channelMusics;
     float globalVolume = 100;
+    std::size_t sourceLimit;
 };
 
 #endif

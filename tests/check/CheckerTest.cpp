@@ -1,14 +1,19 @@
 #include "check/Checker.h"
+#include "check/MediaHeaders.h"
 #include "check/SmallGame.h"
+#include "package/GameDescriptionCodec.h"
+#include "player/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 
 namespace
 {
-// The files the small game finds beside it.
-const std::set<std::string> presentFiles = {"sprites/ball.png", "sounds/hit.wav", "vide.png"};
+// The files the small game finds beside it, with their leading bytes.
+using Files = std::map<std::string, std::string>;
+const Files presentFiles = {
+    {"sprites/ball.png", PngHeader()}, {"sounds/hit.wav", WavHeader()}, {"vide.png", PngHeader()}};
 
 // The player's table and one action reading a sound file, as the sound family's do.
 const InstructionTable& TableWithSound()
@@ -22,13 +27,22 @@ const InstructionTable& TableWithSound()
     return table;
 }
 
-std::vector<std::string> Check(const std::string& xml, const std::set<std::string>& files = presentFiles)
+std::vector<std::string> Lines(const std::vector<Finding>& findings)
 {
-    const auto exists = [&files](const std::string& name) { return files.count(name) > 0; };
     std::vector<std::string> lines;
-    for (const Finding& finding : CheckGameDescription(xml, "game.xml", exists, TableWithSound()))
+    for (const Finding& finding : findings)
         lines.push_back(FormatFinding(finding));
     return lines;
+}
+
+std::vector<std::string> Check(const std::string& xml, const Files& files = presentFiles)
+{
+    const auto find = [&files](const std::string& name) -> std::optional<std::string>
+    {
+        const auto found = files.find(name);
+        return found != files.end() ? std::optional(found->second) : std::nullopt;
+    };
+    return Lines(CheckGameDescription(xml, "game.xml", find, TableWithSound()));
 }
 
 // The line number, counted from 1, of the first line holding the text.
@@ -113,8 +127,8 @@ TEST(Checker, ReportsEachMistakeOnItsLine)
         {"<Scene value=\"Level\" />", "<Scene value=\"level\" />",
          "error: the link names no scene: \"level\"; neither its events nor the later events of this list are "
          "inserted; did you mean \"Level\"?"},
-        {"<Limites start=\"1\" end=\"1\" />", "<Limites start=\"1\" end=\"2\" />",
-         "error: the link's events 1 to 2 are not all among the 1 events of scene \"Level\" (counted from 1; -1 and -1 "
+        {"<Limites start=\"1\" end=\"1\" />", "<Limites start=\"1\" end=\"3\" />",
+         "error: the link's events 1 to 3 are not all among the 2 events of scene \"Level\" (counted from 1; -1 and -1 "
          "for all)"},
         {"<Parametre value=\"Things\" />", "<Parametre value=\"Thing\" />",
          "error: Object of \"Layer\": \"Thing\" is no object or group of scene \"Level\"; did you mean \"Things\"?"},
@@ -150,6 +164,65 @@ TEST(Checker, ReportsEachMistakeOnItsLine)
         {"<Parametre value=\"Best/Score\" />", "<Parametre value=\"Best/Score\" /><Parametre value=\"x\" /><X />",
          "warning: \"EcrireFichierTxt\" reads 3 parameters (File, Path, Text); 2 more are ignored",
          "\"EcrireFichierTxt\""},
+        {"\"Space\"", "\"space\"",
+         "error: Key of \"KeyPressed\": \"space\" names no key, so it is never down; did you mean \"Space\"?"},
+        {"\"Left\"", "\"Centre\"",
+         "error: Button of \"SourisBouton\": \"Centre\" names no mouse button, so it is never down"},
+        {"\"AxisX\"", "\"axisX\"",
+         "error: Axis of \"JoystickAxis\": \"axisX\" names no joystick axis, so nothing is read from it; did you mean "
+         "\"AxisX\"?"},
+        {"Contraire=\"true\"", "Contraire=\"True\"",
+         "error: Contraire \"True\" of \"JoystickAxis\" is neither \"true\" nor \"false\": it reads as false; did you "
+         "mean \"true\"?"},
+        {"\"PosX\" loc=\"true\"", "\"PosX\" loc=\"vrai\"",
+         "error: loc \"vrai\" of \"PosX\" is neither \"true\" nor \"false\": it reads as true"},
+        {"\"255;220;0\"", "\"255,220,0\"",
+         "error: Colour of \"ChangeColor\": \"255,220,0\" is not three numbers separated by \";\" (red;green;blue), so "
+         "no colour is set"},
+        {"<Parametre value=\"0\" />", "<Parametre value=\"3\" />",
+         "error: Animation of \"ChangeAnimation\": object \"Ball\" has no animation 3 (its animations are numbered 0 "
+         "to 0)"},
+        {"animation=\"0\" plan=\"0\" layer=\"\"", "animation=\"2\" plan=\"0\" layer=\"\"",
+         "error: \"Ball\" starts in animation 2, which it lacks (its animations are numbered 0 to 0): it starts in "
+         "animation 0"},
+        {"</Scenes>", "<Scene nom=\"Menu\" /></Scenes>",
+         "error: a second scene is named \"Menu\" (the first is at line " +
+             std::to_string(LineOf(SmallGame(), "<Scene nom=\"Menu\"")) + "): the player only ever finds the first"},
+        {"</Objects>", "<Objet nom=\"Score\"><Animations><Animation /></Animations></Objet></Objects>",
+         "error: a second global object is named \"Score\" (the first is at line " +
+             std::to_string(LineOf(SmallGame(), "<Objet nom=\"Score\">")) + "): the player only ever finds the first"},
+        {"</Objets>", "<Objet nom=\"Ball\"><Animations><Animation /></Animations></Objet></Objets>",
+         "error: a second object of scene \"Level\" is named \"Ball\" (the first is at line " +
+             std::to_string(LineOf(SmallGame(), "<Objet nom=\"Ball\"><")) + "): the player only ever finds the first"},
+        {"\"Best/Score\"", "\"Best/1st\"",
+         "error: Path of \"EcrireFichierTxt\": the group \"1st\" can be neither saved nor read: a group name starts "
+         "with "
+         "a letter or \"_\" and holds only letters, digits and \"_\", \"-\", \".\", \":\""},
+        {"fichier=\"sprites/ball.png\"", "fichier=\"sounds/hit.wav\"",
+         "error: image \"ball\": the file \"sounds/hit.wav\" holds no image the player reads (PNG, JPEG, BMP, TGA, "
+         "GIF, "
+         "PSD, HDR or PIC), so it loads nothing from it"},
+        {"<Parametre value=\"sounds/hit.wav\" />", "<Parametre value=\"sprites/ball.png\" />",
+         "error: File of \"TestPlaySound\": the file \"sprites/ball.png\" holds no sound the player reads (WAV, Ogg "
+         "Vorbis or FLAC), so it loads nothing from it"},
+        {"<Parametre value=\"spawn\" />", "<Parametre value=\"spwan\" />",
+         "warning: the timer \"spwan\" is tested but no action of scene \"Level\" resets, pauses or unpauses it: it "
+         "never runs; did you mean \"spawn\"?"},
+        {"\"UnPauseTimer\" loc=\"true\" />\n                            <Parametre value=\"spawn\"",
+         "\"UnPauseTimer\" loc=\"true\" />\n                            <Parametre value=\"spawm\"",
+         "warning: the timer \"spawm\" is named only once in scene \"Level\": no condition tests it; did you mean "
+         "\"spawn\"?",
+         "spawm"},
+        {"<Auteur value=\"Tests\" />", "<Auteur value=\"Testé\" />",
+         "warning: the text looks UTF-8-encoded (\"é\" written \"Ã©\"), but games are Latin-1: the player shows every "
+         "byte as a character; save the file as ISO-8859-1 (the first such line)"},
+        {"<Nom value=\"Small\" />", "<Nom value=\"Tom&Jerry\" />",
+         "error: \"&Jerry\": the XML reader silently drops a \"&\" that starts no entity; write \"&amp;\" for \"&\""},
+        {"<Auteur value=\"Tests\" />", "<Auteur value=\"5 &#8364;\" />",
+         "error: \"&#8364;\" is no Latin-1 character: the XML reader silently reads it as &#172;"},
+        {"max(1, VAL(random[3]))", "max(1,, VAL(random[3])) + " + std::string(80, '1'),
+         "error: the expression \"max(1,, VAL(random[3])) + " + std::string(54, '1') +
+             "...\" (106 characters) does not parse at character 7: Syntax error; it reads as 0"},
     };
     for (const Mistake& mistake : mistakes)
     {
@@ -160,13 +233,37 @@ TEST(Checker, ReportsEachMistakeOnItsLine)
     }
 }
 
+// A scene may hold only events other scenes link: a timer one of them makes run and the other
+// tests is no mistake.
+TEST(Checker, TakesTimersOfLinkedScenesTogether)
+{
+    std::string xml = Replaced(SmallGame(), "<Parametre value=\"spawn\" />", "<Parametre value=\"shared\" />");
+    const std::string resetShared = "<Action><Type value=\"ResetTimer\" /><Parametre value=\"shared\" /></Action>";
+    xml = Replaced(xml, "<Scene value=\"Level\" />",
+                   "<Scene value=\"Level\" /></Event><Event><Type value=\"AND\" /><Conditions /><Actions>" +
+                       resetShared + resetShared + "</Actions>");
+    EXPECT_EQ(Check(xml), std::vector<std::string>{});
+}
+
 TEST(Checker, ReportsWhatIsMissingBesideTheGame)
 {
     const std::string xml = SmallGame();
-    EXPECT_EQ(Check(xml, {"sprites/ball.png", "sounds/hit.wav"}),
+    EXPECT_EQ(Check(xml, {{"sprites/ball.png", PngHeader()}, {"sounds/hit.wav", WavHeader()}}),
               std::vector<std::string>{"game.xml:" + std::to_string(LineOf(xml, "<Images>")) +
                                        ": warning: no \"vide.png\" beside the game: the player logs that it is "
                                        "missing, and a sprite whose image is missing draws nothing"});
+}
+
+// Messages are Latin-1 until they are printed: a reason in French reaches UTF-8 once.
+TEST(Checker, ReportsADescriptionThatCannotBeDecoded)
+{
+    TempDirectory folder;
+    const std::string encoded = EncodeGameDescription(SmallGame());
+    WriteFile(folder / "src", encoded.substr(0, encoded.size() / 2));
+    EXPECT_EQ(Lines(CheckGame(folder.Path().string())),
+              std::vector<std::string>{
+                  folder / "src" + ": error: the game description cannot be decoded: données compressées corrompues "
+                                   "ou tronquées"});
 }
 
 TEST(Checker, ReportsTextsThePlayerCannotReadAsAGame)

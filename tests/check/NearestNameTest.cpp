@@ -19,6 +19,13 @@ TEST(NearestName, SuggestsWhatASlipOfTheKeysMeant)
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(NearestName(name, names), expected) << name;
     EXPECT_EQ(NearestName(std::string(100000, 'a'), {std::string(99999, 'a')}), "");
+    // A known name with a word before or after it, the longest such name first.
+    const std::vector<std::string> keys = {"Up", "Right", "RShift", "Shift", "Space"};
+    EXPECT_EQ(NearestName("RightArrow", keys), "Right");
+    EXPECT_EQ(NearestName("ArrowRight", keys), "Right");
+    EXPECT_EQ(NearestName("LeftRShift", keys), "RShift");
+    EXPECT_EQ(NearestName("space", keys), "Space");
+    EXPECT_EQ(NearestName("UpArrow", keys), ""); // two letters say too little
     EXPECT_EQ(Suggestion("Bal", names), "; did you mean \"Ball\"?");
     EXPECT_EQ(Suggestion("Paddle", names), "");
 }

@@ -4,8 +4,9 @@
 #include <string>
 
 // A small game the checker finds nothing wrong with: two scenes, images, objects, a group, two
-// layers, initial positions and events using every kind of parameter the checks look at. Each
-// mistake a test makes in it replaces a text that stands on one line.
+// layers, initial positions and events using every kind of parameter the checks look at, and a
+// timer tested once and made to run twice. Each mistake a test makes in it replaces a text that
+// stands on one line.
 inline std::string SmallGame()
 {
     return R"xml(<?xml version="1.0" encoding="ISO-8859-1" ?>
@@ -88,6 +89,52 @@ inline std::string SmallGame()
                         <Action>
                             <Type value="Scene" loc="true" />
                             <Parametre value="Menu" />
+                        </Action>
+                    </Actions>
+                </Event>
+                <Event>
+                    <Type value="OR" />
+                    <Conditions>
+                        <Condition>
+                            <Type value="KeyPressed" loc="true" Contraire="false" />
+                            <Parametre value="Space" />
+                        </Condition>
+                        <Condition>
+                            <Type value="SourisBouton" loc="true" Contraire="false" />
+                            <Parametre value="Left" />
+                        </Condition>
+                        <Condition>
+                            <Type value="JoystickAxis" loc="true" Contraire="true" />
+                            <Parametre value="1" />
+                            <Parametre value="AxisX" />
+                            <Parametre value="50" />
+                            <Parametre value="&gt;" />
+                        </Condition>
+                        <Condition>
+                            <Type value="Timer" loc="true" Contraire="false" />
+                            <Parametre value="2" />
+                            <Parametre value="spawn" />
+                        </Condition>
+                    </Conditions>
+                    <Actions>
+                        <Action>
+                            <Type value="ResetTimer" loc="true" />
+                            <Parametre value="spawn" />
+                        </Action>
+                        <Action>
+                            <Type value="UnPauseTimer" loc="true" />
+                            <Parametre value="spawn" />
+                        </Action>
+                        <Action>
+                            <Type value="ChangeColor" loc="true" />
+                            <Parametre value="Ball" />
+                            <Parametre value="255;220;0" />
+                        </Action>
+                        <Action>
+                            <Type value="ChangeAnimation" loc="true" />
+                            <Parametre value="Ball" />
+                            <Parametre value="0" />
+                            <Parametre value="=" />
                         </Action>
                     </Actions>
                 </Event>

@@ -2,11 +2,13 @@
 // the same answers through real clicks, typing and close requests.
 #include "ScreenDriver.h"
 
+#include "diagnostics/Latin1.h"
 #include "dialogs/Buttons.h"
 #include "dialogs/DialogLoop.h"
 #include "dialogs/DialogText.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/MessageText.h"
+#include "dialogs/OpenFile.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Input.H>
@@ -192,6 +194,54 @@ TEST_F(DialogBoxes, HugeMessagesWrapAndScrollSoTheButtonsStayOnScreen)
     nw::MsgBox tall("", manyLines);
     EXPECT_TRUE(tall.message->Scrolls());
     EXPECT_FALSE(nw::MsgBox("", "short").message->Scrolls());
+}
+
+// The window system measures text in 16 bits: these paragraphs are wider than 32,767 pixels.
+TEST_F(DialogBoxes, ParagraphsWiderThanTheWindowSystemMeasuresWrapAndShowEveryLetter)
+{
+    int areaX, areaY, areaW, areaH;
+    Fl::screen_work_area(areaX, areaY, areaW, areaH);
+    std::string words = "word";
+    for (int i = 1; i < 1000; ++i)
+        words += " word";
+    const std::string letters(4096, 'm');
+    EXPECT_GT(nw::MeasureText(letters).w, 1 << 15);
+
+    for (const std::string& message : {letters, words})
+    {
+        nw::MsgBox box("", message);
+        nw::YesNoMsgBox yesNo("", message, answer);
+        nw::TextInput input("", message, answer);
+        for (const nw::MessageWindow* window : std::initializer_list<const nw::MessageWindow*>{&box, &yesNo, &input})
+        {
+            const nw::MessageText& text = *window->message;
+            ASSERT_GT(text.Lines().size(), 1u);
+            std::string shown;
+            for (const std::string& line : text.Lines())
+            {
+                EXPECT_LE(nw::MeasureText(line).w, text.w());
+                shown += (shown.empty() || message == letters ? "" : " ") + line;
+            }
+            EXPECT_EQ(shown, message);
+            // The text takes most of the screen's width, and the box holds it.
+            EXPECT_GT(text.w(), areaW / 2);
+            EXPECT_GE(text.h(), 2 * Line());
+            EXPECT_GT(window->w(), text.w());
+            EXPECT_LE(window->w(), areaW);
+        }
+    }
+}
+
+TEST_F(DialogBoxes, TitlesAreCutAsTheGameWindowsAre)
+{
+    const std::string huge(16'000'000, '\xE8');
+    std::string cut;
+    for (std::size_t i = 0; i < maxWindowTitleLength; ++i)
+        cut += "\xC3\xA8";
+    EXPECT_EQ(nw::MsgBox(huge, "").label(), cut);
+    EXPECT_EQ(nw::YesNoMsgBox(huge, "", answer).label(), cut);
+    EXPECT_EQ(nw::TextInput(huge, "", answer).label(), cut);
+    EXPECT_EQ(nw::OpenFile(huge, true, answer).label(), cut);
 }
 
 TEST(DialogLineBreaking, LongLinesBreakAfterTheirLastSpaceOrInsideAWord)

@@ -45,6 +45,37 @@ TEST_F(CheckRun, AGoodGamePassesSilentlyInEveryForm)
     }
 }
 
+// A warning leaves the exit code at 0 unless warnings count as errors.
+TEST_F(CheckRun, WarningsFailOnlyWhenTheyCountAsErrors)
+{
+    struct Edit
+    {
+        std::string from;
+        std::string to;
+        std::string warning;
+    };
+    const Edit edits[] = {
+        {"<Auteur value=\"Orvane\" />", "<Auteur value=\"Orvané\" />", ": warning: the text looks UTF-8-encoded"},
+        {"<Events />",
+         "<Events><Event><Type value=\"AND\" /><Conditions><Condition><Type value=\"Timer\" loc=\"true\" "
+         "Contraire=\"false\" /><Parametre value=\"1\" /><Parametre value=\"spawn\" /></Condition></Conditions>"
+         "<Actions /></Event></Events>",
+         ": warning: the timer \"spawn\" is tested but no action"},
+    };
+    int copies = 0;
+    for (const Edit& edit : edits)
+    {
+        const std::string game = CopyOfHello("warned" + std::to_string(copies++));
+        std::string xml = ReadFile(game + "/game.xml");
+        ASSERT_NE(xml.find(edit.from), std::string::npos) << edit.from;
+        WriteFile(game + "/game.xml", xml.replace(xml.find(edit.from), edit.from.size(), edit.to));
+        const ProcessResult warned = Check({game});
+        EXPECT_EQ(warned.exitCode, 0) << warned.out;
+        EXPECT_NE(warned.out.find(edit.warning), std::string::npos) << warned.out;
+        EXPECT_EQ(Check({"--warnings-as-errors", game}).exitCode, 1) << edit.warning;
+    }
+}
+
 TEST_F(CheckRun, ExitCodeTellsErrorsWarningsAndUsageApart)
 {
     const std::string noBlank = CopyOfHello("noblank");

@@ -2,8 +2,9 @@
 // small game records what its conditions saw into a storage file, as they see it and again when
 // Space is held, then quits.
 #include "e2e/PlayerRun.h"
+#include "e2e/ScreenWindows.h"
 
-#include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -29,12 +30,23 @@ std::string Record(const std::string& group, const std::string& value)
     return Action("EcrireFichierExp", {"input.xml", "Input/" + group, value});
 }
 
+// Ends the game after twenty seconds, so that no run outlives its test.
+std::string StartTheClock()
+{
+    return StandardEvent(Condition("DepartScene", {}), Action("ResetTimer", {"clock"}));
+}
+
+std::string StopOnTheClock()
+{
+    return StandardEvent(Condition("Timer", {"20", "clock"}), Action("Quit", {}));
+}
+
 // "a" held, then let go; "A" never (names are case-sensitive); the mouse seen at (123, 145)
 // through the base layer's unmoved camera.
-std::string InputGame(const std::string& description)
+std::string InputGame()
 {
     const std::string events =
-        "<Events>" + StandardEvent(Condition("DepartScene", {}), Action("ResetTimer", {"clock"})) +
+        "<Events>" + StartTheClock() +
         StandardEvent(Condition("KeyPressed", {"a"}), SetVariable("heldA") + Record("HeldA", "VAL(heldA[])")) +
         StandardEvent(Condition("VarScene", {"heldA", "1", "="}) + Condition("KeyPressed", {"a"}, true),
                       SetVariable("releasedA") + Record("ReleasedA", "VAL(releasedA[])")) +
@@ -46,35 +58,56 @@ std::string InputGame(const std::string& description)
                           Record("UpperA", "VAL(upperA[])") + Record("MouseSeen", "VAL(mouseSeen[])") +
                           Record("MouseX", "VAL(SourisX[])") + Record("MouseY", "VAL(SourisY[])") +
                           Action("Quit", {})) +
-        StandardEvent(Condition("Timer", {"20", "clock"}), Action("Quit", {})) + "</Events>";
-    std::string game = description;
-    const std::string noEvents = "<Events />";
-    game.replace(game.find(noEvents), noEvents.size(), events);
-    const std::string helloTitle = "titre=\"Hello Orvane\"";
-    game.replace(game.find(helloTitle), helloTitle.size(), "titre=\"" + title + "\"");
-    return game;
+        StopOnTheClock() + "</Events>";
+    return HelloWithEvents(events, title);
+}
+
+// Counts the frames on which the condition became true, into the scene variable `count`.
+std::string CountBeginnings(const std::string& condition, const std::vector<std::string>& parameters,
+                            const std::string& count)
+{
+    const std::string was = count + "Was";
+    return StandardEvent(Condition(condition, parameters) + Condition("VarScene", {was, "0", "="}),
+                         Action("ModVarScene", {count, "1", "+"}) + SetVariable(was)) +
+           StandardEvent(Condition(condition, parameters, true), Action("ModVarScene", {was, "0", "="}));
+}
+
+// Counts the taps of "a" and the clicks of the left button; records both when Space is held.
+std::string TapGame()
+{
+    const std::string events =
+        "<Events>" + StartTheClock() + CountBeginnings("KeyPressed", {"a"}, "taps") +
+        CountBeginnings("SourisBouton", {"Left"}, "clicks") +
+        StandardEvent(Condition("KeyPressed", {"Space"}),
+                      Record("Taps", "VAL(taps[])") + Record("Clicks", "VAL(clicks[])") + Action("Quit", {})) +
+        StopOnTheClock() + "</Events>";
+    return HelloWithEvents(events, title);
 }
 
 // Takes turns with the other tests that use the display's pointer and focus.
 class DesktopInputGame : public PlayerRun
 {
 protected:
-    // The X window of the game, once it shows its title; empty when it never does.
-    static std::string GameWindow()
+    // Plays the game with its window focused and the pointer at (x, y) in it.
+    void Start(const std::string& description, int x, int y)
     {
-        for (int attempt = 0; attempt < 100; ++attempt)
-        {
-            const std::string found = CommandOutput("xdotool search --name '^" + title + "$' 2>/dev/null");
-            if (!found.empty())
-                return found.substr(0, found.find('\n'));
-            usleep(50000);
-        }
-        return "";
+        WriteFile(game("gam.eov"), PackageOf(description));
+        player.emplace(std::vector<std::string>{game("orvane-player")}, root / "elsewhere");
+        const std::string window = ShownWindow(title);
+        ASSERT_FALSE(window.empty());
+        Xdotool("windowfocus --sync " + window);
+        Xdotool("mousemove --window " + window + " --sync " + std::to_string(x) + " " + std::to_string(y));
     }
 
-    static void Xdotool(const std::string& arguments)
+    // Holds Space, so that the game records what it saw and quits, and checks the records.
+    void ExpectRecorded(const std::vector<std::string>& records)
     {
-        EXPECT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
+        Xdotool("keydown space");
+        EXPECT_EQ(player->Wait().exitCode, 0);
+        Xdotool("keyup space");
+        const std::string saved = ReadFile(game("input.xml"));
+        for (const std::string& expected : records)
+            EXPECT_NE(saved.find(expected), std::string::npos) << expected << " in\n" << saved;
     }
 
     // Whether the game recorded that group within a generous deadline.
@@ -89,29 +122,30 @@ protected:
         }
         return false;
     }
+
+    std::optional<BackgroundProcess> player;
 };
 
 TEST_F(DesktopInputGame, KeysAndTheMouseSentToTheWindowReachTheConditions)
 {
-    WriteFile(game("gam.eov"), PackageOf(InputGame(ReadFile(hello + "/game.xml"))));
-    BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
-    const std::string window = GameWindow();
-    ASSERT_FALSE(window.empty());
-
-    Xdotool("windowfocus --sync " + window);
-    Xdotool("mousemove --window " + window + " --sync 123 145");
+    ASSERT_NO_FATAL_FAILURE(Start(InputGame(), 123, 145));
     Xdotool("keydown a");
     EXPECT_TRUE(Recorded("HeldA"));
     Xdotool("keyup a");
     EXPECT_TRUE(Recorded("ReleasedA"));
-    Xdotool("keydown space");
-    EXPECT_EQ(player.Wait().exitCode, 0);
-    Xdotool("keyup space");
+    ExpectRecorded({"<HeldA value=\"1.000000\" />", "<ReleasedA value=\"1.000000\" />", "<UpperA value=\"0.000000\" />",
+                    "<MouseSeen value=\"1.000000\" />", "<MouseX value=\"123.000000\" />",
+                    "<MouseY value=\"145.000000\" />"});
+}
 
-    const std::string saved = ReadFile(game("input.xml"));
-    for (const char* expected :
-         {"<HeldA value=\"1.000000\" />", "<ReleasedA value=\"1.000000\" />", "<UpperA value=\"0.000000\" />",
-          "<MouseSeen value=\"1.000000\" />", "<MouseX value=\"123.000000\" />", "<MouseY value=\"145.000000\" />"})
-        EXPECT_NE(saved.find(expected), std::string::npos) << expected << " in\n" << saved;
+// A press and its release a few milliseconds apart both arrive between two frames: the game still
+// sees each tap and each click once.
+TEST_F(DesktopInputGame, TapsShorterThanAFrameAreAllSeen)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(TapGame(), 100, 100));
+    // Apart by many frames, so that each is a tap of its own.
+    for (int tap = 0; tap < 5; ++tap)
+        Xdotool("key --delay 12 a click 1 sleep 0.3");
+    ExpectRecorded({"<Taps value=\"5.000000\" />", "<Clicks value=\"5.000000\" />"});
 }
 } // namespace

@@ -1,13 +1,17 @@
 #include "diagnostics/Latin1.h"
 #include "e2e/PlayerRun.h"
+#include "e2e/ScreenWindows.h"
 #include "package/GameDescriptionCodec.h"
 #include "player/GameWindow.h"
+#include "runtime/SoundFiles.h"
+#include "runtime/WindowRequests.h"
 #include "runtime/ZeroPng.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -134,6 +138,36 @@ TEST_F(PlayerRun, HugeTitleIsCutAndThePlayerPlaysOn)
     EXPECT_EQ(WindowProperty(window, "_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \"" + shown + "\"\n");
     EXPECT_EQ(player.Wait().exitCode, 0);
 }
+// Closed with its close box, or destroyed by another client (which sends the game no close event),
+// a game playing a sound and a music ends at once.
+TEST_F(PlayerRun, ClosedWindowEndsTheGameAtOnce)
+{
+    const std::string title = "Orvane closing test";
+    const std::string events =
+        "<Events>" +
+        StandardEvent(InstructionXml("Condition", "DepartScene", {}),
+                      InstructionXml("Action", "PlaySound", {"tone.wav", "oui"}) +
+                          InstructionXml("Action", "PlayMusic", {"tone.wav", "oui"}) +
+                          InstructionXml("Action", "EcrireFichierExp", {"state.xml", "Run/Playing", "1"})) +
+        "</Events>";
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(events, title), {{"tone.wav", ToneWav(1)}}));
+    const std::pair<const char*, std::function<void(const std::string&)>> closings[] = {
+        {"close box", [](const std::string& window) { AskWindowToClose(std::stoul(window)); }},
+        {"destroyed", [](const std::string& window) { Xdotool("windowclose " + window); }},
+    };
+    for (const auto& [name, close] : closings)
+    {
+        std::filesystem::remove(game("state.xml"));
+        BackgroundProcess player({game("orvane-player")}, root / "elsewhere");
+        const std::string window = ShownWindow(title);
+        ASSERT_NE(window, "") << name;
+        for (int attempt = 0; attempt < 400 && !std::filesystem::exists(game("state.xml")); ++attempt)
+            usleep(50000);
+        close(window);
+        EXPECT_TRUE(player.EndsWithin(1)) << name;
+    }
+}
+
 // The count of write system calls the running process has made.
 long WriteCalls(pid_t process)
 {

@@ -1,6 +1,8 @@
 #ifndef ORVANE_TESTS_E2E_PROCESS_H
 #define ORVANE_TESTS_E2E_PROCESS_H
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -62,8 +64,10 @@ inline int WaitForExit(pid_t child, long* peakResidentKB = nullptr)
 
 // Runs `arguments` (the first is the program path, also passed as its first argument) in
 // `workingDirectory`, with the environment variables given as NAME=value added, and waits for it.
+// `addressSpaceBytes` caps the memory it may map (RLIMIT_AS) from its start.
 inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
-                                const std::vector<std::string>& environment = {})
+                                const std::vector<std::string>& environment = {},
+                                rlim_t addressSpaceBytes = RLIM_INFINITY)
 {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -75,6 +79,9 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
     {
         for (std::string& variable : variables)
             putenv(variable.data());
+        const rlimit addressSpace{addressSpaceBytes, addressSpaceBytes};
+        if (addressSpaceBytes != RLIM_INFINITY && setrlimit(RLIMIT_AS, &addressSpace) != 0)
+            _exit(127);
         if (chdir(workingDirectory.c_str()) != 0 || dup2(fileno(out), 1) < 0 || dup2(fileno(err), 2) < 0)
             _exit(127);
         execv(argv[0], argv.data());
@@ -88,7 +95,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
 }
 
 // A binary started without waiting for it, its standard output sent to `outputFile`; Wait collects
-// how it ended.
+// how it ended. One still running when the test is over is killed: none outlives its test.
 class BackgroundProcess
 {
 public:
@@ -106,17 +113,45 @@ public:
         }
     }
 
+    ~BackgroundProcess()
+    {
+        if (child > 0 && !ended)
+        {
+            kill(child, SIGKILL);
+            WaitForExit(child);
+        }
+    }
+    BackgroundProcess(const BackgroundProcess&) = delete;
+    BackgroundProcess& operator=(const BackgroundProcess&) = delete;
+
     ProcessResult Wait()
     {
         ProcessResult result;
         result.exitCode = WaitForExit(child);
+        ended = true;
         return result;
+    }
+
+    // Whether it ends within `seconds`, polled every few milliseconds.
+    bool EndsWithin(double seconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        do
+        {
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) == child)
+                ended = true;
+            else
+                usleep(2000);
+        } while (!ended && std::chrono::steady_clock::now() < deadline);
+        return ended;
     }
 
     pid_t Pid() const { return child; }
 
 private:
     pid_t child = -1;
+    bool ended = false;
 };
 
 // How work run in a forked copy of the test process ended.

@@ -139,6 +139,7 @@ TEST_F(InputTest, KeysHeldCountUntilReleasedOrTheFocusIsLost)
 {
     Press(sf::Keyboard::Left);
     EXPECT_TRUE(Holds("KeyPressed", {"Left"}));
+    scene.input->StartFrame();
     EXPECT_TRUE(Holds("KeyPressed", {"Left"})); // still down: no new event needed
     scene.input->OnEvent(KeyEvent(sf::Keyboard::Left, false));
     EXPECT_FALSE(Holds("KeyPressed", {"Left"}));

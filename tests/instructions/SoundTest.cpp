@@ -9,10 +9,12 @@
 #include "runtime/SoundManager.h"
 
 #include <SFML/System/Clock.hpp>
+#include <SFML/System/Err.hpp>
 
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 using testing::internal::CaptureStdout;
@@ -442,5 +444,40 @@ TEST_F(SoundTest, LoadingAPlayedSoundIsNotCountedAsGameTime)
     EXPECT_LT(scene.realElapsedTime, loading / 2) << "the action took " << loading << " s";
     // The pause time served this frame only.
     EXPECT_EQ(scene.pauseTime, 0);
+}
+TEST_F(SoundTest, PlaysWithoutAChannelStayWithinWhatTheAudioLibraryHoldsAndShareTheirSamples)
+{
+    std::ostringstream libraryErrors;
+    std::streambuf* const previous = sf::err().rdbuf(libraryErrors.rdbuf());
+    const std::size_t sounds = manager().MaxFreeSounds();
+    for (std::size_t i = 0; i < sounds + 20; ++i)
+        Action("PlaySound", {"tone.wav", "oui"});
+    for (std::size_t i = 0; i < SoundManager::maxFreeMusics + 3; ++i)
+        Action("PlayMusic", {"tone.ogg", "oui"});
+    sf::err().rdbuf(previous);
+
+    // The sounds hold every source left: the musics find none either.
+    EXPECT_EQ(manager().GetSounds().size(), sounds);
+    EXPECT_EQ(manager().GetMusics().size(), 0u);
+    EXPECT_EQ(libraryErrors.str(), "");
+    EXPECT_EQ(manager().Buffers().SamplesHeld(), 2u * 22050);
+    EXPECT_EQ(scene.errors.errorMessages,
+              (std::vector<std::string>{"Son non jou\xE9 : au plus " + std::to_string(sounds) +
+                                            " sons et musiques jouent \xE0 la fois sans canal, autant que la "
+                                            "biblioth\xE8que audio le permet.",
+                                        "Musique non jou\xE9"
+                                        "e : au plus " +
+                                            std::to_string(sounds) +
+                                            " sons et musiques jouent \xE0 la fois sans canal, autant que la "
+                                            "biblioth\xE8que audio le permet."}));
+
+    Action("PlaySoundCanal", {"tone.wav", "0"}); // channels still play
+    EXPECT_TRUE(Condition("SoundPlaying", {"0"}));
+    manager().StopAll();
+    for (std::size_t i = 0; i < SoundManager::maxFreeMusics + 3; ++i)
+        Action("PlayMusic", {"tone.ogg", "oui"});
+    EXPECT_EQ(manager().GetMusics().size(), SoundManager::maxFreeMusics);
+    EXPECT_EQ(scene.errors.errorMessages.back(), "Musique non jou\xE9"
+                                                 "e : au plus 16 musiques jouent \xE0 la fois sans canal.");
 }
 } // namespace

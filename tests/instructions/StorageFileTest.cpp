@@ -10,8 +10,10 @@
 #include <climits>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace storage;
 
@@ -166,6 +168,57 @@ TEST(StorageFile, LoadingTellsAFileThatCannotBeOpenedFromOneReadOnlyInPart)
             EXPECT_STREQ(file.Document().ErrorDesc(), "Failed to open file") << c.name;
         }
     }
+}
+
+TEST(StorageFile, FilesPastTheSizeBoundAreNeitherReadNorWritten)
+{
+    TempDirectory folder;
+    const std::string start = "<a><b v=\"1\" /></a>";
+    WriteFile(folder / "largest.xml", start + std::string(maxStorageFileBytes - start.size(), ' '));
+    WriteFile(folder / "large.xml", start);
+    std::filesystem::resize_file(folder / "large.xml", maxStorageFileBytes + 1);
+
+    StorageFile largest;
+    EXPECT_EQ(largest.Load(folder / "largest.xml"), FileState::Loaded);
+    EXPECT_NE(FindGroup(largest.Document(), {"a", "b"}), nullptr);
+    StorageFile large;
+    EXPECT_EQ(large.Load(folder / "large.xml"), FileState::TooLarge);
+    EXPECT_FALSE(large.Opened());
+    EXPECT_EQ(FindGroup(large.Document(), {"a"}), nullptr);
+    EXPECT_TRUE(StorageFileExists(folder / "large.xml"));
+
+    // A document that would make a larger file is not saved: the old file stays.
+    TiXmlDocument document = Parsed("<a />");
+    document.RootElement()->SetAttribute("texte", std::string(maxStorageFileBytes, 'x'));
+    const SaveOutcome outcome = SaveStorageFile(document, folder / "largest.xml");
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_TRUE(outcome.tooLarge);
+    EXPECT_EQ(std::filesystem::file_size(folder / "largest.xml"), maxStorageFileBytes);
+    EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{"large.xml", "largest.xml"}));
+}
+
+// The lock another player holds on the directory of the file (of its target through a link).
+TEST(StorageFile, TheSaveLockIsTheFileDirectorysAndWaitsOnlySoLong)
+{
+    TempDirectory folder;
+    std::filesystem::create_directory(folder / "real");
+    WriteFile(folder / "real/save.xml", "<a />");
+    std::filesystem::create_symlink("real/save.xml", folder / "link.xml");
+    const int otherPlayer = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(otherPlayer, LOCK_EX), 0);
+    const std::chrono::milliseconds patience{20};
+
+    SaveLock beside;
+    EXPECT_FALSE(beside.Take(folder / "save.xml", patience));
+    {
+        SaveLock throughLink;
+        EXPECT_TRUE(throughLink.Take(folder / "link.xml", patience));
+        SaveLock sameTarget;
+        EXPECT_FALSE(sameTarget.Take(folder / "real/save.xml", patience));
+    }
+    ::close(otherPlayer);
+    SaveLock released;
+    EXPECT_TRUE(released.Take(folder / "save.xml", patience));
 }
 
 TEST(StorageFile, OnlyRegularFilesAreOpenedAndReadingNeverBlocks)

@@ -3,12 +3,17 @@
 #include "diagnostics/Latin1.h"
 #include "events/VariableChange.h"
 #include "instructions/NonRegularFiles.h"
+#include "instructions/StorageFile.h"
 #include "model/XmlReading.h"
 #include "player/TestFiles.h"
 
 #include <tinyxml.h>
 
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace
 {
@@ -198,8 +203,9 @@ TEST_F(StorageTest, AFileReadOnlyInPartIsKeptBesideBeforeItIsRewritten)
 }
 
 // A well-formed file holding one element nested deeper than the reader goes: what comes before it
-// is read, and the file is kept beside before it is replaced.
-TEST_F(StorageTest, AFileNestedTooDeeplyIsReadUpToThereAndKeptBeside)
+// is read. Written back with one indentation per level, the levels the reader took would make a
+// file of a hundred megabytes, larger than any storage file may be: it is not replaced.
+TEST_F(StorageTest, AFileNestedTooDeeplyIsReadUpToThereAndKeptAsItIs)
 {
     std::string deep = "<k value=\"1\" />";
     for (int level = 0; level <= maxXmlNesting; ++level)
@@ -215,13 +221,11 @@ TEST_F(StorageTest, AFileNestedTooDeeplyIsReadUpToThereAndKeptBeside)
     testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(SceneVariable("v")->Getvalue(), 1);
-    EXPECT_EQ(ReadFile(file + ".unreadable-1"), deep);
-    EXPECT_TRUE(Condition("GroupExists", {file, "k"}));
-    EXPECT_TRUE(Condition("GroupExists", {file, "n"}));
+    EXPECT_EQ(ReadFile(file), deep);
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"save.xml"});
     EXPECT_EQ(Errors(),
-              std::vector<std::string>{"Le fichier " + file +
-                                       " n'a pu être lu qu'en partie : son contenu d'avant est gardé dans "_latin1 +
-                                       file + ".unreadable-1"});
+              std::vector<std::string>{"Impossible d'enregistrer dans le fichier " + file + " : il ferait plus de " +
+                                       std::to_string(storage::maxStorageFileBytes) + " octets."});
 }
 
 TEST_F(StorageTest, AFileMarkedReadOnlyIsNeverReplaced)
@@ -266,6 +270,58 @@ TEST_F(StorageTest, WhatIsNotARegularFileIsNeitherReadNorReplaced)
     EXPECT_EQ(SceneVariable("v"), nullptr);
 }
 
+TEST_F(StorageTest, AFilePastTheSizeBoundIsNeitherReadNorReplaced)
+{
+    WriteFile(file, "<a><b value=\"1\" texte=\"t\" /></a>");
+    std::filesystem::resize_file(file, storage::maxStorageFileBytes + 1);
+    const auto modified = std::filesystem::last_write_time(file);
+
+    EXPECT_TRUE(Condition("FileExists", {file}));
+    EXPECT_FALSE(Condition("GroupExists", {file, "a"}));
+    Action("LireFichierExp", {file, "a/b", "n"});
+    WriteNumber("a/b", "2");
+    Action("DeleteGroupFichier", {file, "a/b"});
+
+    const std::string size = std::to_string(storage::maxStorageFileBytes);
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{
+                  "Impossible d'ouvrir le fichier " + file + " : il fait plus de " + size + " octets.",
+                  "Impossible d'enregistrer dans le fichier " + file + " : il fait plus de " + size + " octets."}));
+    EXPECT_EQ(SceneVariable("n"), nullptr);
+    EXPECT_EQ(std::filesystem::file_size(file), storage::maxStorageFileBytes + 1);
+    EXPECT_EQ(std::filesystem::last_write_time(file), modified);
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"save.xml"});
+}
+
+TEST_F(StorageTest, ATextLongerThanAVariableHoldsIsNotRead)
+{
+    WriteText("a", std::string(maxVariableTextLength + 1, 'x'));
+    WriteText("b", "short");
+    FindOrCreateVariable(scene.variables, "v").Settexte("before");
+    Action("LireFichierTxt", {file, "a", "v"});
+    EXPECT_EQ(SceneVariable("v")->Gettexte(), "before");
+    Action("LireFichierTxt", {file, "b", "v"});
+    EXPECT_EQ(SceneVariable("v")->Gettexte(), "short");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Le texte de la variable v n'est pas chang\xE9 : il d\xE9passerait " +
+                                                 std::to_string(maxVariableTextLength) + " octets."});
+}
+
+// Another player saving the same file holds the lock of its directory longer than a save waits.
+TEST_F(StorageTest, ASaveThatCannotHaveTheLockInTimeIsReportedAndChangesNothing)
+{
+    WriteNumber("a", "1");
+    const int otherPlayer = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(otherPlayer, LOCK_EX), 0);
+    WriteNumber("b", "2");
+    ::close(otherPlayer);
+
+    EXPECT_EQ(ReadFile(file), declaration + "<a value=\"1.000000\" />\n");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Impossible d'enregistrer dans le fichier " + file +
+                                                 " : un autre programme l'enregistre en ce moment."});
+    WriteNumber("b", "2");
+    EXPECT_TRUE(Condition("GroupExists", {file, "b"}));
+}
+
 TEST_F(StorageTest, AFailedSaveKeepsTheOldFileAndReports)
 {
     const std::string inMissingFolder = folder / "missing/save.xml";
@@ -292,21 +348,31 @@ TEST_F(StorageTest, GroupNamesTheFileCouldNotBeReadWithAreRefused)
                                                       " : \"1a\" n'est pas un nom de groupe valide."_latin1}));
 }
 
-TEST_F(StorageTest, PathsNestedDeeperThanTheReaderReadsAreRefused)
+// Each level indents its line by four more spaces: a thousand levels make a file of 4 MB, the most a
+// storage file holds, and the reader reads no deeper than maxXmlNesting.
+TEST_F(StorageTest, PathsNestedDeeperThanTheReaderReadsOrThanTheFileHoldsAreRefused)
 {
-    std::string deepest;
-    for (int level = 0; level < maxXmlNesting; ++level)
-        deepest += "g/";
-    WriteNumber(deepest, "7");
-    Action("LireFichierExp", {file, deepest, "v"});
+    const auto path = [](int levels)
+    {
+        std::string groups;
+        for (int level = 0; level < levels; ++level)
+            groups += "g/";
+        return groups;
+    };
+    WriteNumber(path(1000), "7");
+    Action("LireFichierExp", {file, path(1000), "v"});
+    ASSERT_NE(SceneVariable("v"), nullptr);
     EXPECT_EQ(SceneVariable("v")->Getvalue(), 7);
 
     std::filesystem::remove(file);
-    const std::string tooDeep = deepest + "g";
-    WriteNumber(tooDeep, "8");
+    WriteNumber(path(maxXmlNesting), "8");
+    const std::string tooDeep = path(maxXmlNesting) + "g";
+    WriteNumber(tooDeep, "9");
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Impossible d'enregistrer dans le fichier " + file + " : le chemin " +
-                                                 tooDeep + " a plus de 5000 groupes."});
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Impossible d'enregistrer dans le fichier " + file +
+                                                      " : il ferait plus de 4194304 octets.",
+                                                  "Impossible d'enregistrer dans le fichier " + file + " : le chemin " +
+                                                      tooDeep + " a plus de 5000 groupes."}));
 }
 
 TEST_F(StorageTest, RelativePathsStartAtTheWorkingDirectory)

@@ -2,13 +2,17 @@
 // receives.
 #include "InstructionFixture.h"
 
+#include "diagnostics/Latin1.h"
 #include "events/VariableChange.h"
+#include "instructions/UrlOpener.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -90,7 +94,8 @@ TEST_F(EcrireTexte, APositionThatIsNoNumberQueuesNothing)
 }
 
 // A stand-in for the desktop's opener, first on the PATH, that writes each argument it receives
-// followed by a NUL byte, in a folder that is the working directory.
+// followed by a NUL byte, in a folder that is the working directory. Each test starts with no
+// opener running or started.
 class EnvoiDataNet : public InstructionFixture
 {
 protected:
@@ -107,6 +112,8 @@ protected:
 
     void TearDown() override
     {
+        EXPECT_TRUE(OpenersEnded(GameUrlOpeners()));
+        GameUrlOpeners() = UrlOpeners();
         setenv("PATH", previousPath.c_str(), 1);
         fs::current_path(previousDirectory);
         fs::remove_all(folder);
@@ -122,9 +129,38 @@ protected:
         setenv("PATH", (bin.string() + ":" + previousPath).c_str(), 1);
     }
 
-    // The arguments the opener received; empty when it did not run.
+    // Waits a while for the openers to end; whether they did.
+    static bool OpenersEnded(UrlOpeners& openers)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (openers.Reap() > 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return openers.Reap() == 0;
+    }
+
+    // An opener that says it started in the file "started", then runs until the file "release" is
+    // there.
+    void UseWaitingOpener()
+    {
+        UseOpener("echo \"$1\" >> '" + (folder / "started").string() + "'\nwhile [ ! -e '" +
+                  (folder / "release").string() + "' ]; do sleep 0.05; done\n");
+    }
+
+    std::size_t OpenersStarted() const
+    {
+        std::ifstream file(folder / "started");
+        std::size_t lines = 0;
+        for (std::string line; std::getline(file, line);)
+            ++lines;
+        return lines;
+    }
+
+    void Release() const { std::ofstream(folder / "release"); }
+
+    // The arguments the opener received once it has ended; empty when it did not run.
     std::vector<std::string> Arguments() const
     {
+        EXPECT_TRUE(OpenersEnded(GameUrlOpeners()));
         std::ifstream file(folder / "arguments", std::ios::binary);
         std::vector<std::string> arguments;
         for (std::string argument; std::getline(file, argument, '\0');)
@@ -219,5 +255,43 @@ TEST_F(EnvoiDataNet, AMissingOrFailingOrChattyOpenerLeavesTheGameAsItWas)
     Send("http://x", "k", {"1"});
     EXPECT_TRUE(scene.errors.errorMessages.empty());
     EXPECT_TRUE(Arguments().empty());
+}
+TEST_F(EnvoiDataNet, SendingInALoopNeitherWaitsForTheOpenersNorStartsMoreThanTheBounds)
+{
+    UseWaitingOpener();
+    for (int i = 0; i < 600; ++i)
+        Send("http://x", "k", {std::to_string(i)});
+
+    // The frame went on while the openers it started still run.
+    const std::size_t running = GameUrlOpeners().Reap();
+    EXPECT_GE(running, UrlOpeners::maxStartsPerSecond);
+    EXPECT_LE(running, UrlOpeners::maxRunning);
+    EXPECT_EQ(
+        scene.errors.errorMessages,
+        std::vector<std::string>{"Page non ouverte : au plus 4 pages s'ouvrent par seconde, et 16 \xE0 la fois."});
+    Release();
+    EXPECT_TRUE(OpenersEnded(GameUrlOpeners()));
+    EXPECT_EQ(OpenersStarted(), running);
+}
+
+TEST_F(EnvoiDataNet, OpenersStartAtMostSoManyPerSecondAndSoManyAtOnce)
+{
+    UseWaitingOpener();
+    UrlOpeners openers;
+    const auto start = UrlOpeners::Clock::now();
+    std::vector<std::size_t> startedEachSecond;
+    for (int second = 0; second < 5; ++second)
+    {
+        std::size_t started = 0;
+        for (int i = 0; i < 10; ++i)
+            started += openers.Open("a", start + std::chrono::seconds(second)) == UrlOpeners::Outcome::Started;
+        startedEachSecond.push_back(started);
+    }
+    EXPECT_EQ(startedEachSecond, (std::vector<std::size_t>{4, 4, 4, 4, 0}));
+
+    Release();
+    EXPECT_TRUE(OpenersEnded(openers));
+    EXPECT_EQ(openers.Open("a", start + std::chrono::seconds(5)), UrlOpeners::Outcome::Started);
+    EXPECT_TRUE(OpenersEnded(openers));
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "events/VariableChange.h"
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -165,6 +166,46 @@ TEST_F(VariablesTest, ModVarObjetTxtSetsOrAppends)
     Action("ModVarObjetTxt", {"Ball", "t", "9", "-"});
     Action("ModVarObjetTxt", {"Ball", "t", "9", ""});
     EXPECT_EQ(FindVariable(ball->variables, "t")->Gettexte(), "15");
+}
+
+TEST_F(VariablesTest, ATextVariableStopsAtItsLengthBoundWithOneReport)
+{
+    const auto ball = AddInstance("Ball");
+    const std::string third(maxVariableTextLength / 3, 'a');
+    const std::string whole(maxVariableTextLength, 'b');
+    const struct
+    {
+        const char* type;
+        std::vector<std::string> head; // before the text and the sign
+        std::function<const Variable*()> variable;
+    } cases[] = {
+        {"ModVarSceneTxt", {"v"}, [&] { return FindVariable(scene.variables, "v"); }},
+        {"ModVarGlobalTxt", {"v"}, [&] { return FindVariable(*scene.gameVariables, "v"); }},
+        {"ModVarObjetTxt", {"Ball", "v"}, [&] { return FindVariable(ball->variables, "v"); }},
+    };
+    const std::string report = "Le texte de la variable v n'est pas chang\xE9 : il d\xE9passerait " +
+                               std::to_string(maxVariableTextLength) + " octets.";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        scene.errors = ErrorReport();
+        const auto change = [&](const std::string& text, const char* sign)
+        {
+            std::vector<std::string> parameters = c.head;
+            parameters.insert(parameters.end(), {text, sign});
+            Action(c.type, parameters);
+        };
+        change("x", "=");
+        for (int i = 0; i < 5; ++i)
+            change(third, "+");
+        EXPECT_EQ(c.variable()->Gettexte().size(), 1 + 3 * third.size());
+        change(whole + "c", "=");
+        EXPECT_EQ(c.variable()->Gettexte().size(), 1 + 3 * third.size());
+        EXPECT_EQ(scene.errors.errorMessages, std::vector<std::string>{report});
+
+        change(whole, "=");
+        EXPECT_EQ(c.variable()->Gettexte(), whole);
+    }
 }
 
 TEST_F(VariablesTest, AMissingTimerHasElapsedWhateverTheInversionAndIsNotCreated)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +15,11 @@ using testing::internal::GetCapturedStdout;
 namespace
 {
 // Returns the scripted codes one frame after the other and records what the loop asks of it.
-// When the script runs out, the window is closed during that frame.
+// When the script runs out, the window is closed during that frame. The code exhaustingFrame runs
+// out of memory during the frame, and so does loading the scene exhaustingScene.
+constexpr int exhaustingFrame = -100;
+constexpr int exhaustingScene = 99;
+
 class ScriptedScene : public SceneRunner
 {
 public:
@@ -33,6 +38,8 @@ public:
         }
         const int code = codes.front();
         codes.pop_front();
+        if (code == exhaustingFrame)
+            throw std::bad_alloc();
         return code;
     }
     bool IsRunning() override { return running; }
@@ -41,8 +48,11 @@ public:
     bool LoadScene(int index) override
     {
         calls.push_back("load " + std::to_string(index));
+        if (index == exhaustingScene)
+            throw std::bad_alloc();
         return failingScenes.count(index) == 0;
     }
+    const std::string& SceneName() const override { return name; }
 
     std::vector<std::string> calls;
 
@@ -50,6 +60,7 @@ private:
     std::deque<int> codes;
     std::set<int> failingScenes;
     bool running = true;
+    std::string name = "Niveau 1";
 };
 
 using Calls = std::vector<std::string>;
@@ -57,7 +68,7 @@ using Calls = std::vector<std::string>;
 TEST(SceneLoop, EndCodeStopsAfterThatFrame)
 {
     ScriptedScene scene({keepPlayingCode, keepPlayingCode, endGameCode, keepPlayingCode});
-    PlayScenes(scene);
+    EXPECT_EQ(PlayScenes(scene), 0);
     EXPECT_EQ(scene.calls, (Calls{"frame 1", "frame 1", "frame 1"}));
     EXPECT_FALSE(scene.IsRunning());
 }
@@ -86,6 +97,29 @@ TEST(SceneLoop, FailedSceneLoadIsLoggedAndPlayGoesOn)
     PlayScenes(scene);
     EXPECT_EQ(GetCapturedStdout(), "Chargement : Erreur lors du chargement\n");
     EXPECT_EQ(scene.calls.back(), "frame 1");
+}
+
+TEST(SceneLoop, MemoryRunningOutEndsThePlayWithItsOwnCodeAndALineNamingTheScene)
+{
+    const struct
+    {
+        const char* what;
+        std::deque<int> codes;
+        Calls calls;
+    } cases[] = {
+        {"during a frame", {keepPlayingCode, exhaustingFrame, keepPlayingCode}, {"frame 1", "frame 1"}},
+        {"changing scenes", {exhaustingScene, keepPlayingCode}, {"frame 1", "stop music", "load 99"}},
+    };
+    for (const auto& c : cases)
+    {
+        ScriptedScene scene(c.codes);
+        CaptureStdout();
+        EXPECT_EQ(PlayScenes(scene), outOfMemoryExitCode) << c.what;
+        EXPECT_EQ(GetCapturedStdout(),
+                  "Erreur : mémoire épuisée dans la scène \"Niveau 1\" : le jeu s'arrête.\n"_latin1)
+            << c.what;
+        EXPECT_EQ(scene.calls, c.calls) << c.what;
+    }
 }
 
 TEST(SceneLoop, FirstSceneLoadFailureHasItsOwnMessage)

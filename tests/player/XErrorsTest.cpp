@@ -26,6 +26,41 @@ TEST(XErrors, RefusedRequestIsLoggedAndTheProgramGoesOn)
     XCloseDisplay(display);
 }
 
+// What a window manager's or a tool's "destroy" looks like to the window's owner: its next request
+// on the window is refused.
+TEST(XErrors, AWindowAnotherClientDestroyedIsKnownGone)
+{
+    Display* display = XOpenDisplay(nullptr);
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    ASSERT_NE(other, nullptr);
+    const XErrorHandler previous = XSetErrorHandler(nullptr);
+    LogXErrorsInsteadOfExiting();
+    const Window kept = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    const Window destroyed = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    XSync(display, False);
+    XDestroyWindow(other, destroyed);
+    XSync(other, False);
+
+    CaptureStdout();
+    for (const Window window : {kept, destroyed})
+    {
+        Window root, child;
+        int rootX, rootY, x, y;
+        unsigned buttons;
+        XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &buttons);
+    }
+    XSync(display, False);
+    EXPECT_NE(GetCapturedStdout(), "");
+    EXPECT_TRUE(WindowWasDestroyed(destroyed));
+    EXPECT_FALSE(WindowWasDestroyed(kept));
+
+    XSetErrorHandler(previous);
+    XDestroyWindow(display, kept);
+    XCloseDisplay(other);
+    XCloseDisplay(display);
+}
+
 TEST(WindowTitle, Latin1BytesBecomeTheirCharactersAndLongTitlesAreCut)
 {
     using CodePoints = std::basic_string<sf::Uint32>;

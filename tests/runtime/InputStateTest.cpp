@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(InputState, KeysAndButtonsAreDownFromTheirPressToTheirRelease)
 {
     InputState input;
+    input.StartFrame();
     input.OnEvent(KeyEvent(sf::Keyboard::A, true));
     input.OnEvent(MouseButtonEvent(sf::Mouse::XButton2, true));
     input.OnEvent(KeyEvent(sf::Keyboard::Unknown, true)); // a key the library cannot name
@@ -16,10 +19,55 @@ TEST(InputState, KeysAndButtonsAreDownFromTheirPressToTheirRelease)
     EXPECT_FALSE(input.IsKeyDown(sf::Keyboard::Unknown));
     EXPECT_TRUE(input.IsMouseButtonDown(sf::Mouse::XButton2));
 
+    input.StartFrame();
+    EXPECT_TRUE(input.IsKeyDown(sf::Keyboard::A)); // held: no new event needed
     input.OnEvent(KeyEvent(sf::Keyboard::A, false));
     input.OnEvent(MouseButtonEvent(sf::Mouse::XButton2, false));
     EXPECT_FALSE(input.IsKeyDown(sf::Keyboard::A));
     EXPECT_FALSE(input.IsMouseButtonDown(sf::Mouse::XButton2));
+}
+
+// A press and its release drained in one frame: the game sees the tap during that frame only.
+TEST(InputState, ATapShorterThanAFrameIsDownForOneFrame)
+{
+    struct Kind
+    {
+        const char* name;
+        sf::Event press, release;
+        std::function<bool(const InputState&)> isDown;
+    };
+    const Kind kinds[] = {
+        {"key", KeyEvent(sf::Keyboard::Space, true), KeyEvent(sf::Keyboard::Space, false),
+         [](const InputState& input) { return input.IsKeyDown(sf::Keyboard::Space); }},
+        {"mouse button", MouseButtonEvent(sf::Mouse::Left, true), MouseButtonEvent(sf::Mouse::Left, false),
+         [](const InputState& input) { return input.IsMouseButtonDown(sf::Mouse::Left); }},
+        {"joystick button", JoystickButtonEvent(1, 31, true), JoystickButtonEvent(1, 31, false),
+         [](const InputState& input) { return input.IsJoystickButtonDown(1, 31); }},
+    };
+    for (const Kind& kind : kinds)
+    {
+        InputState input;
+        input.StartFrame();
+        input.OnEvent(kind.press);
+        input.OnEvent(kind.release);
+        EXPECT_TRUE(kind.isDown(input)) << kind.name;
+        input.StartFrame();
+        EXPECT_FALSE(kind.isDown(input)) << kind.name << ", a frame later";
+
+        // Tapped, then pressed again: held on.
+        input.OnEvent(kind.press);
+        input.OnEvent(kind.release);
+        input.OnEvent(kind.press);
+        input.StartFrame();
+        EXPECT_TRUE(kind.isDown(input)) << kind.name << ", pressed again";
+
+        // Losing the focus forgets the tap as it releases what is held.
+        input.OnEvent(kind.release);
+        input.OnEvent(kind.press);
+        input.OnEvent(kind.release);
+        input.OnEvent(PlainEvent(sf::Event::LostFocus));
+        EXPECT_FALSE(kind.isDown(input)) << kind.name << ", focus lost";
+    }
 }
 
 TEST(InputState, LosingTheFocusReleasesWhatIsHeldButNotTheAxes)

@@ -1,4 +1,5 @@
 #include "runtime/MediaLoaders.h"
+#include "runtime/Music.h"
 
 #include "player/TestFiles.h"
 #include "runtime/SoundFiles.h"
@@ -100,4 +101,42 @@ TEST(SoundDecoding, AFileTooLongToDecodeWholeIsRefused)
     std::filesystem::resize_file(path, 44 + std::uintmax_t(dataBytes));
 
     EXPECT_FALSE(FromFile(path).loaded);
+}
+
+TEST(SoundDecoding, HeadersClaimingRatesOrChannelsBeyondWhatPlaysAreRefusedBeforeTheLibrarySizesABuffer)
+{
+    TempDirectory folder;
+    ASSERT_TRUE(SaveTone(folder / "tone.ogg", 0.2));
+    ASSERT_TRUE(SaveTone(folder / "tone.flac", 0.2));
+    const std::string twoBytes = SampleBytes(1);
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        bool playable;
+    } cases[] = {
+        {"4294967295 Hz", WavHeader(2, 0xFFFFFFFF) + twoBytes, false},
+        {"65535 channels", WavHeader(2, rate, 65535) + twoBytes, false},
+        {"2147483647 Hz in stereo", WavHeader(4, 0x7FFFFFFF, 2) + twoBytes + twoBytes, false},
+        {"a billion Hz", WavHeader(2, 1000000000) + twoBytes, false},
+        {"0 Hz", WavHeader(2, 0) + twoBytes, false},
+        {"OGG at 2147483647 Hz", WithOggRate(ReadFile(folder / "tone.ogg"), 0x7FFFFFFF), false},
+        {"FLAC at 1048575 Hz", WithFlacRate(ReadFile(folder / "tone.flac"), 1048575), false},
+        {"the most that plays", WavHeader(16, maxSampleRate, maxChannelCount) + SampleBytes(8), true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WriteFile(folder / "header", c.bytes);
+        testing::internal::CaptureStdout();
+        Music fromFile;
+        Music fromMemory;
+        fromMemory.SetBuffer(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(fromFile.OpenFromFile(folder / "header"), c.playable);
+        EXPECT_EQ(fromMemory.OpenFromMemory(c.bytes.size()), c.playable);
+        EXPECT_EQ(FromFile(folder / "header").loaded, c.playable);
+        EXPECT_EQ(FromBytes(c.bytes).loaded, c.playable);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(log.find("Chargement : Format audio refus\xE9 : "), c.playable ? std::string::npos : 0u) << log;
+    }
 }

@@ -62,4 +62,33 @@ inline bool SaveTone(const std::string& path, double seconds, unsigned rate = 22
     return buffer.loadFromSamples(samples.data(), samples.size(), 1, rate) && buffer.saveToFile(path);
 }
 
+// The bytes of an OGG file made by SaveTone, its identification header claiming `rate`: the first
+// page holds that header alone, and its checksum is made again.
+inline std::string WithOggRate(std::string bytes, std::uint32_t rate)
+{
+    const std::size_t packet = 27 + static_cast<unsigned char>(bytes[26]);
+    bytes.replace(packet + 12, 4, LittleEndian32(rate));
+    const std::size_t pageSize = packet + static_cast<unsigned char>(bytes[27]);
+    bytes.replace(22, 4, std::string(4, '\0'));
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < pageSize; ++i)
+    {
+        crc ^= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    bytes.replace(22, 4, LittleEndian32(crc));
+    return bytes;
+}
+
+// The bytes of a FLAC file made by SaveTone, its stream information claiming `rate` (20 bits).
+inline std::string WithFlacRate(std::string bytes, std::uint32_t rate)
+{
+    const std::size_t field = 4 + 4 + 10; // "fLaC", block header, block and frame sizes
+    bytes[field] = static_cast<char>(rate >> 12);
+    bytes[field + 1] = static_cast<char>(rate >> 4);
+    bytes[field + 2] = static_cast<char>(((rate & 0xF) << 4) | (bytes[field + 2] & 0x0F));
+    return bytes;
+}
+
 #endif

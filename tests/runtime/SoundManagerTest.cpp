@@ -16,15 +16,12 @@ using testing::internal::GetCapturedStdout;
 namespace
 {
 // A few silent samples: a non-looping sound built on them ends almost at once.
-SoundBufferLoader TinyBuffer()
+std::shared_ptr<const sf::SoundBuffer> TinyBuffer()
 {
-    return [](const std::string&)
-    {
-        const sf::Int16 samples[10] = {};
-        sf::SoundBuffer buffer;
-        buffer.loadFromSamples(samples, 10, 1, 44100);
-        return buffer;
-    };
+    const sf::Int16 samples[10] = {};
+    auto buffer = std::make_shared<sf::SoundBuffer>();
+    buffer->loadFromSamples(samples, 10, 1, 44100);
+    return buffer;
 }
 
 std::unique_ptr<Son> PlayingSound(bool loop)
@@ -146,24 +143,21 @@ TEST_F(SoundManagerTest, OwnVolumesAreClampedAndAppliedThroughTheGlobalOne)
     EXPECT_EQ(manager.GetGlobalVolume(), 0);
 }
 
-TEST_F(SoundManagerTest, SoundBuiltFromAFileUsesTheLoaderAndKeepsFullVolume)
+TEST_F(SoundManagerTest, SoundsOfOneFileShareTheirSamplesAndKeepFullVolume)
 {
-    int loads = 0;
-    Son sound("beep.wav",
-              [&loads](const std::string& file)
-              {
-                  ++loads;
-                  EXPECT_EQ(file, "beep.wav");
-                  return TinyBuffer()(file);
-              });
+    const std::shared_ptr<const sf::SoundBuffer> samples = TinyBuffer();
+    Son first("beep.wav", samples);
+    Son second("beep.wav", samples);
     manager.SetGlobalVolume(100);
-    sound.SetLoop(true);
-    sound.Play();
+    first.SetLoop(true);
+    first.Play();
+    second.Play();
 
-    EXPECT_EQ(loads, 1);
-    EXPECT_EQ(sound.GetFile(), "beep.wav");
-    EXPECT_EQ(sound.GetVolume(), 100);
-    EXPECT_EQ(sound.GetStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(first.GetFile(), "beep.wav");
+    EXPECT_EQ(first.GetVolume(), 100);
+    EXPECT_EQ(first.GetStatus(), sf::SoundSource::Playing);
+    EXPECT_TRUE(WaitUntilStopped(second));
+    EXPECT_EQ(first.GetStatus(), sf::SoundSource::Playing);
 }
 
 TEST_F(SoundManagerTest, PuttingAnObjectOnAChannelDestroysTheOldOne)
@@ -243,4 +237,33 @@ TEST_F(SoundManagerTest, DestroyingTheManagerDestroysEverythingItOwns)
 
     SoundManager::DestroySingleton();
     EXPECT_EQ(destroyed, 2);
+}
+
+TEST_F(SoundManagerTest, FreeSoundsAndMusicsStayWithinWhatTheAudioLibraryHolds)
+{
+    // Every channel holds a source of its own, and one more stays free for a channel's new object.
+    ASSERT_GT(AudioSourceLimit(), 2u * SoundManager::channelCount + 1);
+    EXPECT_EQ(manager.MaxFreeSounds(), AudioSourceLimit() - 2 * SoundManager::channelCount - 1);
+
+    for (std::size_t i = 0; i < SoundManager::maxFreeMusics; ++i)
+    {
+        ASSERT_TRUE(manager.RoomForFreeMusic());
+        manager.AddMusic(std::make_unique<Music>())->SetLoop(true);
+    }
+    // Unopened musics are stopped, so finished: they make room.
+    EXPECT_TRUE(manager.RoomForFreeMusic());
+    EXPECT_TRUE(manager.GetMusics().empty());
+
+    Son& ending = *manager.AddSound(PlayingSound(false));
+    while (manager.RoomForFreeSound())
+        manager.AddSound(PlayingSound(true));
+    EXPECT_EQ(manager.GetSounds().size(), manager.MaxFreeSounds());
+
+    // The library still makes the channels' new objects.
+    manager.SetSoundOnChannel(0, PlayingSound(true));
+    EXPECT_EQ(manager.GetSoundOnChannel(0)->GetStatus(), sf::SoundSource::Playing);
+
+    ASSERT_TRUE(WaitUntilStopped(ending));
+    EXPECT_TRUE(manager.RoomForFreeSound());
+    EXPECT_EQ(manager.GetSounds().size(), manager.MaxFreeSounds() - 1);
 }

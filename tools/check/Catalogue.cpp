@@ -39,7 +39,12 @@ const char introduction[] =
     "| scene | the name of a scene of the game |\n"
     "| sound, music, font | a file of the game's folder or package, such as `sounds/hit.wav` |\n"
     "| key, mousebutton, axis | the name of a keyboard key, mouse button or joystick axis |\n"
-    "| plain | any other text, read as written: variable, timer or file names, colours |\n"
+    "| colour | three numbers separated by `;` (red;green;blue, from 0 to 255), each an expression: `255;220;0` |\n"
+    "| animation | a number: an animation of the object, counted from 0 |\n"
+    "| timer | a text: the name of a timer of the scene, which the timer actions make run |\n"
+    "| grouppath | a text: groups of a storage file, `Joueur/Score`; each name starts with a letter or `_` and "
+    "holds only letters, digits, `_`, `-`, `.` and `:` |\n"
+    "| plain | any other text, read as written: variable or file names |\n"
     "\n"
     "An optional parameter may be left out or empty.\n";
 

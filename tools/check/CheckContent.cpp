@@ -11,11 +11,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <optional>
 
 using namespace xmlread;
 
 namespace
 {
+// Past this length a text is quoted cut: an expression may be thousands of characters long.
+constexpr std::size_t longestQuoted = 80;
+
+std::string LengthNote(const std::string& text)
+{
+    return " (" + std::to_string(text.size()) + " characters)";
+}
+
 std::vector<std::string> ImageNames(const Game& game)
 {
     std::vector<std::string> names;
@@ -69,11 +79,36 @@ void CheckObject(GameContext& context, const Object& object, const TiXmlElement*
                                      " is not among the game's images" + Suggestion(image, known));
 }
 
-void CheckFile(GameContext& context, const std::string& file, const std::string& what, int row)
+const char* Noun(MediaKind kind)
 {
-    if (!context.exists(file))
-        context.report.Error(row, what + ": the file " + Quoted(file) +
-                                      " is neither in the game's folder or package nor on disk");
+    switch (kind)
+    {
+    case MediaKind::Image:
+        return "image";
+    case MediaKind::Sound:
+        return "sound";
+    case MediaKind::Music:
+        return "music";
+    case MediaKind::Font:
+        return "font";
+    }
+    return "";
+}
+
+std::string Unreadable(MediaKind kind)
+{
+    return std::string(" holds no ") + Noun(kind) + " the player reads (" + MediaFormatNames(kind) + ")";
+}
+
+// The position's animation, when its model lacks it; the instance then keeps animation 0.
+void CheckStartingAnimation(const SceneContext& context, const Position& position, int row)
+{
+    const Object* model = context.Model(position.objectName);
+    const unsigned count = model ? model->GetAnimationsNumber() : 0;
+    if (count > 0 && (position.animation < 0 || static_cast<unsigned>(position.animation) >= count))
+        context.game.report.Error(row, Quoted(position.objectName) + " starts in animation " +
+                                           std::to_string(position.animation) + ", which it lacks (" +
+                                           AnimationRange(count) + "): it starts in animation 0");
 }
 } // namespace
 
@@ -84,7 +119,41 @@ int RowOf(const TiXmlElement* element, int fallback)
 
 std::string Quoted(const std::string& text)
 {
-    return "\"" + text + "\"";
+    if (text.size() <= longestQuoted)
+        return "\"" + text + "\"";
+    return "\"" + text.substr(0, longestQuoted) + "...\"" + LengthNote(text);
+}
+
+std::string Excerpt(const std::string& text)
+{
+    return text.size() <= longestQuoted ? text : text.substr(0, longestQuoted) + "..." + LengthNote(text);
+}
+
+std::string AnimationRange(unsigned count)
+{
+    return "its animations are numbered 0 to " + std::to_string(count - 1);
+}
+
+void CheckNamesOnce(GameContext& context, const std::vector<std::pair<std::string, int>>& namesAndRows,
+                    const std::string& what)
+{
+    std::map<std::string, int> firstRows;
+    for (const auto& [name, row] : namesAndRows)
+    {
+        const auto [first, isFirst] = firstRows.emplace(name, row);
+        if (!isFirst)
+            context.report.Error(row, "a second " + what + " is named " + Quoted(name) + " (the first is at line " +
+                                          std::to_string(first->second) + "): the player only ever finds the first");
+    }
+}
+
+void CheckMediaFile(GameContext& context, const std::string& file, MediaKind kind, const std::string& what, int row)
+{
+    const std::optional<std::string> bytes = context.find(file);
+    if (!bytes)
+        context.report.Error(row, what + Quoted(file) + " is neither in the game's folder or package nor on disk");
+    else if (!IsReadableMedia(kind, *bytes))
+        context.report.Error(row, what + Quoted(file) + Unreadable(kind) + ", so it loads nothing from it");
 }
 
 std::vector<std::string> GameContext::SceneNames() const
@@ -97,15 +166,22 @@ std::vector<std::string> GameContext::SceneNames() const
 
 bool SceneContext::HasModel(const std::string& name) const
 {
-    const auto named = [&name](const std::shared_ptr<Object>& object) { return object->GetName() == name; };
-    return std::any_of(scene.initialObjects.begin(), scene.initialObjects.end(), named) ||
-           std::any_of(game.game.globalObjects.begin(), game.game.globalObjects.end(), named);
+    return Model(name) != nullptr;
 }
 
 bool SceneContext::HasObject(const std::string& name) const
 {
     return HasModel(name) || std::any_of(scene.objectGroups.begin(), scene.objectGroups.end(),
                                          [&name](const ObjectGroup& group) { return group.name == name; });
+}
+
+const Object* SceneContext::Model(const std::string& name) const
+{
+    for (const auto* objects : {&scene.initialObjects, &game.game.globalObjects})
+        for (const std::shared_ptr<Object>& object : *objects)
+            if (object->GetName() == name)
+                return object.get();
+    return nullptr;
 }
 
 bool SceneContext::HasLayer(const std::string& name) const
@@ -148,29 +224,40 @@ void CheckImages(GameContext& context, const TiXmlElement* root)
                      if (index < context.game.images.size())
                      {
                          const Image& image = context.game.images[index++];
-                         CheckFile(context, image.file, "image " + Quoted(image.name), element->Row());
+                         CheckMediaFile(context, image.file, MediaKind::Image,
+                                        "image " + Quoted(image.name) + ": the file ", element->Row());
                      }
                  });
-    if (!context.exists("vide.png"))
-        context.report.Warning(RowOf(images, RowOf(root, 0)),
-                               "no \"vide.png\" beside the game: the player logs that it is missing, and a sprite "
-                               "whose image is missing draws nothing");
+    const int row = RowOf(images, RowOf(root, 0));
+    const std::optional<std::string> blank = context.find("vide.png");
+    if (!blank)
+        context.report.Warning(row, "no \"vide.png\" beside the game: the player logs that it is missing, and a "
+                                    "sprite whose image is missing draws nothing");
+    else if (!IsReadableMedia(MediaKind::Image, *blank))
+        context.report.Warning(row, "\"vide.png\"" + Unreadable(MediaKind::Image) +
+                                        ": the player logs it, and a sprite whose image is missing draws nothing");
 
     const LoadingScreen& loading = context.game.loadingScreen;
     if (loading.imageAfficher && !loading.image.empty())
-        CheckFile(context, loading.image, "the loading screen's image",
-                  RowOf(Child(Child(Child(root, "Info"), "Chargement"), "Image"), RowOf(root, 0)));
+        CheckMediaFile(context, loading.image, MediaKind::Image, "the loading screen's image: the file ",
+                       RowOf(Child(Child(Child(root, "Info"), "Chargement"), "Image"), RowOf(root, 0)));
 }
 
-void CheckObjects(GameContext& context, const std::vector<std::shared_ptr<Object>>& objects, const TiXmlElement* list)
+void CheckObjects(GameContext& context, const std::vector<std::shared_ptr<Object>>& objects, const TiXmlElement* list,
+                  const std::string& owner)
 {
+    std::vector<std::pair<std::string, int>> namesAndRows;
     std::size_t index = 0;
     ForEachFrom(list, "Objet",
                 [&](const TiXmlElement* element)
                 {
-                    if (index < objects.size())
-                        CheckObject(context, *objects[index++], element);
+                    if (index >= objects.size())
+                        return;
+                    const Object& object = *objects[index++];
+                    namesAndRows.emplace_back(object.GetName(), element->Row());
+                    CheckObject(context, object, element);
                 });
+    CheckNamesOnce(context, namesAndRows, owner);
 }
 
 void CheckPositions(const SceneContext& context, const TiXmlElement* list)
@@ -189,6 +276,7 @@ void CheckPositions(const SceneContext& context, const TiXmlElement* list)
                                                           ", which is no object of " + context.Named() +
                                                           " or of the game" +
                                                           Suggestion(position.objectName, context.ObjectNames()));
+                     CheckStartingAnimation(context, position, element->Row());
                      if (!context.HasLayer(position.layer))
                          report.Error(element->Row(), Quoted(position.objectName) + " is placed on the layer " +
                                                           Quoted(position.layer) + ", which " + context.Named() +

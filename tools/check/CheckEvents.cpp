@@ -88,80 +88,16 @@ void CheckCount(const SceneContext& context, const std::string& type, const std:
     }
 }
 
-bool IsOneOf(const std::string& text, std::initializer_list<const char*> texts)
+// A flag of the Type element compares its whole text: any text but the one that changes it keeps
+// the default.
+void CheckFlag(const SceneContext& context, const Instruction& instruction, const TiXmlElement* type, const char* flag,
+               bool defaultValue, int row)
 {
-    return std::any_of(texts.begin(), texts.end(), [&text](const char* one) { return text == one; });
-}
-
-void CheckFileName(const SceneContext& context, const std::string& text, const std::string& what, int row)
-{
-    if (IsLiteralText(text) && !context.game.exists(text))
-        context.game.report.Error(row, what + Quoted(text) + " is neither in the game's folder or package nor on disk");
-}
-
-void CheckParameter(const SceneContext& context, const ParameterInfo& parameter, const std::string& type,
-                    const std::string& text, int row)
-{
-    Report& report = context.game.report;
-    const std::string what = parameter.name + " of " + Quoted(type) + ": ";
-    switch (parameter.kind)
-    {
-    case ParameterKind::Object:
-        if (IsLiteralText(text) && !context.HasObject(text))
-            report.Error(row, what + Quoted(text) + " is no object or group of " + context.Named() +
-                                  Suggestion(text, context.ObjectNames()));
-        break;
-    case ParameterKind::Number:
-        if (text.find_first_not_of(" \t\r\n") == std::string::npos)
-        {
-            if (!parameter.optional)
-                report.Warning(row, what + "the number is empty: it reads as 0");
-        }
-        else
-            CheckNumberExpression(context, text, row);
-        break;
-    case ParameterKind::Text:
-        CheckTextExpression(context, text, row);
-        break;
-    case ParameterKind::Compare:
-        if (!IsOneOf(text, {"=", "<", ">", "<=", ">=", "!="}))
-            report.Error(row, what + Quoted(text) +
-                                  " is not a comparison sign, so the comparison is always false: use =, <, >, <=, "
-                                  ">= or !=");
-        break;
-    case ParameterKind::Modify:
-        if (!IsOneOf(text, {"=", "+", "-", "*", "/"}) && !(text.empty() && parameter.optional))
-            report.Error(row,
-                         what + Quoted(text) + " is not a modification sign, so nothing changes: use =, +, -, * or /");
-        break;
-    case ParameterKind::YesNo:
-        if (!IsOneOf(text, {"oui", "yes", "non", "no", ""}))
-            report.Warning(row, what + Quoted(text) + " reads as no: only \"yes\" or \"oui\" mean yes");
-        break;
-    case ParameterKind::Layer:
-        if (IsLiteralText(text) && !context.HasLayer(text))
-            report.Error(row, what + "no layer " + Quoted(text) + " in " + context.Named() +
-                                  Suggestion(text, context.LayerNames()));
-        break;
-    case ParameterKind::Scene:
-        if (IsLiteralText(text) && ChercherScene(context.game.game.scenes, text) < 0)
-            report.Error(row, what + "no scene is named " + Quoted(text) + ", so nothing happens" +
-                                  Suggestion(text, context.game.SceneNames()));
-        break;
-    case ParameterKind::Sound:
-    case ParameterKind::Music:
-        CheckFileName(context, text, what + "the file ", row);
-        break;
-    case ParameterKind::Font: // an empty name stands for the default font
-        if (!text.empty())
-            CheckFileName(context, text, what + "the font ", row);
-        break;
-    case ParameterKind::Key:
-    case ParameterKind::MouseButton:
-    case ParameterKind::Axis:
-    case ParameterKind::Plain:
-        break;
-    }
+    const char* text = Attribute(type, flag);
+    if (text && std::string(text) != "true" && std::string(text) != "false")
+        context.game.report.Error(row, std::string(flag) + " " + Quoted(text) + " of " + Quoted(instruction.type) +
+                                           " is neither \"true\" nor \"false\": it reads as " +
+                                           (defaultValue ? "true" : "false") + Suggestion(text, {"true", "false"}));
 }
 
 void CheckInstruction(const SceneContext& context, const Instruction& instruction, const TiXmlElement* element,
@@ -172,14 +108,16 @@ void CheckInstruction(const SceneContext& context, const Instruction& instructio
     const auto parameters = KnownParameters(context.game.table, instruction.type, condition);
     if (!parameters)
         return ReportUnknown(context, instruction.type, condition, row);
+    CheckFlag(context, instruction, type, "loc", true, row);
+    if (condition)
+        CheckFlag(context, instruction, type, "Contraire", false, row);
     CheckCount(context, instruction.type, *parameters, instruction.parameters.size(), row);
 
     // The reader takes every element after Type as one parameter, in order.
     const TiXmlElement* parameterElement = type ? type->NextSiblingElement() : nullptr;
     for (std::size_t i = 0; i < instruction.parameters.size() && i < parameters->size(); ++i)
     {
-        CheckParameter(context, (*parameters)[i], instruction.type, instruction.parameters[i].GetPlainString(),
-                       RowOf(parameterElement, row));
+        CheckParameter(context, {instruction, *parameters, i, condition, RowOf(parameterElement, row)});
         parameterElement = parameterElement ? parameterElement->NextSiblingElement() : nullptr;
     }
 }
@@ -229,6 +167,7 @@ void CheckLink(const SceneContext& context, const Event& link, const TiXmlElemen
                                          "the link names no scene: " + Quoted(link.sceneLinked) +
                                              "; neither its events nor the later events of this list are inserted" +
                                              Suggestion(link.sceneLinked, context.game.SceneNames()));
+    context.uses.linkedScenes.push_back(linked);
     CheckLinkRange(context, link, context.game.game.scenes[linked], RowOf(Child(element, "Limites"), row));
 }
 

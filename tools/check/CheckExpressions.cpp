@@ -160,11 +160,12 @@ std::string TokenAsRead(const ExpressionPiece& token)
 
 void CheckToken(const SceneContext& context, const std::string& text, const ExpressionPiece& token, int row)
 {
-    const std::string written = TokenText(text, token);
+    const std::string whole = TokenText(text, token);
     const std::string read = TokenAsRead(token);
-    if (token.kind != ExpressionPiece::Kind::Constant && written != read)
-        context.game.report.Warning(row,
-                                    written + " is read as " + read + ": the text between its brackets is ignored");
+    const std::string written = Excerpt(whole);
+    if (token.kind != ExpressionPiece::Kind::Constant && whole != read)
+        context.game.report.Warning(row, written + " is read as " + Excerpt(read) +
+                                             ": the text between its brackets is ignored");
     switch (token.kind)
     {
     case ExpressionPiece::Kind::Object:

@@ -66,10 +66,11 @@ void AddParameterTexts(const std::vector<Event>& events, std::set<std::string>& 
     }
 }
 
-void CheckScene(GameContext& context, const Scene& scene, const TiXmlElement* element)
+void CheckScene(GameContext& context, std::size_t index, const TiXmlElement* element)
 {
-    const SceneContext sceneContext{context, scene};
-    CheckObjects(context, scene.initialObjects, Child(element, "Objets"));
+    const Scene& scene = context.game.scenes[index];
+    const SceneContext sceneContext{context, scene, context.sceneUses[index]};
+    CheckObjects(context, scene.initialObjects, Child(element, "Objets"), "object of " + sceneContext.Named());
     CheckPositions(sceneContext, Child(element, "Positions"));
     CheckEventList(sceneContext, scene.events, Child(element, "Events"));
 }
@@ -79,17 +80,23 @@ void CheckScenes(GameContext& context, const TiXmlElement* root)
     const TiXmlElement* scenes = Child(root, "Scenes");
     if (context.game.scenes.empty())
         context.report.Error(RowOf(scenes, root->Row()), "the game has no scene: the player stops at once");
+    context.sceneUses.resize(context.game.scenes.size());
+    std::vector<std::pair<std::string, int>> namesAndRows;
     std::size_t index = 0;
     ForEachChild(scenes,
                  [&](const TiXmlElement* element)
                  {
-                     if (index < context.game.scenes.size())
-                         CheckScene(context, context.game.scenes[index++], element);
+                     if (index >= context.game.scenes.size())
+                         return;
+                     namesAndRows.emplace_back(context.game.scenes[index].name, element->Row());
+                     CheckScene(context, index++, element);
                  });
+    CheckNamesOnce(context, namesAndRows, "scene");
+    CheckTimers(context);
 }
 } // namespace
 
-std::vector<Finding> CheckGameDescription(const std::string& xml, const std::string& file, const ResourceLookup& exists,
+std::vector<Finding> CheckGameDescription(const std::string& xml, const std::string& file, const ResourceLookup& find,
                                           const InstructionTable& table)
 {
     Report report(file);
@@ -102,13 +109,15 @@ std::vector<Finding> CheckGameDescription(const std::string& xml, const std::str
         QuietStandardOutput quiet;
         OpenSaveGame(game).OpenDocument(document);
     }
-    GameContext context{game, table, exists, report, {}};
+    GameContext context{game, table, find, report, {}, {}};
     for (const Scene& scene : game.scenes)
         AddParameterTexts(scene.events, context.parameterTexts);
 
+    CheckEncoding(report, xml);
+    CheckEntities(report, xml);
     const TiXmlElement* root = document.RootElement();
     CheckImages(context, root);
-    CheckObjects(context, game.globalObjects, Child(root, "Objects"));
+    CheckObjects(context, game.globalObjects, Child(root, "Objects"), "global object");
     CheckScenes(context, root);
     return report.Findings();
 }
@@ -119,7 +128,7 @@ std::vector<Finding> CheckGame(const std::string& path)
     std::string error;
     if (!OpenGameSource(path, source, error))
         return {{Finding::Severity::Error, source.file, 0, error}};
-    return CheckGameDescription(source.xml, source.file, source.exists);
+    return CheckGameDescription(source.xml, source.file, source.find);
 }
 
 bool HasErrors(const std::vector<Finding>& findings)

@@ -8,16 +8,18 @@
 #include "instructions/AllInstructions.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-// Whether a file the game names (image, sound, music, font) can be found where the player looks:
-// in the game's folder or package, else on disk.
-using ResourceLookup = std::function<bool(const std::string& name)>;
+// A file the game names (image, sound, music, font) where the player looks for it, in the game's
+// folder or package, else on disk: its leading bytes (at least mediaHeaderBytes of them when the
+// file is that long), or nothing when it is in neither place.
+using ResourceLookup = std::function<std::optional<std::string>(const std::string& name)>;
 
 // Checks a game description; `file` names it in the findings. Instructions are known by the
 // table (the player's own, unless a test gives another).
-std::vector<Finding> CheckGameDescription(const std::string& xml, const std::string& file, const ResourceLookup& exists,
+std::vector<Finding> CheckGameDescription(const std::string& xml, const std::string& file, const ResourceLookup& find,
                                           const InstructionTable& table = GetInstructionTable());
 
 // Checks the game of a folder (its game.xml, else its package gam.eov, else its loose src) or of

@@ -1,5 +1,6 @@
 #include "check/GameSource.h"
 
+#include "check/MediaFormats.h"
 #include "diagnostics/Latin1.h"
 #include "package/DatFile.h"
 #include "package/GameDescriptionCodec.h"
@@ -37,15 +38,36 @@ bool Decode(const std::string& encoded, std::string& xml, std::string& error)
     std::ostringstream notices;
     if (DecodeGameDescription(encoded, xml, reason, notices))
         return true;
-    error = "the game description cannot be decoded: " + Latin1ToUtf8(reason);
+    error = "the game description cannot be decoded: " + reason;
     return false;
 }
 
-// Files beside the player: found on disk relative to its folder.
-bool OnDisk(const fs::path& folder, const std::string& name)
+// Files beside the player: found on disk relative to its folder. Only a regular file is opened, so
+// that a FIFO cannot hold the checker up; anything else there holds no bytes.
+std::optional<std::string> OnDisk(const fs::path& folder, const std::string& name)
 {
     std::error_code ignored;
-    return !name.empty() && fs::exists(folder / name, ignored);
+    const fs::path path = folder / name;
+    if (name.empty() || !fs::exists(path, ignored))
+        return std::nullopt;
+    std::string bytes;
+    if (fs::is_regular_file(path, ignored))
+    {
+        std::ifstream file(path, std::ios::binary);
+        bytes.resize(mediaHeaderBytes);
+        file.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    return bytes;
+}
+
+// A file of the package, else of the package's folder.
+std::optional<std::string> InPackage(DatFile& package, const fs::path& folder, const std::string& name)
+{
+    if (name.empty() || !package.ContainsFile(name))
+        return OnDisk(folder, name);
+    const std::optional<std::string> bytes = package.GetFile(name);
+    return bytes ? bytes->substr(0, mediaHeaderBytes) : std::string();
 }
 
 bool OpenPackage(const std::string& path, GameSource& source, std::string& error)
@@ -73,8 +95,7 @@ bool OpenPackage(const std::string& path, GameSource& source, std::string& error
         return false;
     source.file = path + "(src)";
     const fs::path folder = fs::path(path).parent_path();
-    source.exists = [package, folder](const std::string& name)
-    { return (!name.empty() && package->ContainsFile(name)) || OnDisk(folder, name); };
+    source.find = [package, folder](const std::string& name) { return InPackage(*package, folder, name); };
     return true;
 }
 
@@ -92,7 +113,7 @@ bool OpenLooseSrc(const fs::path& folder, GameSource& source, std::string& error
 bool OpenFolder(const fs::path& folder, GameSource& source, std::string& error)
 {
     std::error_code ignored;
-    source.exists = [folder](const std::string& name) { return OnDisk(folder, name); };
+    source.find = [folder](const std::string& name) { return OnDisk(folder, name); };
     if (fs::is_regular_file(folder / gameFileName, ignored))
     {
         source.file = (folder / gameFileName).string();

@@ -10,7 +10,7 @@ struct GameSource
 {
     std::string xml;
     std::string file; // names the description in findings: "dir/game.xml", "game.eov(src)"
-    ResourceLookup exists;
+    ResourceLookup find;
 };
 
 // A folder gives its game.xml, else the package gam.eov in it, else its loose src; any other file

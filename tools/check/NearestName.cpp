@@ -30,6 +30,24 @@ std::size_t Slips(const std::string& a, const std::string& b)
         }
     return d[a.size()][b.size()];
 }
+
+bool StartsOrEndsWith(const std::string& text, const std::string& part)
+{
+    return text.size() > part.size() &&
+           (text.compare(0, part.size(), part) == 0 || text.compare(text.size() - part.size(), part.size(), part) == 0);
+}
+
+// A known name written with a word before or after it ("RightArrow" for "Right"): the longest
+// candidate the name starts or ends with, ignoring case. Names shorter than three letters say too
+// little to be suggested this way.
+std::string LongestAffix(const std::string& lowerName, const std::vector<std::string>& candidates)
+{
+    std::string longest;
+    for (const std::string& candidate : candidates)
+        if (candidate.size() >= 3 && candidate.size() > longest.size() && StartsOrEndsWith(lowerName, Lower(candidate)))
+            longest = candidate;
+    return longest;
+}
 } // namespace
 
 std::string NearestName(const std::string& name, const std::vector<std::string>& candidates)
@@ -55,7 +73,7 @@ std::string NearestName(const std::string& name, const std::vector<std::string>&
             nearest = candidate;
         }
     }
-    return nearest;
+    return nearest.empty() ? LongestAffix(lowerName, candidates) : nearest;
 }
 
 std::string Suggestion(const std::string& name, const std::vector<std::string>& candidates)

@@ -18,6 +18,7 @@ void PrintUsage(std::ostream& out, const LauncherInstallation& installation)
     out << "Usage:\n"
            "  orvane GAME              play a game: a package (.eov) or a game folder\n"
            "  orvane --where GAME      print the folder where the game keeps its saves\n"
+           "  orvane --open [GAME]     play GAME, or the demo when none is given (for the desktop)\n"
            "  orvane --help | --version\n"
            "\n"
            "Each game plays from a folder of its own in $XDG_DATA_HOME/orvane (by default\n"
@@ -99,6 +100,9 @@ int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstall
         out << "orvane " << VersionWrapper::FullString() << "\n";
         return 0;
     }
+    // The desktop opens a package with the launcher, or starts it from its menu with no file.
+    if ((count == 1 || count == 2) && arguments[0] == "--open")
+        return Play(count == 2 ? arguments[1] : installation.demo, installation, err);
     if (count == 2 && arguments[0] == "--where")
         return Where(arguments[1], out, err);
     if (count == 1 && arguments[0].rfind("-", 0) != 0)

@@ -1,0 +1,192 @@
+// Hostile and unlucky inputs the real player meets while playing: audio headers that would size
+// huge buffers, saves of gigabytes, two players saving one file, and a game that runs out of memory.
+#include "diagnostics/Latin1.h"
+#include "e2e/PlayerRun.h"
+#include "player/SceneLoop.h"
+#include "runtime/SoundFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string Action(const std::string& type, const std::vector<std::string>& parameters)
+{
+    return InstructionXml("Action", type, parameters);
+}
+
+std::string When(const std::string& condition, const std::vector<std::string>& parameters, const std::string& actions)
+{
+    return StandardEvent(InstructionXml("Condition", condition, parameters), actions);
+}
+
+// A text expression reading the scene variable `name`, as written in the description.
+std::string VariableText(const std::string& name)
+{
+    return "TXT&quot;VAL(" + name + "[])&quot;";
+}
+
+// The number of lines of the log holding `text`.
+std::size_t LinesWith(const std::string& log, const std::string& text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+        ++count;
+    return count;
+}
+
+// The player alone, with its windows, holds about 100 MB.
+constexpr long littleMemoryKB = 400 * 1024;
+
+TEST_F(PlayerRun, MusicHeadersThatWouldSizeHugeBuffersAreRefusedFromThePackageAndFromDisk)
+{
+    // 46 bytes each.
+    const std::map<std::string, std::string> headers = {
+        {"rate.wav", WavHeader(2, 0xFFFFFFFF) + std::string(2, '\0')},
+        {"channels.wav", WavHeader(2, 22050, 65535) + std::string(2, '\0')},
+        {"stereo.wav", WavHeader(2, 0x7FFFFFFF, 2) + std::string(2, '\0')},
+        {"billion.wav", WavHeader(2, 1000000000) + std::string(2, '\0')},
+    };
+    std::map<std::string, std::string> packaged;
+    std::string plays;
+    for (const auto& [name, bytes] : headers)
+    {
+        packaged["in-" + name] = bytes;
+        WriteFile(game("out-" + name), bytes);
+        plays += Action("PlayMusic", {"in-" + name, "oui"}) + Action("PlayMusic", {"out-" + name, "oui"});
+    }
+    WriteFile(game("gam.eov"),
+              PackageOf(HelloWithEvents("<Events>" + When("DepartScene", {}, plays + Action("Quit", {})) + "</Events>"),
+                        packaged));
+
+    const ProcessResult run = Play();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LinesWith(run.out, "Chargement : Format audio refus\xE9 : "), 2 * headers.size()) << run.out;
+    for (const auto& [name, bytes] : headers)
+    {
+        EXPECT_EQ(LinesWith(run.out, "Erreur lors du chargement interne de la musique in-" + name + "\n"), 1u);
+        EXPECT_EQ(LinesWith(run.out, "Erreur lors du chargement externe de la musique out-" + name + "\n"), 1u);
+    }
+    EXPECT_LT(run.peakResidentKB, littleMemoryKB);
+}
+
+TEST_F(PlayerRun, ASaveFileOfGigabytesIsRefusedAtOnceAndKeptAsItWas)
+{
+    const std::string save = game("big.xml");
+    WriteFile(save, "<a value=\"1\" />");
+    const std::uintmax_t size = std::uintmax_t(1200) * 1024 * 1024;
+    std::filesystem::resize_file(save, size); // sparse: it takes no room
+    const auto modified = std::filesystem::last_write_time(save);
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents("<Events>" +
+                                                         When("DepartScene", {},
+                                                              Action("LireFichierExp", {"big.xml", "a", "n"}) +
+                                                                  Action("EcrireFichierExp", {"big.xml", "a", "2"}) +
+                                                                  Action("Quit", {})) +
+                                                         "</Events>")));
+
+    const ProcessResult run = Play();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(LinesWith(run.out, "Impossible d'ouvrir le fichier big.xml : il fait plus de 4194304 octets.\n"), 1u)
+        << run.out;
+    EXPECT_EQ(
+        LinesWith(run.out, "Impossible d'enregistrer dans le fichier big.xml : il fait plus de 4194304 octets.\n"), 1u);
+    EXPECT_EQ(std::filesystem::file_size(save), size);
+    EXPECT_EQ(std::filesystem::last_write_time(save), modified);
+    EXPECT_LT(run.peakResidentKB, littleMemoryKB);
+}
+
+TEST_F(PlayerRun, TwoPlayersAddingGroupsToOneSaveAtOnceKeepEveryGroup)
+{
+    const std::string save = root / "shared.xml";
+    const int frames = 100;
+    const std::vector<std::string> groups = {"g", "h", "i"}; // written every frame
+    const auto adding = [&](const std::string& player)
+    {
+        std::string writes = Action("ModVarScene", {"n", "1", "+"});
+        for (const std::string& group : groups)
+            writes += Action("EcrireFichierExp", {save, player + "/" + group + "CAL&quot;VAL(n[])&quot;", "1"});
+        return HelloWithEvents("<Events>" + When("Toujours", {}, writes) +
+                               When("VarScene", {"n", std::to_string(frames), "&gt;="}, Action("Quit", {})) +
+                               "</Events>");
+    };
+    const std::string second = root / "second";
+    std::filesystem::create_directories(second);
+    std::filesystem::create_symlink(ORVANE_PLAYER_BIN, second + "/orvane-player");
+    WriteFile(game("gam.eov"), PackageOf(adding("A")));
+    WriteFile(second + "/gam.eov", PackageOf(adding("B")));
+
+    BackgroundProcess first({game("orvane-player")}, root / "elsewhere", root / "first.log");
+    BackgroundProcess other({second + "/orvane-player"}, root / "elsewhere", root / "second.log");
+    EXPECT_EQ(first.Wait().exitCode, 0);
+    EXPECT_EQ(other.Wait().exitCode, 0);
+
+    TiXmlDocument document;
+    ASSERT_TRUE(document.LoadFile(save.c_str()));
+    for (const char* player : {"A", "B"})
+    {
+        std::size_t kept = 0;
+        for (const TiXmlElement* group = document.FirstChildElement(player)->FirstChildElement(); group;
+             group = group->NextSiblingElement())
+            ++kept;
+        EXPECT_EQ(kept, frames * groups.size()) << player;
+    }
+    EXPECT_EQ(LinesWith(ReadFile(root / "first.log") + ReadFile(root / "second.log"), "Impossible"), 0u);
+}
+
+// A scene variable doubled every frame from "x" and a save written at the start, then
+// `moreEvents`.
+std::string DoublingText(const std::string& moreEvents)
+{
+    return HelloWithEvents(
+        "<Events>" +
+        When("DepartScene", {},
+             Action("ModVarSceneTxt", {"v", "x", "="}) + Action("EcrireFichierExp", {"save.xml", "a", "1"})) +
+        When("Toujours", {}, Action("ModVarSceneTxt", {"v", VariableText("v"), "+"})) + moreEvents + "</Events>");
+}
+
+const std::string savedAtStart = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<a value=\"1.000000\" />\n";
+
+TEST_F(PlayerRun, ATextDoubledEveryFrameStopsAtItsBoundWithOneReport)
+{
+    // 2^20 bytes after 20 frames.
+    WriteFile(game("gam.eov"), PackageOf(DoublingText(When("Toujours", {}, Action("ModVarScene", {"n", "1", "+"})) +
+                                                      When("VarScene", {"n", "40", "&gt;="}, Action("Quit", {})))));
+
+    const ProcessResult run = Play();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(LinesWith(run.out, "Erreur report\xE9"
+                                 "e : Le texte de la variable v n'est pas chang\xE9 : il "
+                                 "d\xE9passerait 1048576 octets.\n"),
+              1u)
+        << run.out;
+    EXPECT_LT(run.peakResidentKB, littleMemoryKB);
+}
+
+// Once the text is at its bound, a frame whose text expression copies it thousands of times: whatever
+// the bound on what a variable keeps, the frame itself needs gigabytes.
+TEST_F(PlayerRun, MemoryRunningOutEndsThePlayerWithItsOwnCodeAndALineNamingTheScene)
+{
+    std::string copies;
+    for (int i = 0; i < 2048; ++i)
+        copies += VariableText("v");
+    WriteFile(game("gam.eov"), PackageOf(DoublingText(When("Toujours", {}, Action("ModVarScene", {"n", "1", "+"})) +
+                                                      When("VarScene", {"n", "21", "&gt;="},
+                                                           Action("ModVarSceneTxt", {"w", copies, "="})))));
+
+    // The player alone maps less than a gigabyte.
+    const rlim_t addressSpace = rlim_t(2) * 1024 * 1024 * 1024;
+    const ProcessResult run = RunProcess({game("orvane-player")}, root / "elsewhere", {}, addressSpace);
+    EXPECT_EQ(run.exitCode, outOfMemoryExitCode) << run.err;
+    const std::string last = "Erreur : m\xE9moire \xE9puis\xE9"
+                             "e dans la sc\xE8ne \"Hello\" : le jeu s'arr\xEAte.\n";
+    EXPECT_EQ(run.out.substr(run.out.size() - std::min(run.out.size(), last.size())), last) << run.out.substr(0, 3000);
+    EXPECT_EQ(ReadFile(game("save.xml")), savedAtStart);
+}
+} // namespace

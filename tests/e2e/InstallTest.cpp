@@ -1,0 +1,104 @@
+#include "e2e/HelloGame.h"
+#include "e2e/Process.h"
+#include "package/Packager.h"
+#include "player/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// The value of a key of the desktop entry, empty when it has none.
+std::string EntryValue(const std::string& entry, const std::string& key)
+{
+    std::istringstream lines(entry);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(key + "=", 0) == 0)
+            return line.substr(key.size() + 1);
+    return "";
+}
+
+// What the desktop's file-type database, with these shared folders, says a file is.
+std::string ContentType(const fs::path& share, const std::string& file)
+{
+    return CommandOutput("XDG_DATA_DIRS='" + share.string() + "' gio info -a standard::content-type '" + file +
+                         "' 2>&1");
+}
+
+// The build tree installed into a prefix of its own, as `cmake --install build --prefix DIR` does.
+class InstallTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        prefix = new TempDirectory;
+        installed = CommandOutput("cmake --install '" ORVANE_BINARY_DIR "' --prefix '" + prefix->Path().string() +
+                                  "' >/dev/null 2>&1 && echo installed") == "installed\n";
+    }
+    static void TearDownTestSuite() { delete prefix; }
+
+    void SetUp() override { ASSERT_TRUE(installed); }
+
+    static fs::path Share() { return prefix->Path() / "share"; }
+
+    static TempDirectory* prefix;
+    static bool installed;
+};
+
+TempDirectory* InstallTest::prefix = nullptr;
+bool InstallTest::installed = false;
+
+TEST_F(InstallTest, DesktopEntryIsValidAndOpensPackages)
+{
+    const fs::path entry = Share() / "applications/orvane.desktop";
+    EXPECT_EQ(CommandOutput("desktop-file-validate '" + entry.string() + "' 2>&1; echo $?"), "0\n");
+    const std::string text = ReadFile(entry);
+    EXPECT_EQ(EntryValue(text, "MimeType"), "application/x-orvane-package;");
+    EXPECT_EQ(EntryValue(text, "Icon"), "orvane");
+    EXPECT_TRUE(fs::exists(Share() / "icons/hicolor/scalable/apps/orvane.svg"));
+    EXPECT_TRUE(fs::exists(Share() / "icons/hicolor/scalable/mimetypes/application-x-orvane-package.svg"));
+}
+
+TEST_F(InstallTest, PackagesAreKnownByTheirNameAndByTheirLeadingBytes)
+{
+    TempDirectory games;
+    WriteHelloFolder(games / "hello", ReadFile(hello + "/game.xml"));
+    std::string error;
+    ASSERT_TRUE(PackGame(games / "hello", games / "hello.eov", error)) << error;
+    fs::copy_file(games / "hello.eov", games / "renamed.bin");
+
+    EXPECT_NE(ContentType(Share(), games / "hello.eov").find("application/x-orvane-package"), std::string::npos);
+    EXPECT_NE(ContentType(Share(), games / "renamed.bin").find("application/x-orvane-package"), std::string::npos);
+}
+
+// What a file manager does on opening a package: the entry's command, with %f made the file.
+TEST_F(InstallTest, OpeningAPackageFromTheDesktopPlaysIt)
+{
+    TempDirectory games;
+    const std::string saveAndQuit =
+        "<Events>" +
+        StandardEvent(InstructionXml("Condition", "DepartScene", {}),
+                      InstructionXml("Action", "EcrireFichierExp", {"sauvegarde.xml", "Hello/Best", "7"}) +
+                          InstructionXml("Action", "Quit", {})) +
+        "</Events>";
+    WriteHelloFolder(games / "hello", HelloWithEvents(saveAndQuit));
+    std::string error;
+    ASSERT_TRUE(PackGame(games / "hello", games / "hello.eov", error)) << error;
+
+    std::string command = EntryValue(ReadFile(Share() / "applications/orvane.desktop"), "Exec");
+    ASSERT_EQ(command.rfind("orvane ", 0), 0u) << command;
+    command.replace(command.find("%f"), 2, "'" + games / "hello.eov" + "'");
+    const std::string environment =
+        "XDG_DATA_HOME='" + games / "data" + "' PATH='" + (prefix->Path() / "bin").string() + ":/usr/bin:/bin' ";
+    EXPECT_EQ(CommandOutput(environment + command + " >/dev/null 2>&1; echo $?"), "0\n");
+
+    const std::string home = CommandOutput(environment + "orvane --where '" + games / "hello.eov" + "'");
+    EXPECT_NE(ReadFile(home.substr(0, home.find('\n')) + "/sauvegarde.xml").find("<Best value=\"7.000000\" />"),
+              std::string::npos);
+}
+} // namespace

@@ -1,0 +1,230 @@
+// The parameters of conditions and actions, each by its kind: names of objects, layers, scenes,
+// keys and files, signs, numbers and texts, colours, animations, timers and storage paths.
+
+#include "check/CheckContext.h"
+
+#include "check/NearestName.h"
+#include "events/ChercherScene.h"
+#include "instructions/InputNames.h"
+#include "instructions/StorageFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace
+{
+bool IsOneOf(const std::string& text, std::initializer_list<const char*> texts)
+{
+    return std::any_of(texts.begin(), texts.end(), [&text](const char* one) { return text == one; });
+}
+
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// What the parameter's message starts with: "Sign of "PosX": ".
+std::string What(const ParameterAt& at)
+{
+    return at.parameters[at.index].name + " of " + Quoted(at.instruction.type) + ": ";
+}
+
+// The first parameter of that kind the instruction has, as written; empty when it has none.
+std::string FirstOfKind(const ParameterAt& at, std::initializer_list<ParameterKind> kinds)
+{
+    for (std::size_t i = 0; i < at.parameters.size() && i < at.instruction.parameters.size(); ++i)
+        if (std::find(kinds.begin(), kinds.end(), at.parameters[i].kind) != kinds.end())
+            return at.instruction.parameters[i].GetPlainString();
+    return "";
+}
+
+void CheckNumber(const SceneContext& context, const std::string& text, bool optional, const std::string& what, int row)
+{
+    if (!IsBlank(text))
+        CheckNumberExpression(context, text, row);
+    else if (!optional)
+        context.game.report.Warning(row, what + "the number is empty: it reads as 0");
+}
+
+// The whole number a text written as a plain number gives once truncated, as the animation
+// instructions take it; nothing for a computed text.
+std::optional<long> PlainWholeNumber(const std::string& text)
+{
+    if (IsBlank(text) || text.find_first_not_of("0123456789.+- ") != std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (!IsBlank(end) || !std::isfinite(value) || std::fabs(value) > 1e9)
+        return std::nullopt;
+    return static_cast<long>(std::trunc(value));
+}
+
+// An animation set or compared with "=" as a plain number: the instruction's object must have it.
+void CheckAnimationNumber(const SceneContext& context, const ParameterAt& at, const std::string& text)
+{
+    const auto number = PlainWholeNumber(text);
+    if (!number || FirstOfKind(at, {ParameterKind::Compare, ParameterKind::Modify}) != "=")
+        return;
+    const std::string object = FirstOfKind(at, {ParameterKind::Object});
+    const Object* model = context.Model(object);
+    const unsigned count = model ? model->GetAnimationsNumber() : 0;
+    if (count > 0 && (*number < 0 || *number >= static_cast<long>(count)))
+        context.game.report.Error(at.row, What(at) + "object " + Quoted(object) + " has no animation " +
+                                              std::to_string(*number) + " (" + AnimationRange(count) + ")");
+}
+
+// "red;green;blue", each a numeric expression: with fewer pieces (an empty last one does not
+// count) the instructions set no colour.
+void CheckColour(const SceneContext& context, const ParameterAt& at, const std::string& text)
+{
+    if (text.empty() && at.parameters[at.index].optional)
+        return;
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0;;)
+    {
+        const std::size_t end = text.find(';', start);
+        pieces.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (pieces.back().empty())
+        pieces.pop_back();
+    if (pieces.size() < 3)
+        return context.game.report.Error(at.row, What(at) + Quoted(text) +
+                                                     " is not three numbers separated by \";\" (red;green;blue), so "
+                                                     "no colour is set");
+    for (std::size_t i = 0; i < 3; ++i)
+        CheckNumber(context, pieces[i], false, What(at), at.row);
+}
+
+// A name the player looks up in a table of its own: any other names nothing.
+void CheckTableName(const SceneContext& context, const ParameterAt& at, const std::string& text,
+                    const std::vector<std::string>& names, const std::string& consequence)
+{
+    if (!std::binary_search(names.begin(), names.end(), text))
+        context.game.report.Error(at.row, What(at) + Quoted(text) + consequence + Suggestion(text, names));
+}
+
+void RecordTimer(const SceneContext& context, const ParameterAt& at, const std::string& text)
+{
+    CheckTextExpression(context, text, at.row);
+    if (IsLiteralText(text))
+        context.uses.timers.push_back({text, at.row, at.condition});
+    else
+        context.uses.computedTimerName = true;
+}
+
+// Groups of a storage file are element names: the storage instructions refuse to write any
+// other, so none can be read back either.
+void CheckGroupPath(const SceneContext& context, const ParameterAt& at, const std::string& text)
+{
+    CheckTextExpression(context, text, at.row);
+    if (!IsLiteralText(text))
+        return;
+    const std::vector<std::string> groups = storage::SplitGroupPath(text);
+    Report& report = context.game.report;
+    if (groups.empty() && !at.condition)
+        report.Error(at.row, What(at) + "the path " + Quoted(text) + " names no group, so the action does nothing");
+    const auto refused = std::find_if(groups.begin(), groups.end(),
+                                      [](const std::string& group) { return !storage::IsStorableGroupName(group); });
+    if (refused != groups.end())
+        report.Error(at.row, What(at) + "the group " + Quoted(*refused) +
+                                 " can be neither saved nor read: a group name starts with a letter or \"_\" and "
+                                 "holds only letters, digits and \"_\", \"-\", \".\", \":\"");
+}
+
+void CheckMediaName(const SceneContext& context, const ParameterAt& at, const std::string& text, MediaKind kind,
+                    const std::string& noun)
+{
+    if (IsLiteralText(text))
+        CheckMediaFile(context.game, text, kind, What(at) + "the " + noun + " ", at.row);
+}
+} // namespace
+
+void CheckParameter(const SceneContext& context, const ParameterAt& at)
+{
+    static const std::vector<std::string> keys = KeyNameList();
+    static const std::vector<std::string> buttons = MouseButtonNameList();
+    static const std::vector<std::string> axes = JoystickAxisNameList();
+    const ParameterInfo& parameter = at.parameters[at.index];
+    const std::string text = at.instruction.parameters[at.index].GetPlainString();
+    Report& report = context.game.report;
+    switch (parameter.kind)
+    {
+    case ParameterKind::Object:
+        if (IsLiteralText(text) && !context.HasObject(text))
+            report.Error(at.row, What(at) + Quoted(text) + " is no object or group of " + context.Named() +
+                                     Suggestion(text, context.ObjectNames()));
+        break;
+    case ParameterKind::Number:
+        CheckNumber(context, text, parameter.optional, What(at), at.row);
+        break;
+    case ParameterKind::Animation:
+        CheckNumber(context, text, parameter.optional, What(at), at.row);
+        CheckAnimationNumber(context, at, text);
+        break;
+    case ParameterKind::Text:
+        CheckTextExpression(context, text, at.row);
+        break;
+    case ParameterKind::Compare:
+        if (!IsOneOf(text, {"=", "<", ">", "<=", ">=", "!="}))
+            report.Error(at.row, What(at) + Quoted(text) +
+                                     " is not a comparison sign, so the comparison is always false: use =, <, >, <=, "
+                                     ">= or !=");
+        break;
+    case ParameterKind::Modify:
+        if (!IsOneOf(text, {"=", "+", "-", "*", "/"}) && !(text.empty() && parameter.optional))
+            report.Error(at.row, What(at) + Quoted(text) +
+                                     " is not a modification sign, so nothing changes: use =, +, -, * or /");
+        break;
+    case ParameterKind::YesNo:
+        if (!IsOneOf(text, {"oui", "yes", "non", "no", ""}))
+            report.Warning(at.row, What(at) + Quoted(text) + " reads as no: only \"yes\" or \"oui\" mean yes");
+        break;
+    case ParameterKind::Layer:
+        if (IsLiteralText(text) && !context.HasLayer(text))
+            report.Error(at.row, What(at) + "no layer " + Quoted(text) + " in " + context.Named() +
+                                     Suggestion(text, context.LayerNames()));
+        break;
+    case ParameterKind::Scene:
+        if (IsLiteralText(text) && ChercherScene(context.game.game.scenes, text) < 0)
+            report.Error(at.row, What(at) + "no scene is named " + Quoted(text) + ", so nothing happens" +
+                                     Suggestion(text, context.game.SceneNames()));
+        break;
+    case ParameterKind::Sound:
+        CheckMediaName(context, at, text, MediaKind::Sound, "file");
+        break;
+    case ParameterKind::Music:
+        CheckMediaName(context, at, text, MediaKind::Music, "file");
+        break;
+    case ParameterKind::Font: // an empty name stands for the default font
+        if (!text.empty())
+            CheckMediaName(context, at, text, MediaKind::Font, "font");
+        break;
+    case ParameterKind::Key:
+        CheckTableName(context, at, text, keys, " names no key, so it is never down");
+        break;
+    case ParameterKind::MouseButton:
+        CheckTableName(context, at, text, buttons, " names no mouse button, so it is never down");
+        break;
+    case ParameterKind::Axis:
+        CheckTextExpression(context, text, at.row);
+        if (IsLiteralText(text))
+            CheckTableName(context, at, text, axes, " names no joystick axis, so nothing is read from it");
+        break;
+    case ParameterKind::Colour:
+        CheckColour(context, at, text);
+        break;
+    case ParameterKind::Timer:
+        RecordTimer(context, at, text);
+        break;
+    case ParameterKind::GroupPath:
+        CheckGroupPath(context, at, text);
+        break;
+    case ParameterKind::Plain:
+        break;
+    }
+}
