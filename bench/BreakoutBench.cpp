@@ -5,9 +5,9 @@
 
 #include "events/EventsExecutor.h"
 #include "events/EventsOptimizer.h"
-#include "events/InstructionTable.h"
 #include "events/ParserWrapper.h"
 #include "events/VariableChange.h"
+#include "instructions/AllInstructions.h"
 #include "model/Event.h"
 #include "model/Game.h"
 #include "runtime/Collisions.h"
@@ -137,7 +137,7 @@ void BM_BreakoutFrame(benchmark::State& state)
         EventOf({Instruction("CollisionNP", Parameters({"Ball", "Brick"}), true)},
                 {Instruction("ModVarObjet", Parameters({"Ball", "dy", "abs(OBJ(Ball[dy]))", "="}), true)}),
     };
-    EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events);
+    EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
 
     BreakoutScene handFixture;
     HandWritten hand;
@@ -176,7 +176,7 @@ void BM_SceneBackground(benchmark::State& state)
     const Instruction action("SceneBackground", Parameters({"20;30;60+VAL(score[])/3"}), true);
     const InstructionFunction background = GetInstructionTable().actions.at("SceneBackground").function;
     ObjectsConcerned objects(&fixture.scene.objects, &fixture.scene.objectGroups);
-    Evaluateur eval(fixture.game, fixture.scene);
+    Evaluateur eval(fixture.scene);
     eval.SetObjectsConcerned(&objects);
 
     std::vector<FunctionParser> parts(3, ParserWrapper::GetInstance()->NewParser());

@@ -7,6 +7,7 @@
 #include "events/EventsOptimizer.h"
 #include "events/ObjectsConcerned.h"
 #include "events/ParserWrapper.h"
+#include "instructions/AllInstructions.h"
 #include "model/Event.h"
 #include "model/Game.h"
 #include "model/OVExpression.h"
@@ -34,7 +35,7 @@ struct ExpressionScene
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{game, scene};
+    Evaluateur eval{scene};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
     std::shared_ptr<Object> ball;
 };
@@ -160,7 +161,7 @@ void BM_EnemyFrameEvents(benchmark::State& state)
     event.conditions.emplace_back("PosX", Parameters({"Enemy", "VAL(limit[])", "<"}), true);
     event.actions.emplace_back("AddForceXY", Parameters({"Enemy", "100", "0", "0"}), true);
     fixture.scene.events = {event};
-    EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events);
+    EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
     if (!fixture.scene.events[0].conditions[0].function || !fixture.scene.events[0].actions[0].function)
         return state.SkipWithError("PosX or AddForceXY is not bound");
     for (auto _ : state)

@@ -2,7 +2,7 @@
 // with their number only by the package's table (1032 bytes a file). Each benchmark reports the
 // peak resident memory during packing above what the process held before ("peak_above_MB").
 
-#include "player/Packager.h"
+#include "package/Packager.h"
 
 #include <benchmark/benchmark.h>
 

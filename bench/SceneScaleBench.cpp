@@ -3,9 +3,11 @@
 // judged against a plain SFML loop drawing the same sprites into the same window. Both sides run
 // in the same iteration, one after the other; each benchmark reports the ratio it is judged by.
 
+#include "events/EventsEngine.h"
 #include "events/EventsExecutor.h"
 #include "events/EventsOptimizer.h"
 #include "events/VariableChange.h"
+#include "instructions/AllInstructions.h"
 #include "model/Event.h"
 #include "model/Game.h"
 #include "runtime/RuntimeFixtures.h"
@@ -58,7 +60,7 @@ struct MoverScene
             event.actions.push_back(Instruction(
                 "ModVarScene", {OVExpression("a"), OVExpression("OBJ(Mover[x])+10"), OVExpression("=")}, true));
         scene.events = {event};
-        EventsOptimizer::OptimizeFunctionsCalls(scene.events);
+        EventsOptimizer::OptimizeFunctionsCalls(scene.events, GetInstructionTable());
     }
 
     void Frame() { benchmark::DoNotOptimize(EventsExecutor(scene).ExecuteEventsScene()); }
@@ -172,6 +174,8 @@ void BM_SpritesFrameCpu(benchmark::State& state)
 
     Game game;
     RuntimeScene scene(&window, &game);
+    EventsEngine events(GetInstructionTable());
+    scene.eventsRunner = &events;
     scene.frameClock.SetFixedFrameDuration(frameSeconds);
     for (int i = 0; i < spriteCount; ++i)
         scene.objects.push_back(SpriteObject(texture, i));

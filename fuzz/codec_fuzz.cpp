@@ -1,5 +1,5 @@
 // Any text as the encoded game description: decoding ends with a description or a reason.
-#include "player/GameDescriptionCodec.h"
+#include "package/GameDescriptionCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Any bytes as a package: reading it and extracting every entry must stay inside the file.
-#include "player/DatFile.h"
+#include "package/DatFile.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const sFileEntry& entry : datFile.GetEntries())
     {
         const std::string name = DatFile::EntryName(entry);
-        const char* bytes = datFile.GetFile(name);
+        const std::optional<std::string> bytes = datFile.GetFile(name);
         if (!bytes)
             continue;
         // Touch every byte so that the sanitizer sees any read past the buffer.
         volatile unsigned sum = 0;
-        for (std::size_t i = 0; i < datFile.GetExtractedSize(); ++i)
-            sum = sum + static_cast<unsigned char>(bytes[i]);
-        if (!datFile.ContainsFile(name) || datFile.GetExtractedSize() > size)
+        for (const char byte : *bytes)
+            sum = sum + static_cast<unsigned char>(byte);
+        if (!datFile.ContainsFile(name) || bytes->size() > size)
             std::abort();
     }
     return 0;

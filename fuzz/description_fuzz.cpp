@@ -2,6 +2,8 @@
 // without a window. Instructions reaching outside the process (files, sounds and musics, dialogs,
 // the browser, the screen mode) are left out first, and so are the loops "Repeat" and "While",
 // which run as many passes as the game asks.
+#include "events/EventsEngine.h"
+#include "instructions/AllInstructions.h"
 #include "model/Game.h"
 #include "model/OpenSaveGame.h"
 #include "runtime/ImageManager.h"
@@ -87,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ImageManager images([](const std::string&) { return sf::Image(); });
     images.LoadImagesFromFile(game);
     RuntimeScene scene(nullptr, &game);
+    EventsEngine events(GetInstructionTable());
+    scene.eventsRunner = &events;
     scene.LoadFromScene(game.scenes[0], game, images);
     scene.frameClock.SetFixedFrameDuration(1.f / 60);
     for (int frame = 0; frame < 3 && scene.RenderAndStep(1) == -1; ++frame)

@@ -36,7 +36,7 @@ struct SmallScene
     {
         SetVariable(scene.variables, "score", 120);
         SetVariable(scene.variables, "best", 3.5);
-        SetVariable(game.variables, "manches", 2);
+        SetVariable(*scene.gameVariables, "manches", 2);
         ball = AddObject(scene, "Ball", 100, 200);
         SetVariable(ball->variables, "dx", -140);
         SetVariable(ball->variables, "dy", 260);
@@ -47,7 +47,7 @@ struct SmallScene
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur evaluateur{game, scene};
+    Evaluateur evaluateur{scene};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
     std::shared_ptr<Object> ball;
     std::shared_ptr<Object> paddle;

@@ -3,7 +3,7 @@
 // never fail badly, and what is packed extracts back to the same bytes, without the hidden files
 // and links.
 #include "check/Checker.h"
-#include "player/Packager.h"
+#include "package/Packager.h"
 
 #include <cstdint>
 #include <cstdlib>

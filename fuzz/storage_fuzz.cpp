@@ -10,9 +10,9 @@
 //   r <group path>             "GroupExists" and "LireFichierTxt"
 // Without "#ops" a number is written to the group fuzz/seed.
 #include "events/Evaluateur.h"
-#include "events/InstructionTable.h"
 #include "events/ObjectsConcerned.h"
 #include "events/VariableChange.h"
+#include "instructions/AllInstructions.h"
 #include "instructions/StorageFile.h"
 #include "model/Game.h"
 #include "model/Instruction.h"
@@ -264,7 +264,7 @@ private:
     std::vector<Group> model;
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{game, scene};
+    Evaluateur eval{scene};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
 };
 

@@ -1,17 +1,12 @@
 #include "diagnostics/Profiler.h"
 
-#include <sys/time.h>
+#include <chrono>
 
 namespace
 {
-std::int64_t TimeOfDayMicroseconds()
-{
-    timeval now{};
-    gettimeofday(&now, nullptr);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_usec;
-}
+using ProfileClock = std::chrono::steady_clock;
 
-const std::int64_t gProfileClock = TimeOfDayMicroseconds();
+const ProfileClock::time_point gProfileClock = ProfileClock::now();
 const char rootName[] = "Root";
 } // namespace
 
@@ -56,7 +51,7 @@ bool CProfileNode::Return()
 
 std::int64_t CProfileManager::GetTime()
 {
-    return TimeOfDayMicroseconds() - gProfileClock;
+    return std::chrono::duration_cast<std::chrono::microseconds>(ProfileClock::now() - gProfileClock).count();
 }
 
 void CProfileManager::Start_Profile(const char* name)

@@ -21,14 +21,14 @@ public:
     CProfileNode* Get_Parent() const { return Parent; }
     CProfileNode* Get_Child() const { return Child; }
     CProfileNode* Get_Sibling() const { return Sibling; }
-    int Get_Total_Calls() const { return TotalCalls; }
+    std::int64_t Get_Total_Calls() const { return TotalCalls; }
     float Get_Total_Time() const { return TotalTime; }
 
 private:
     const char* Name;
-    int TotalCalls = 0;
-    float TotalTime = 0;        // milliseconds
-    std::int64_t StartTime = 0; // microseconds since the profiler's clock origin
+    std::int64_t TotalCalls = 0; // a game runs for days: 32 bits would overflow
+    float TotalTime = 0;         // milliseconds
+    std::int64_t StartTime = 0;  // microseconds since the profiler's clock origin
     int RecursionCounter = 0;
     CProfileNode* Parent;
     CProfileNode* Child = nullptr;
@@ -47,7 +47,8 @@ public:
     // Forgets every sample (tests start from an empty tree).
     static void CleanupMemory();
 
-    // Microseconds since the clock origin taken when the program started.
+    // Microseconds since the clock origin taken when the program started, on a clock that only
+    // moves forward (changes of the time of day do not move it).
     static std::int64_t GetTime();
 
 private:

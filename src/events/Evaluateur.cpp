@@ -20,7 +20,7 @@ ObjectsConcerned& NoObjectsConcerned()
 const std::shared_ptr<Object> noObject;
 } // namespace
 
-Evaluateur::Evaluateur(Game& game_, RuntimeScene& scene_) : game(game_), scene(scene_)
+Evaluateur::Evaluateur(RuntimeScene& scene_) : scene(scene_)
 {
 }
 

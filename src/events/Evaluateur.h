@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-class Game;
 class Object;
 class ObjectsConcerned;
 class OVExpression;
@@ -18,7 +17,7 @@ struct FormulaCache;
 class Evaluateur
 {
 public:
-    Evaluateur(Game& game, RuntimeScene& scene);
+    explicit Evaluateur(RuntimeScene& scene);
     virtual ~Evaluateur() = default;
 
     void SetObjectsConcerned(ObjectsConcerned* objects) const { objectsConcerned = objects; }
@@ -51,7 +50,6 @@ private:
     double EvalShape(const OVExpression& expression, FormulaCache& cache, const std::shared_ptr<Object>& object1,
                      const std::shared_ptr<Object>& object2) const;
 
-    Game& game;
     RuntimeScene& scene;
     mutable ObjectsConcerned* objectsConcerned = nullptr;
 };

@@ -6,7 +6,6 @@
 
 #include "events/ObjectsConcerned.h"
 #include "events/VariableChange.h"
-#include "model/Game.h"
 #include "model/NumberText.h"
 #include "model/OVExpression.h"
 #include "runtime/RuntimeScene.h"
@@ -121,5 +120,5 @@ std::string Evaluateur::EvalExpTxt(const OVExpression& expression, const std::sh
                         [&](const std::string& content) { return VariableText(scene.variables, TokenName(content)); });
     return ReplaceSegments(withValues, "GBL(", ')', false,
                            [&](const std::string& content)
-                           { return VariableText(game.variables, TokenName(content)); });
+                           { return VariableText(*scene.gameVariables, TokenName(content)); });
 }

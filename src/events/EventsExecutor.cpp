@@ -5,7 +5,7 @@
 #include "diagnostics/Profiler.h"
 #include "events/ChercherScene.h"
 #include "events/ObjectsConcerned.h"
-#include "instructions/Shapes.h"
+#include "events/Parameters.h"
 #include "model/Event.h"
 #include "model/Game.h"
 #include "runtime/RuntimeScene.h"
@@ -36,7 +36,7 @@ const Instruction& EventsExecutor::LoopInstruction(const Event& event, std::size
     return place == LoopPlace::Condition ? event.conditions[index] : event.actions[index];
 }
 
-EventsExecutor::EventsExecutor(RuntimeScene& scene) : scene(scene), evaluateur(*scene.game, scene)
+EventsExecutor::EventsExecutor(RuntimeScene& scene) : scene(scene), evaluateur(scene)
 {
 }
 

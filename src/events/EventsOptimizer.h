@@ -15,8 +15,7 @@ public:
     static void DeleteUselessEvents(std::vector<Event>& events);
     // Binds every condition and action, sub-events included, to its function in the table, or to
     // the executor's flow instruction of that name; other names stay unbound.
-    static void OptimizeFunctionsCalls(std::vector<Event>& events,
-                                       const InstructionTable& table = GetInstructionTable());
+    static void OptimizeFunctionsCalls(std::vector<Event>& events, const InstructionTable& table);
 };
 
 #endif

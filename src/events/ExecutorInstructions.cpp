@@ -1,7 +1,6 @@
 #include "events/ExecutorInstructions.h"
 
 #include "events/VariableChange.h"
-#include "model/Game.h"
 #include "runtime/RuntimeScene.h"
 
 namespace
@@ -48,12 +47,12 @@ bool ActModVarSceneTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction
 
 bool ActModVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
-    return ModifyNumber(scene.game->variables, action, eval);
+    return ModifyNumber(*scene.gameVariables, action, eval);
 }
 
 bool ActModVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
-    return ModifyText(scene.game->variables, action, eval, scene.errors);
+    return ModifyText(*scene.gameVariables, action, eval, scene.errors);
 }
 
 InstructionFlow FlowOf(const FlowTable& flows, const std::string& name)
@@ -65,11 +64,11 @@ InstructionFlow FlowOf(const FlowTable& flows, const std::string& name)
 
 void RegisterExecutorInstructions(InstructionTable& table)
 {
-    table.conditions.insert({
+    table.AddConditions({
         {"Toujours", {CondToujours, "", "Always true."}},
         {"DepartScene", {CondDepartScene, "", "True during the first frame of the scene only."}},
     });
-    table.actions.insert({
+    table.AddActions({
         {"ModVarScene",
          {ActModVarScene, "plain Variable, number Value, modify Sign",
           "Changes the scene variable by the sign, creating it when missing."}},

@@ -2,7 +2,6 @@
 
 #include "events/ExpressionFunctionsRules.h"
 #include "events/VariableChange.h"
-#include "model/Game.h"
 #include "runtime/RuntimeScene.h"
 
 #include <algorithm>
@@ -23,7 +22,7 @@ double SceneVariable(const ExpCall& c)
 }
 double GlobalVariable(const ExpCall& c)
 {
-    return c.scene.game ? VariableValue(c.scene.game->variables, c.Argument(0)) : 0;
+    return VariableValue(*c.scene.gameVariables, c.Argument(0));
 }
 double ObjectVariable(const ExpCall& c)
 {

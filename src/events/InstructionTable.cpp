@@ -1,30 +1,22 @@
 #include "events/InstructionTable.h"
 
-#include "events/ExecutorInstructions.h"
-#include "instructions/Registration.h"
-
 namespace
 {
-// The one list of registrations: each family adds its own rows.
-InstructionTable BuildInstructionTable()
+void AddRows(InstructionTable::Rows& table, std::initializer_list<InstructionTable::Rows::value_type> rows,
+             const std::string& kind, std::vector<std::string>& duplicates)
 {
-    InstructionTable table;
-    RegisterExecutorInstructions(table);
-    RegisterPositionInstructions(table);
-    RegisterAppearanceInstructions(table);
-    RegisterObjectLifeInstructions(table);
-    RegisterVariableInstructions(table);
-    RegisterCameraInstructions(table);
-    RegisterInputInstructions(table);
-    RegisterStorageInstructions(table);
-    RegisterSoundInstructions(table);
-    RegisterTextDialogNetworkInstructions(table);
-    return table;
+    for (const auto& row : rows)
+        if (!table.insert(row).second)
+            duplicates.push_back(kind + " " + row.first);
 }
 } // namespace
 
-const InstructionTable& GetInstructionTable()
+void InstructionTable::AddConditions(std::initializer_list<Rows::value_type> rows)
 {
-    static const InstructionTable table = BuildInstructionTable();
-    return table;
+    AddRows(conditions, rows, "condition", duplicates);
+}
+
+void InstructionTable::AddActions(std::initializer_list<Rows::value_type> rows)
+{
+    AddRows(actions, rows, "action", duplicates);
 }

@@ -3,6 +3,7 @@
 
 #include "model/InstructionFunction.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -68,11 +69,16 @@ std::optional<std::vector<ParameterInfo>> ParseParameters(const std::string& par
 // name may be a condition and an action with different functions ("Opacity").
 struct InstructionTable
 {
-    std::unordered_map<std::string, InstructionInfo> conditions;
-    std::unordered_map<std::string, InstructionInfo> actions;
-};
+    using Rows = std::unordered_map<std::string, InstructionInfo>;
 
-// Every instruction of the player, built once on first use from the families' registrations.
-const InstructionTable& GetInstructionTable();
+    // Rows of a name already in the table are left out and listed in `duplicates`.
+    void AddConditions(std::initializer_list<Rows::value_type> rows);
+    void AddActions(std::initializer_list<Rows::value_type> rows);
+
+    Rows conditions;
+    Rows actions;
+    // "condition Name" or "action Name" for every row left out.
+    std::vector<std::string> duplicates;
+};
 
 #endif

@@ -136,7 +136,7 @@ std::shared_ptr<Object> ObjectsConcerned::PickForCall(const std::string& name, c
     {
         // All the instances of the name are returned, whatever was picked before.
         ConcernWhole(name);
-        const std::uint64_t now = InstanceClock::Now();
+        const std::uint64_t now = sceneObjects->Now();
         for (const auto* preferred : {&object1, &object2})
             if (*preferred && NameIs(*preferred, name) && sceneObjects->JoinedBy(**preferred, now))
                 return *preferred;

@@ -1,7 +1,7 @@
 #ifndef ORVANE_EVENTS_PARSERWRAPPER_H
 #define ORVANE_EVENTS_PARSERWRAPPER_H
 
-#include "player/Singleton.h"
+#include "diagnostics/Singleton.h"
 
 #include <fparser.hh>
 

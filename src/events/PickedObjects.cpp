@@ -24,7 +24,7 @@ PickedObjects& PickedObjects::operator=(std::initializer_list<value_type> instan
 void PickedObjects::AppendNamed(const SceneObjects& scene, const std::string& name)
 {
     if (!scene.Named(name).empty())
-        later.push_back({list.size(), &scene, &scene.Named(name), name, InstanceClock::Now()});
+        later.push_back({list.size(), &scene, &scene.Named(name), name, scene.Now()});
 }
 
 template <class Visit> bool PickedObjects::VisitNamed(const std::string& name, Visit visit) const
@@ -151,6 +151,26 @@ const PickedObjects::value_type* PickedObjects::data() const
 {
     Materialize();
     return list.data();
+}
+
+PickedObjects::iterator PickedObjects::erase(const_iterator first, const_iterator last)
+{
+    const auto from = first - list.cbegin();
+    const auto to = last - list.cbegin();
+    Materialize();
+    return list.erase(list.cbegin() + from, list.cbegin() + to);
+}
+
+void PickedObjects::reserve(std::size_t count)
+{
+    Materialize();
+    list.reserve(count);
+}
+
+std::size_t PickedObjects::capacity() const
+{
+    Materialize();
+    return list.capacity();
 }
 
 void PickedObjects::clear()

@@ -43,15 +43,19 @@ public:
     bool empty() const { return size() == 0; }
     const value_type& operator[](std::size_t i) const;
     const value_type* data() const;
+    // The edits build the list first. Their iterators come from the list as a whole (begin, end):
+    // instances added since by AppendNamed all come after them, so the places they stand for hold
+    // once the list is built.
     template <class It> iterator insert(const_iterator place, It first, It last)
     {
+        const auto offset = place - list.cbegin();
         Materialize();
-        return list.insert(place, first, last);
+        return list.insert(list.cbegin() + offset, first, last);
     }
-    iterator erase(const_iterator first, const_iterator last) { return list.erase(first, last); }
+    iterator erase(const_iterator first, const_iterator last);
     void clear();
-    void reserve(std::size_t count) { list.reserve(count); }
-    std::size_t capacity() const { return list.capacity(); }
+    void reserve(std::size_t count);
+    std::size_t capacity() const;
 
 private:
     // All instances of `name` in a scene's list of that name that had joined it at `moment` and

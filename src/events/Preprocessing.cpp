@@ -1,11 +1,11 @@
-// Preparation of a runtime scene's own copy of the events before its first frame.
+#include "events/Preprocessing.h"
 
-#include "runtime/RuntimeScene.h"
-
+#include "diagnostics/ErrorReport.h"
 #include "diagnostics/Latin1.h"
 #include "events/EventsOptimizer.h"
 #include "model/Game.h"
 #include "model/OpenSaveGame.h"
+#include "runtime/RuntimeScene.h"
 
 #include <algorithm>
 #include <iterator>
@@ -213,14 +213,14 @@ bool LinkExpander::Refuse(const std::string& message, std::size_t index)
 }
 } // namespace
 
-void RuntimeScene::PreprocessScene(const Game& game)
+void PreprocessScene(RuntimeScene& scene, const Game& game, const InstructionTable& table)
 {
-    PreprocessEventList(game, events);
-    EventsOptimizer::DeleteUselessEvents(events);
-    EventsOptimizer::OptimizeFunctionsCalls(events);
+    PreprocessEventList(game, scene.events, scene.errors);
+    EventsOptimizer::DeleteUselessEvents(scene.events);
+    EventsOptimizer::OptimizeFunctionsCalls(scene.events, table);
 }
 
-void RuntimeScene::PreprocessEventList(const Game& game, std::vector<Event>& list)
+void PreprocessEventList(const Game& game, std::vector<Event>& list, ErrorReport& errors)
 {
     LinkExpander(game, errors).Expand(list, 1);
 }

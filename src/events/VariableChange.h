@@ -4,7 +4,7 @@
 // Changing scene, game and object variables by a modification sign.
 
 #include "diagnostics/ErrorReport.h"
-#include "instructions/Shapes.h"
+#include "events/Parameters.h"
 #include "model/Variable.h"
 
 #include <cstddef>

@@ -337,7 +337,7 @@ bool ActChangeColor(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
 
 void RegisterAppearanceInstructions(InstructionTable& table)
 {
-    table.conditions.insert({
+    table.AddConditions({
         {"Animation",
          {CondAnim, "object Object, animation Animation, compare Sign",
           "Picks the instances whose animation number compared with Animation holds."}},
@@ -368,7 +368,7 @@ void RegisterAppearanceInstructions(InstructionTable& table)
          {CondScaleHeight, "object Object, number Scale, compare Sign",
           "Picks the instances whose vertical scale compared with Scale holds."}},
     });
-    table.actions.insert({
+    table.AddActions({
         {"ChangeAnimation",
          {ActChangeAnimation, "object Object, animation Animation, modify Sign",
           "Changes the animation number by the sign (truncated); an animation the object lacks is refused."}},

@@ -4,8 +4,8 @@
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
 #include "model/Game.h"
-#include "player/GameWindow.h"
 #include "runtime/RuntimeScene.h"
+#include "runtime/SceneWindow.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,9 +15,12 @@ namespace
 {
 // ---- Shared rules --------------------------------------------------------------------------
 
-sf::View& CameraToModify(RuntimeScene& scene, const Instruction& instruction, int layerIndex)
+// None, after the look-up's message, when the scene has no such layer: the action then does
+// nothing.
+sf::View* CameraToModify(RuntimeScene& scene, const Instruction& instruction, int layerIndex)
 {
-    return scene.ModLayer(PlainParam(instruction, layerIndex)).view;
+    Layer* layer = scene.ModLayer(PlainParam(instruction, layerIndex));
+    return layer ? &layer->view : nullptr;
 }
 
 const sf::View& Camera(const RuntimeScene& scene, const Instruction& instruction, int layerIndex)
@@ -104,7 +107,8 @@ bool ActCentreCamera(RuntimeScene& scene, ObjectsConcerned& objects, const Instr
     if (!object)
         return true;
     const sf::Vector2f offset = Anticipation(scene, *object, !IsNo(PlainParam(action, 1)));
-    CameraToModify(scene, action, 2).setCenter(object->X + offset.x, object->Y + offset.y);
+    if (sf::View* camera = CameraToModify(scene, action, 2))
+        camera->setCenter(object->X + offset.x, object->Y + offset.y);
     return true;
 }
 
@@ -119,7 +123,10 @@ bool ActFixCamera(RuntimeScene& scene, ObjectsConcerned& objects, const Instruct
         return true;
     // Without a sixth parameter, P5 reads as empty: the base layer, with anticipation.
     const sf::Vector2f offset = Anticipation(scene, *object, !IsNo(PlainParam(action, 5)));
-    sf::View& camera = CameraToModify(scene, action, 5);
+    sf::View* const followed = CameraToModify(scene, action, 5);
+    if (!followed)
+        return true;
+    sf::View& camera = *followed;
 
     const double x = object->X;
     const double y = object->Y;
@@ -148,7 +155,8 @@ bool ActZoomCamera(RuntimeScene& scene, ObjectsConcerned&, const Instruction& ac
         return true;
     const double width = scene.game ? scene.game->windowWidth : 800;
     const double height = scene.game ? scene.game->windowHeight : 600;
-    CameraToModify(scene, action, 1).setSize(ClampToFloat(width / factor), ClampToFloat(height / factor));
+    if (sf::View* camera = CameraToModify(scene, action, 1))
+        camera->setSize(ClampToFloat(width / factor), ClampToFloat(height / factor));
     return true;
 }
 
@@ -159,29 +167,30 @@ bool ActRotateCamera(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
     const ModifySign sign = ReadModifySignEmptyIsSet(action, 1);
     if (sign == ModifySign::None)
         return true;
-    sf::View& camera = CameraToModify(scene, action, 2);
-    if (const auto angle = Modified(camera.getRotation(), sign, NumberParam(action, 0, eval)))
-        camera.setRotation(ReducedToTurn(*angle));
+    sf::View* camera = CameraToModify(scene, action, 2);
+    if (!camera)
+        return true;
+    if (const auto angle = Modified(camera->getRotation(), sign, NumberParam(action, 0, eval)))
+        camera->setRotation(ReducedToTurn(*angle));
     return true;
 }
 
-// "SetFullScreen": P0 "yes"/"oui" or "no"/"non"; the window is made anew only when its state
-// changes. The game remembers the state across scenes.
+// "SetFullScreen": P0 "yes"/"oui" or "no"/"non"; the window is made anew, with the scene's title,
+// only when its state changes. The window keeps the state across scenes.
 bool ActSetFullScreen(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur&)
 {
     const std::string& answer = PlainParam(action, 0);
     const bool fullScreen = YesNoParam(action, 0);
-    if (!scene.game || (!fullScreen && !IsNo(answer)) || scene.game->fullScreen == fullScreen)
+    if (!scene.sceneWindow || (!fullScreen && !IsNo(answer)) || scene.sceneWindow->IsFullScreen() == fullScreen)
         return true;
-    scene.game->fullScreen = fullScreen;
-    RecreateGameWindow(scene);
+    scene.sceneWindow->SetFullScreen(fullScreen, scene.title);
     return true;
 }
 } // namespace
 
 void RegisterCameraInstructions(InstructionTable& table)
 {
-    table.conditions.insert({
+    table.AddConditions({
         {"CameraX",
          {CondCameraX, "number Value, compare Sign, layer Layer?",
           "The left edge of the layer's camera compared with Value."}},
@@ -192,7 +201,7 @@ void RegisterCameraInstructions(InstructionTable& table)
          {CondCameraAngle, "number Value, compare Sign, layer Layer?",
           "The rotation of the layer's camera, in degrees from 0 to 360, compared with Value."}},
     });
-    table.actions.insert({
+    table.AddActions({
         {"CentreCamera",
          {ActCentreCamera, "object Object, plain Anticipation?, layer Layer?",
           "Centres the layer's camera on the first object, where its forces take it this frame unless "

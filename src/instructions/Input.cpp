@@ -336,7 +336,7 @@ std::vector<std::string> JoystickAxisNameList()
 
 void RegisterInputInstructions(InstructionTable& table)
 {
-    table.conditions.insert({
+    table.AddConditions({
         {"KeyPressed", {CondKeyPressed, "key Key", "The named key is down in the game window."}},
         {"SourisBouton", {CondSourisBouton, "mousebutton Button", "The named mouse button is down."}},
         {"SourisX",
@@ -355,7 +355,7 @@ void RegisterInputInstructions(InstructionTable& table)
          {CondJoystickAxis, "number Joystick, axis Axis, number Value, compare Sign",
           "The joystick's axis compared with Value; false for a name that is no axis."}},
     });
-    table.actions.insert({
+    table.AddActions({
         {"CacheSouris", {ActCacheSouris, "", "Hides the cursor over the game window."}},
         {"MontreSouris", {ActMontreSouris, "", "Shows the cursor again."}},
         {"CentreSouris", {ActCentreSouris, "", "Puts the cursor in the middle of the window."}},

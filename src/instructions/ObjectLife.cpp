@@ -4,7 +4,6 @@
 #include "diagnostics/Profiler.h"
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
-#include "model/Game.h"
 #include "runtime/Collisions.h"
 #include "runtime/Random.h"
 #include "runtime/RuntimeScene.h"
@@ -21,10 +20,8 @@ ObjPtr FindModel(const RuntimeScene& scene, const std::string& name)
     const int inScene = Picker::PickOneObject(scene.initialObjects, name);
     if (inScene >= 0)
         return scene.initialObjects[inScene];
-    if (!scene.game)
-        return nullptr;
-    const int global = Picker::PickOneObject(scene.game->globalObjects, name);
-    return global >= 0 ? scene.game->globalObjects[global] : nullptr;
+    const int global = Picker::PickOneObject(scene.globalObjects, name);
+    return global >= 0 ? scene.globalObjects[global] : nullptr;
 }
 
 void PutBack(ObjectsConcerned& objects, const ObjPtr& object)
@@ -196,7 +193,7 @@ bool CondCollisionNP(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 
 void RegisterObjectLifeInstructions(InstructionTable& table)
 {
-    table.conditions.insert({
+    table.AddConditions({
         {"NbObjet",
          {CondNbObjet, "object Object, number Count, compare Sign",
           "True when the number of instances compared with Count holds; all of them stay picked."}},
@@ -211,7 +208,7 @@ void RegisterObjectLifeInstructions(InstructionTable& table)
          {CondCollisionNP, "object Object, object Other",
           "Picks the pairs whose bounding boxes overlap, Object then Other."}},
     });
-    table.actions.insert({
+    table.AddActions({
         {"Create",
          {ActCreate, "object Object, number X, number Y, layer Layer?",
           "Creates an instance of the scene's or the game's object of that name at (X, Y), on Layer when given; "

@@ -339,7 +339,7 @@ bool ActMoveObjects(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, 
 
 void RegisterPositionInstructions(InstructionTable& table)
 {
-    table.conditions.insert({
+    table.AddConditions({
         {"PosX",
          {CondPosX, "object Object, number X, compare Sign", "Picks the instances whose X compared with X holds."}},
         {"PosY",
@@ -357,7 +357,7 @@ void RegisterPositionInstructions(InstructionTable& table)
           "Picks the pairs where Object moves towards Other within half of Tolerance, in whole degrees; an object "
           "that does not move heads nowhere."}},
     });
-    table.actions.insert({
+    table.AddActions({
         {"MettreX",
          {ActMettreX, "object Object, number X, modify Sign", "Changes the X of the instances by the sign."}},
         {"MettreY",

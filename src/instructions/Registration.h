@@ -2,7 +2,7 @@
 #define ORVANE_INSTRUCTIONS_REGISTRATION_H
 
 // One registration per instruction family: each adds its condition and action rows to the table.
-// GetInstructionTable (events/InstructionTable.cpp) calls every one of them, in one explicit list.
+// GetInstructionTable (instructions/AllInstructions.cpp) calls every one of them, in one explicit list.
 
 #include "events/InstructionTable.h"
 

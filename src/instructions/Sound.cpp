@@ -4,7 +4,7 @@
 #include "diagnostics/Latin1.h"
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
-#include "player/RessourcesLoader.h"
+#include "runtime/MediaLoaders.h"
 #include "runtime/Music.h"
 #include "runtime/RuntimeScene.h"
 #include "runtime/Son.h"
@@ -64,7 +64,7 @@ std::unique_ptr<Son> LoadSound(SoundManager& manager, const Instruction& action)
 
 std::unique_ptr<Music> LoadMusic(SoundManager&, const Instruction& action)
 {
-    return RessourcesLoader::GetInstance()->LoadMusic(PlainParam(action, 0));
+    return LoadMusicResource(PlainParam(action, 0));
 }
 
 // Whether the audio library can take one more sound (or music) played without a channel; when not,
@@ -331,7 +331,7 @@ bool CondGlobalVolume(RuntimeScene& scene, ObjectsConcerned&, const Instruction&
 
 void RegisterSoundInstructions(InstructionTable& table)
 {
-    table.conditions.insert({
+    table.AddConditions({
         {"SoundPlaying", {CondSoundPlaying, "number Channel", "The sound of the channel is playing."}},
         {"SoundPaused", {CondSoundPaused, "number Channel", "The sound of the channel is paused."}},
         {"SoundStopped", {CondSoundStopped, "number Channel", "The sound of the channel is stopped or has finished."}},
@@ -348,7 +348,7 @@ void RegisterSoundInstructions(InstructionTable& table)
          {CondGlobalVolume, "number Volume, compare Sign",
           "Volume compared with the global volume (Volume on the left; \"!=\" never holds)."}},
     });
-    table.actions.insert({
+    table.AddActions({
         {"PlaySound",
          {ActPlaySound, "sound File, yesno Loop?, number Volume?",
           "Plays the sound out of reach of the channels; its loading time does not count as game time."}},

@@ -223,14 +223,14 @@ bool CondGroupExists(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
 
 void RegisterStorageInstructions(InstructionTable& table)
 {
-    table.conditions.insert({
+    table.AddConditions({
         {"FileExists",
          {CondFileExists, "text File", "True when the file can be opened, whether or not it holds valid XML."}},
         {"GroupExists",
          {CondGroupExists, "text File, grouppath Path",
           "True when every group of Path (\"a/b/c\") exists in the storage file, each inside the previous one."}},
     });
-    table.actions.insert({
+    table.AddActions({
         {"LireFichierExp",
          {ActLireFichierExp, "text File, grouppath Path, plain Variable",
           "Reads the number stored at Path into the scene variable, when the file holds one there."}},

@@ -150,7 +150,7 @@ bool ActEnvoiDataNet(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
 
 void RegisterTextDialogNetworkInstructions(InstructionTable& table)
 {
-    table.actions.insert({
+    table.AddActions({
         {"EcrireTexte",
          {ActEcrireTexte, "text Text, number X, number Y, colour Colour?, number Size, font Font?, layer Layer?",
           "Draws the text at (X, Y) on the layer (the base layer without one) for this frame only, in the colour "

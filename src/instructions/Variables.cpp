@@ -4,7 +4,6 @@
 #include "events/VariableChange.h"
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
-#include "model/Game.h"
 #include "runtime/RuntimeScene.h"
 
 #include <algorithm>
@@ -102,17 +101,17 @@ bool CondVarSceneDef(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
 
 bool CondVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
 {
-    return VariableCondition(scene.game->variables, condition, eval);
+    return VariableCondition(*scene.gameVariables, condition, eval);
 }
 
 bool CondVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
 {
-    return VariableTextCondition(scene.game->variables, condition, eval);
+    return VariableTextCondition(*scene.gameVariables, condition, eval);
 }
 
 bool CondVarGlobalDef(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur&)
 {
-    return VariableDefinedCondition(scene.game->variables, condition);
+    return VariableDefinedCondition(*scene.gameVariables, condition);
 }
 
 // "VarObjet": P0 object, P1 variable name, P2 number, P3 comparison sign.
@@ -241,7 +240,7 @@ bool ActSceneBackground(RuntimeScene& scene, ObjectsConcerned&, const Instructio
 
 void RegisterVariableInstructions(InstructionTable& table)
 {
-    table.conditions.insert({
+    table.AddConditions({
         {"Egal", {CondEgal, "number A, number B", "True when A and B are exactly equal, as double-precision numbers."}},
         {"VarScene",
          {CondVarScene, "plain Variable, number Value, compare Sign",
@@ -274,7 +273,7 @@ void RegisterVariableInstructions(InstructionTable& table)
         {"TimeScale",
          {CondTimeScale, "number Scale, compare Sign", "True when the speed of game time compared with Scale holds."}},
     });
-    table.actions.insert({
+    table.AddActions({
         {"ModVarObjet",
          {ActModVarObjet, "object Object, plain Variable, number Value, modify Sign",
           "Changes the variable of each instance by the sign, creating it when missing."}},

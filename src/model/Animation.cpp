@@ -1,6 +1,6 @@
 #include "model/Animation.h"
 
-Direction Animation::badDirection;
+const Direction Animation::badDirection;
 
 void Animation::SetDirectionsNumber(unsigned count)
 {
@@ -23,10 +23,10 @@ const Direction& Animation::GetDirection(int index) const
     return usable >= 0 ? directions[usable] : badDirection;
 }
 
-Direction& Animation::GetDirectionToModify(int index)
+Direction* Animation::GetDirectionToModify(int index)
 {
     const int usable = UsableIndex(index);
-    return usable >= 0 ? directions[usable] : badDirection;
+    return usable >= 0 ? &directions[usable] : nullptr;
 }
 
 void Animation::SetDirection(const Direction& direction, unsigned index)

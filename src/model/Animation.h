@@ -16,16 +16,17 @@ public:
     Animation& operator=(Animation&&) = default;
     virtual ~Animation() = default;
 
-    // Returned by look-ups of a direction that does not exist.
-    static Direction badDirection;
+    // Returned by GetDirection for a direction that does not exist.
+    static const Direction badDirection;
 
     unsigned GetDirectionsNumber() const { return directionsNumber; }
     // Makes directions 0 to count - 1 usable; the list of directions never shrinks.
     void SetDirectionsNumber(unsigned count);
 
-    // A rotating animation always answers with its direction 0.
+    // A rotating animation always answers with its direction 0. When the direction does not exist,
+    // GetDirection gives the fallback direction, GetDirectionToModify nothing to change.
     const Direction& GetDirection(int index) const;
-    Direction& GetDirectionToModify(int index);
+    Direction* GetDirectionToModify(int index);
     // Copies loop, time between frames and sprites into a usable direction; ignored otherwise.
     void SetDirection(const Direction& direction, unsigned index);
 

@@ -1,22 +1,29 @@
 #include "model/Direction.h"
 
 #include "diagnostics/Latin1.h"
+#include "diagnostics/Log.h"
 
-#include <iostream>
-#include <utility>
+#include <string>
 
-Sprite Direction::badSprite;
+const Sprite Direction::badSprite;
+
+namespace
+{
+bool HasSprite(const std::vector<Sprite>& sprites, int index)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < sprites.size())
+        return true;
+    LogLine("Impossible d'accéder pour modifier le sprite "_latin1 + std::to_string(index));
+    return false;
+}
+} // namespace
 
 const Sprite& Direction::GetSprite(int index) const
 {
-    if (index >= 0 && static_cast<std::size_t>(index) < sprites.size())
-        return sprites[index];
-
-    std::cout << "Impossible d'accéder pour modifier le sprite "_latin1 << index << '\n';
-    return badSprite;
+    return HasSprite(sprites, index) ? sprites[index] : badSprite;
 }
 
-Sprite& Direction::ModSprite(int index)
+Sprite* Direction::ModSprite(int index)
 {
-    return const_cast<Sprite&>(std::as_const(*this).GetSprite(index));
+    return HasSprite(sprites, index) ? &sprites[index] : nullptr;
 }

@@ -16,15 +16,16 @@ public:
     Direction& operator=(Direction&&) = default;
     virtual ~Direction() = default;
 
-    // Returned by ModSprite for a sprite that does not exist.
-    static Sprite badSprite;
+    // Returned by GetSprite for a sprite that does not exist.
+    static const Sprite badSprite;
 
     void SetLoop(bool value) { loop = value; }
     void SetTimeBetweenFrames(float seconds) { timeBetweenFrames = seconds; }
 
-    // The sprite at that index; the fallback sprite, with a message, when there is none.
+    // The sprite at that index. When there is none, after a message: GetSprite gives the fallback
+    // sprite, ModSprite nothing to change.
     const Sprite& GetSprite(int index) const;
-    Sprite& ModSprite(int index);
+    Sprite* ModSprite(int index);
     void AddSprite(const Sprite& sprite) { sprites.push_back(sprite); }
 
     bool loop = false;

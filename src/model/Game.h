@@ -5,13 +5,13 @@
 #include "model/LoadingScreen.h"
 #include "model/Object.h"
 #include "model/Scene.h"
-#include "model/Variable.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-// A whole game as its description gives it; one per run.
+// A whole game as its description gives it; one per run, only read once read. The game's
+// variables and the window's state belong to whoever plays it.
 class Game
 {
 public:
@@ -24,8 +24,7 @@ public:
     int maxFPS = 60;
     int minFPS = 10; // a frame counts at most 1/minFPS seconds; 0 removes the cap
     bool verticalSync = false;
-    bool portable = false;   // kept, not used
-    bool fullScreen = false; // changed only by the full-screen action
+    bool portable = false; // kept, not used
     // Extensions the game names. The player keeps only the names: actions of extensions do
     // nothing and are reported as unknown when executed.
     std::vector<std::string> extensionsUsed;
@@ -34,7 +33,6 @@ public:
     std::vector<Dossier> imagesFolders;
     std::vector<Scene> scenes; // scene 0 is played first
     std::vector<std::shared_ptr<Object>> globalObjects;
-    ListVariable variables; // never in the description: empty at every start
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "model/Instruction.h"
 
-OVExpression Instruction::badExpression;
+const OVExpression Instruction::badExpression;
 
 namespace
 {

@@ -34,7 +34,7 @@ public:
     virtual ~Instruction() = default;
 
     // Stands for every parameter that does not exist: number 0, empty text, a sign matching nothing.
-    static OVExpression badExpression;
+    static const OVExpression badExpression;
 
     // Parameter index, or badExpression when there is none at that index.
     const OVExpression& GetParameter(int index) const;

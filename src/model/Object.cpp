@@ -4,14 +4,11 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 
-Animation Object::badAnimation;
-Sprite Object::badSpriteDatas;
+const Animation Object::badAnimation;
+const Sprite Object::badSpriteDatas;
 
 namespace
 {
-std::uint64_t instanceMoment = 0;
-std::uint64_t lastRename = 0;
-
 void WriteBadAnimation(unsigned index)
 {
     LogLine("Impossible d'accéder à l'animation "_latin1 + std::to_string(index));
@@ -22,26 +19,18 @@ Object::Object(const std::string& name) : name(name), animations(std::make_share
 {
 }
 
-std::uint64_t InstanceClock::Now()
-{
-    return instanceMoment;
-}
-
-std::uint64_t InstanceClock::LastRename()
-{
-    return lastRename;
-}
-
 void Object::SetName(const std::string& newName)
 {
     name = newName;
-    renamedAt = lastRename = ++instanceMoment;
+    if (membership.list)
+        membership.renamedAt = membership.list->Renamed();
 }
 
-void Object::JoinList(const void* list)
+void Object::JoinList(InstanceList* list, std::uint64_t moment)
 {
     membership.list = list;
-    membership.moment = ++instanceMoment;
+    membership.joinedAt = moment;
+    membership.renamedAt = 0;
 }
 
 Object::AnimationTree& Object::OwnAnimations()
@@ -79,12 +68,12 @@ const Animation& Object::GetAnimation(unsigned index) const
     return badAnimation;
 }
 
-Animation& Object::GetAnimationToModify(unsigned index)
+Animation* Object::GetAnimationToModify(unsigned index)
 {
     if (index < animations->size())
-        return OwnAnimations()[index];
+        return &OwnAnimations()[index];
     WriteBadAnimation(index);
-    return badAnimation;
+    return nullptr;
 }
 
 bool Object::ReportInvalid(const std::string& prefix, int number, const std::string& suffix) const
@@ -229,5 +218,5 @@ void Object::FindCurrentSpriteDatas()
 
 bool MustBeDeleted(const std::shared_ptr<Object>& object)
 {
-    return object->name.empty();
+    return object->GetName().empty();
 }

@@ -14,14 +14,18 @@
 
 class ErrorReport;
 
-// A count that moves on whenever an instance joins a scene or changes its name, so that the picks of
-// an event can tell which instances a scene held, under which names, at the moment they were made.
-namespace InstanceClock
+// A list of live instances (a running scene's). It keeps a clock of its own, which moves on when
+// an instance joins it or changes its name, so that the picks of an event can tell which instances
+// it held, under which names, at the moment they were made.
+class InstanceList
 {
-std::uint64_t Now();
-// The moment of the latest change of an instance's name.
-std::uint64_t LastRename();
-} // namespace InstanceClock
+public:
+    // Told by an instance of the list that it changed its name; the moment of that change.
+    virtual std::uint64_t Renamed() = 0;
+
+protected:
+    ~InstanceList() = default;
+};
 
 namespace sf
 {
@@ -43,17 +47,20 @@ public:
     virtual ~Object() = default;
 
     // Returned by look-ups of an animation, or of the current sprite, that does not exist.
-    static Animation badAnimation;
-    static Sprite badSpriteDatas;
+    static const Animation badAnimation;
+    static const Sprite badSpriteDatas;
 
+    // The empty name marks an instance for deletion. The list the instance joined learns of every
+    // change.
     const std::string& GetName() const { return name; }
     void SetName(const std::string& newName);
-    std::uint64_t RenamedAt() const { return renamedAt; }
+    // When the name last changed while the instance was in its list, on that list's clock.
+    std::uint64_t RenamedAt() const { return membership.renamedAt; }
 
-    // The scene list the instance joined (not owned) and when; a copy has joined none.
-    void JoinList(const void* list);
-    const void* JoinedList() const { return membership.list; }
-    std::uint64_t JoinedAt() const { return membership.moment; }
+    // The list the instance joined (not owned, none for a model or a copy) and when, on its clock.
+    void JoinList(InstanceList* list, std::uint64_t moment);
+    const InstanceList* JoinedList() const { return membership.list; }
+    std::uint64_t JoinedAt() const { return membership.joinedAt; }
 
     // Clamped to 0..255.
     void SetOpacite(int value);
@@ -62,10 +69,11 @@ public:
 
     unsigned GetAnimationsNumber() const { return static_cast<unsigned>(animations->size()); }
     void AddAnimation(const Animation& animationToAdd);
-    // The fallback animation, with a message, when there is none at that index.
+    // The animation at that index. When there is none, after a message: GetAnimation gives the
+    // fallback animation, GetAnimationToModify nothing to change.
     const Animation& GetAnimation(unsigned index) const;
     // The object first stops sharing its tree, so the change stays its own.
-    Animation& GetAnimationToModify(unsigned index);
+    Animation* GetAnimationToModify(unsigned index);
 
     // Select the current animation, direction and sprite; false when refused (nothing changes).
     bool SetAnim(int a);
@@ -115,7 +123,6 @@ public:
     bool hidden = false;
     ListVariable variables;
     ErrorReport* errorReport = nullptr; // the running scene's, for instances; not owned
-    std::string name;                   // empty: the object is to be deleted
     float X = 0;
     float Y = 0;
     unsigned animation = 0;
@@ -154,17 +161,19 @@ private:
     AnimationTree& OwnAnimations();
     bool ReportInvalid(const std::string& prefix, int number, const std::string& suffix) const;
 
+    // Belongs to the instance, not to its value: a copy has joined no list.
     struct Membership
     {
         Membership() = default;
         Membership(const Membership&) {}
         Membership& operator=(const Membership&) { return *this; }
-        const void* list = nullptr;
-        std::uint64_t moment = 0;
+        InstanceList* list = nullptr;
+        std::uint64_t joinedAt = 0;
+        std::uint64_t renamedAt = 0;
     };
 
+    std::string name;
     int opacity = 255;
-    std::uint64_t renamedAt = 0;
     Membership membership;
     std::shared_ptr<AnimationTree> animations; // never null; shared with the copies
     // Points into the tree, which a copy shares, so a copy may keep it.

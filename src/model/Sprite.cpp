@@ -1,6 +1,6 @@
 #include "model/Sprite.h"
 
-Point Sprite::badPoint;
+const Point Sprite::badPoint;
 
 void Sprite::SetSprite(const sf::Sprite& drawable)
 {

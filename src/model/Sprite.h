@@ -22,7 +22,7 @@ public:
     virtual ~Sprite() = default;
 
     // Returned by GetPoint when no custom point has the name.
-    static Point badPoint;
+    static const Point badPoint;
 
     // Copies the drawable; with automatic centring the centre moves to the middle of its image.
     void SetSprite(const sf::Sprite& drawable);

@@ -51,47 +51,24 @@ void OpenGameWindow(sf::RenderWindow& window, const Game& game)
     window.setVerticalSyncEnabled(game.verticalSync);
 }
 
-void RecreateGameWindow(RuntimeScene& scene)
+GameWindow::GameWindow(sf::RenderWindow& window_, const Game& game_, std::shared_ptr<InputState> input_)
+    : window(window_), game(game_), input(std::move(input_))
 {
-    if (!scene.renderWindow || !scene.game)
-        return;
-    const Game& game = *scene.game;
-    if (game.fullScreen && !CanShowFullScreen(game))
+}
+
+void GameWindow::SetFullScreen(bool full, const std::string& title)
+{
+    fullScreen = full;
+    if (fullScreen && !CanShowFullScreen(game))
     {
         EcrireLog("Affichage", "Aucun mode plein écran n'est disponible : la fenêtre reste telle quelle"_latin1);
         return;
     }
-    sf::RenderWindow& window = *scene.renderWindow;
-    CreateGameWindow(window, game, WindowTitle(scene.title),
-                     game.fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
+    CreateGameWindow(window, game, WindowTitle(title),
+                     fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
     window.setVerticalSyncEnabled(false);
-    window.setMouseCursorVisible(scene.input->cursorVisible);
+    window.setMouseCursorVisible(input->cursorVisible);
     window.setActive(true);
     // Keys held in the window that is gone send their release events to nobody.
-    scene.input->ReleaseAll();
-}
-
-RuntimeSceneRunner::RuntimeSceneRunner(sf::RenderWindow& window_, Game& game_, const ImageManager& imageManager_)
-    : window(window_), game(game_), imageManager(imageManager_), input(std::make_shared<InputState>()),
-      scene(&window_, &game_, input)
-{
-}
-
-bool RuntimeSceneRunner::IsRunning()
-{
-    // Such a window sends no close event: the game would play on, unseen, for ever.
-    if (scene.running && WindowWasDestroyed(window.getSystemHandle()))
-    {
-        EcrireLog("Affichage", "La fenêtre du jeu a été détruite : fin du jeu"_latin1);
-        scene.running = false;
-    }
-    return scene.running;
-}
-
-bool RuntimeSceneRunner::LoadScene(int index)
-{
-    if (index < 0 || index >= static_cast<int>(game.scenes.size()))
-        return false;
-    scene = RuntimeScene(&window, &game, input);
-    return scene.LoadFromScene(game.scenes[index], game, imageManager);
+    input->ReleaseAll();
 }

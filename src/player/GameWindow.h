@@ -1,8 +1,8 @@
 #ifndef ORVANE_PLAYER_GAMEWINDOW_H
 #define ORVANE_PLAYER_GAMEWINDOW_H
 
-#include "player/SceneLoop.h"
-#include "runtime/RuntimeScene.h"
+#include "runtime/InputState.h"
+#include "runtime/SceneWindow.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -10,7 +10,6 @@
 #include <string>
 
 class Game;
-class ImageManager;
 
 // What the window shows for a game's title (Latin-1 bytes); every title given to a window goes
 // through it.
@@ -20,35 +19,26 @@ sf::String WindowTitle(const std::string& latin1Title);
 // limit and vertical synchronisation.
 void OpenGameWindow(sf::RenderWindow& window, const Game& game);
 
-// Makes the scene's window anew, full screen or as a window as the game's fullScreen flag says,
-// with the scene's title, the game's size and frame-rate limit, and no vertical synchronisation.
-// Textures, fonts, the layers' cameras and the cursor's visibility outlive it; keys held count as
-// released. When the screen offers no full-screen mode the window stays as it is.
-void RecreateGameWindow(RuntimeScene& scene);
-
-// The scene loop's view of the runtime scene: a scene change builds a fresh runtime scene on the
-// same window and game, so nothing of the previous scene survives.
-class RuntimeSceneRunner : public SceneRunner
+// The game window as the running scenes see it: its input state, which keys held keep across
+// scene changes, and its full-screen switch. Going full screen or back makes the window anew at the
+// game's size and frame-rate limit, without vertical synchronisation; textures, fonts, the layers'
+// cameras and the cursor's visibility outlive it, keys held count as released. When the screen
+// offers no full-screen mode the window stays as it is.
+class GameWindow : public SceneWindow
 {
 public:
-    RuntimeSceneRunner(sf::RenderWindow& window, Game& game, const ImageManager& imageManager);
+    GameWindow(sf::RenderWindow& window, const Game& game, std::shared_ptr<InputState> input);
 
-    int RenderAndStep(unsigned steps) override { return scene.RenderAndStep(steps); }
-    // False too once another client destroyed the window.
-    bool IsRunning() override;
-    void SetRunning(bool running) override { scene.running = running; }
-    void StopMusic() override { RuntimeScene::StopMusic(); }
-    bool LoadScene(int index) override;
-    const std::string& SceneName() const override { return scene.name; }
+    bool IsFullScreen() const override { return fullScreen; }
+    void SetFullScreen(bool fullScreen, const std::string& title) override;
 
-    const RuntimeScene& GetScene() const { return scene; }
+    const std::shared_ptr<InputState>& Input() const { return input; }
 
 private:
     sf::RenderWindow& window;
-    Game& game;
-    const ImageManager& imageManager;
-    std::shared_ptr<InputState> input; // the window's: keys held go on counting across scene changes
-    RuntimeScene scene;
+    const Game& game;
+    std::shared_ptr<InputState> input;
+    bool fullScreen = false;
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "player/LoadingWindow.h"
 
-#include "player/RessourcesLoader.h"
+#include "package/RessourcesLoader.h"
 #include "runtime/DefaultFont.h"
 #include "runtime/Latin1String.h"
 

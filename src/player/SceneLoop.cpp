@@ -12,8 +12,6 @@ void LoadFirstScene(SceneRunner& scene)
         EcrireLog("Chargement", "Erreur lors du chargement de la scène initiale"_latin1);
 }
 
-namespace
-{
 void PlayFrame(SceneRunner& scene)
 {
     const int code = scene.RenderAndStep(1);
@@ -28,6 +26,8 @@ void PlayFrame(SceneRunner& scene)
     }
 }
 
+namespace
+{
 // Made before they are needed: when the memory has run out, the line must need none of its own.
 const std::string outOfMemoryBefore = "Erreur : mémoire épuisée dans la scène \""_latin1;
 const std::string outOfMemoryAfter = "\" : le jeu s'arrête."_latin1;

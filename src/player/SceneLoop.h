@@ -31,6 +31,9 @@ public:
 // Loads the game's first scene into the runner, saying so when that fails.
 void LoadFirstScene(SceneRunner& scene);
 
+// Plays one frame, then ends the game or switches scenes when the frame asks.
+void PlayFrame(SceneRunner& scene);
+
 // Plays frames until the game ends or its window is closed, switching scenes when a frame asks;
 // returns the player's exit code. When the memory runs out the game stops there: the log says so,
 // naming the scene, and the code is outOfMemoryExitCode. Saves are whole files already, and the

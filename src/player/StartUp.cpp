@@ -1,7 +1,9 @@
 #include "player/StartUp.h"
 
 #include "diagnostics/Latin1.h"
-#include "player/GameDescriptionCodec.h"
+#include "model/Game.h"
+#include "model/OpenSaveGame.h"
+#include "package/GameDescriptionCodec.h"
 
 #include <filesystem>
 #include <iostream>
@@ -45,4 +47,13 @@ bool DecodeSrc(const std::string& encodedGame, std::string& gameDescription)
         return true;
     std::cout << "\nN'a pas pu décoder src ("_latin1 << error << "). Fermeture.\n";
     return false;
+}
+
+bool ReadGame(const std::string& encodedGame, Game& game)
+{
+    std::string gameDescription;
+    if (!DecodeSrc(encodedGame, gameDescription))
+        return false;
+    OpenSaveGame(game).OpenFromString(gameDescription);
+    return !game.scenes.empty();
 }

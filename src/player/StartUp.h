@@ -3,11 +3,7 @@
 
 #include <string>
 
-// Beside the player: the package, and inside it the encoded game description and the loading
-// screen settings.
-inline constexpr char packageFileName[] = "gam.eov";
-inline constexpr char srcEntryName[] = "src";
-inline constexpr char loadingScreenEntryName[] = "loadingscreen";
+class Game;
 
 // The directory of the player started by `startPath` (its first argument): a relative path is
 // taken from `workingDirectory`, then cut at its last slash. Empty when it cannot be known (no
@@ -22,5 +18,9 @@ void MoveToPlayerDirectory(const char* startPath);
 // text, corrupt data or nothing usable decoded, writes the closing message and returns false: the
 // player then ends with code 1.
 bool DecodeSrc(const std::string& encodedGame, std::string& gameDescription);
+
+// Reads the game from the text of the entry `src`: false when it cannot be decoded (after the
+// closing message) or holds no scene; the player then ends with code 1.
+bool ReadGame(const std::string& encodedGame, Game& game);
 
 #endif

@@ -1,11 +1,13 @@
 #include "diagnostics/Log.h"
 #include "diagnostics/Profiler.h"
+#include "instructions/AllInstructions.h"
 #include "model/Game.h"
-#include "model/OpenSaveGame.h"
 #include "model/OpenSaveLoadingScreen.h"
+#include "package/GamePackage.h"
+#include "package/RessourcesLoader.h"
+#include "player/GameRunner.h"
 #include "player/GameWindow.h"
 #include "player/LoadingWindow.h"
-#include "player/RessourcesLoader.h"
 #include "player/StartUp.h"
 #include "player/XErrors.h"
 #include "runtime/FontManager.h"
@@ -38,25 +40,19 @@ int main(int argc, char* argv[])
     sf::RenderWindow loadingWindow;
     OpenLoadingWindow(loadingWindow, game.loadingScreen);
 
-    std::string gameDescription;
-    if (!DecodeSrc(encodedGame, gameDescription))
+    if (!ReadGame(encodedGame, game))
         return 1;
-
-    OpenSaveGame(game).OpenFromString(gameDescription);
-    if (game.scenes.empty())
-        return 1;
-
     imageManager.LoadImagesFromFile(game);
     CloseLoadingWindow(loadingWindow);
 
     sf::RenderWindow gameWindow;
     OpenGameWindow(gameWindow, game);
-    RuntimeSceneRunner scene(gameWindow, game, imageManager);
-    LoadFirstScene(scene);
+    GameRunner runner(gameWindow, game, imageManager, GetInstructionTable());
+    LoadFirstScene(runner);
     // The first scene's title stays the window's title for the whole run.
-    gameWindow.setTitle(WindowTitle(scene.GetScene().title));
+    gameWindow.setTitle(WindowTitle(runner.CurrentScene().title));
     gameWindow.setActive(true);
-    const int code = PlayScenes(scene);
+    const int code = PlayScenes(runner);
 
     SoundManager::DestroySingleton();
     FontManager::DestroySingleton();

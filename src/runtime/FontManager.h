@@ -1,7 +1,7 @@
 #ifndef ORVANE_RUNTIME_FONTMANAGER_H
 #define ORVANE_RUNTIME_FONTMANAGER_H
 
-#include "player/Singleton.h"
+#include "diagnostics/Singleton.h"
 #include "runtime/MediaLoaders.h"
 
 #include <SFML/Graphics/Font.hpp>

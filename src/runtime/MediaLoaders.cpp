@@ -2,8 +2,9 @@
 
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
-#include "player/RessourcesLoader.h"
+#include "package/RessourcesLoader.h"
 #include "runtime/DefaultFont.h"
+#include "runtime/Music.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/System/Err.hpp>
@@ -28,11 +29,10 @@ std::optional<sf::Vector2u> ReadImageSizeResource(const std::string& name)
     bool known = false;
     if (package.ContainsFile(name))
     {
-        const char* bytes = package.GetFile(name);
-        const std::size_t size = package.GetExtractedSize();
-        known = bytes && size <= INT_MAX &&
-                stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes), static_cast<int>(size), &width, &height,
-                                      &channels);
+        const std::optional<std::string> bytes = package.GetFile(name);
+        known = bytes && bytes->size() <= INT_MAX &&
+                stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), static_cast<int>(bytes->size()),
+                                      &width, &height, &channels);
     }
     else
         known = stbi_info(name.c_str(), &width, &height, &channels);
@@ -43,7 +43,12 @@ std::optional<sf::Vector2u> ReadImageSizeResource(const std::string& name)
 
 sf::SoundBuffer LoadSoundBufferResource(const std::string& name)
 {
-    return RessourcesLoader::GetInstance()->LoadSoundBuffer(name);
+    return LoadSoundBuffer(*RessourcesLoader::GetInstance(), name);
+}
+
+std::unique_ptr<Music> LoadMusicResource(const std::string& name)
+{
+    return LoadMusic(*RessourcesLoader::GetInstance(), name);
 }
 
 std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
@@ -51,10 +56,12 @@ std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
     DatFile& package = RessourcesLoader::GetInstance()->GetDatFile();
     sf::InputSoundFile file;
     bool known = false;
+    // The bytes outlive the file, which reads them while it is open.
+    std::optional<std::string> bytes;
     if (package.ContainsFile(name))
     {
-        const char* bytes = package.GetFile(name);
-        known = bytes && file.openFromMemory(bytes, package.GetExtractedSize());
+        bytes = package.GetFile(name);
+        known = bytes && file.openFromMemory(bytes->data(), bytes->size());
     }
     else
         known = file.openFromFile(name);
@@ -121,4 +128,31 @@ bool DecodeSoundBytes(sf::SoundBuffer& buffer, const void* bytes, std::size_t si
 {
     sf::InputSoundFile file;
     return file.openFromMemory(bytes, size) && DecodeOpenedSound(buffer, file);
+}
+
+sf::SoundBuffer LoadSoundBuffer(RessourcesLoader& loader, const std::string& name)
+{
+    static const ResourceMessages messages{"Erreur lors de la récupération interne du son "_latin1,
+                                           "Erreur lors du chargement interne du son "_latin1,
+                                           "Erreur lors du chargement externe du son "_latin1};
+    sf::SoundBuffer sound;
+    loader.Load(sound, name, messages, DecodeSoundBytes, DecodeSoundFile);
+    return sound;
+}
+
+std::unique_ptr<Music> LoadMusic(RessourcesLoader& loader, const std::string& name)
+{
+    static const ResourceMessages messages{"", "Erreur lors du chargement interne de la musique "_latin1,
+                                           "Erreur lors du chargement externe de la musique "_latin1};
+    auto music = std::make_unique<Music>();
+    loader.Load(
+        *music, name, messages,
+        [](Music& loaded, const char* bytes, std::size_t size)
+        {
+            // The music keeps its own copy of the bytes: it streams them while it plays.
+            loaded.SetBuffer(bytes, size);
+            return loaded.OpenFromMemory(size);
+        },
+        [](Music& loaded, const std::string& file) { return loaded.OpenFromFile(file); });
+    return music;
 }

@@ -8,8 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+class Music;
+class RessourcesLoader;
 
 // Where the media managers get their bytes. The managers take these as parameters so that they
 // can be exercised without a resource package; the player uses the defaults below.
@@ -29,9 +33,14 @@ using DefaultFontProvider = std::function<const sf::Font&()>;
 sf::Image LoadImageResource(const std::string& name);
 std::optional<sf::Vector2u> ReadImageSizeResource(const std::string& name);
 sf::SoundBuffer LoadSoundBufferResource(const std::string& name);
+std::unique_ptr<Music> LoadMusicResource(const std::string& name);
 std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name);
 sf::Font LoadFontResource(const std::string& name);
 const sf::Font& DefaultFontResource();
+
+// Sounds and musics through that loader's lookup, with its messages.
+sf::SoundBuffer LoadSoundBuffer(RessourcesLoader& loader, const std::string& name);
+std::unique_ptr<Music> LoadMusic(RessourcesLoader& loader, const std::string& name);
 
 // Sounds are decoded whole, so one may hold at most this many samples (all channels counted):
 // about 25 minutes of 44.1 kHz stereo. Longer ones are refused before anything is decoded; they

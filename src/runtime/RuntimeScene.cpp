@@ -12,10 +12,20 @@
 #include <algorithm>
 #include <cmath>
 
-Layer RuntimeScene::badLayer;
+const Layer RuntimeScene::badLayer;
 
 namespace
 {
+// The first layer of that name; none, with a message, when there is none.
+template <class Layers> auto FindLayer(Layers& layers, const std::string& name) -> decltype(&layers.front())
+{
+    for (auto& layer : layers)
+        if (layer.name == name)
+            return &layer;
+    LogLine("Impossible de trouver le calque \"" + name + "\".");
+    return nullptr;
+}
+
 sf::View WholeWindowView(const Game* game)
 {
     const float width = game ? static_cast<float>(game->windowWidth) : 800.f;
@@ -24,9 +34,10 @@ sf::View WholeWindowView(const Game* game)
 }
 } // namespace
 
-RuntimeScene::RuntimeScene(sf::RenderWindow* renderWindow_, Game* game_, std::shared_ptr<InputState> input_)
+RuntimeScene::RuntimeScene(sf::RenderWindow* renderWindow_, const Game* game_, std::shared_ptr<InputState> input_)
     : renderWindow(renderWindow_), game(game_), soundManager(SoundManager::GetInstance()),
-      input(input_ ? std::move(input_) : std::make_shared<InputState>())
+      input(input_ ? std::move(input_) : std::make_shared<InputState>()),
+      gameVariables(std::make_shared<ListVariable>())
 {
     input->cursorVisible = true;
     if (renderWindow)
@@ -58,6 +69,10 @@ void RuntimeScene::CopyRuntimeState(const RuntimeScene& other)
     game = other.game;
     soundManager = other.soundManager;
     input = other.input;
+    gameVariables = other.gameVariables;
+    sceneWindow = other.sceneWindow;
+    eventsRunner = other.eventsRunner;
+    globalObjects = CopyObjects(other.globalObjects);
     running = other.running;
     variables = other.variables;
     texts = other.texts;
@@ -81,16 +96,13 @@ void RuntimeScene::CopyRuntimeState(const RuntimeScene& other)
 
 const Layer& RuntimeScene::GetLayer(const std::string& name) const
 {
-    for (const Layer& layer : initialLayers)
-        if (layer.name == name)
-            return layer;
-    LogLine("Impossible de trouver le calque \"" + name + "\".");
-    return badLayer;
+    const Layer* layer = FindLayer(initialLayers, name);
+    return layer ? *layer : badLayer;
 }
 
-Layer& RuntimeScene::ModLayer(const std::string& name)
+Layer* RuntimeScene::ModLayer(const std::string& name)
 {
-    return const_cast<Layer&>(static_cast<const RuntimeScene&>(*this).GetLayer(name));
+    return FindLayer(initialLayers, name);
 }
 
 bool RuntimeScene::RoomForInstance(const std::string& name)

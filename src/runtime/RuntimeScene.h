@@ -19,8 +19,10 @@ namespace sf
 {
 class RenderWindow;
 }
+class EventsRunner;
 class Game;
 class ImageManager;
+class SceneWindow;
 class SoundManager;
 
 // One entry of the drawing order: an index into the scene's objects and that object's plan.
@@ -35,12 +37,17 @@ struct PlanObjet
 //
 // The window may be null (tests of instructions and events need none): the frame then reads no
 // window events and draws nothing.
+//
+// The game description is only read. What outlives the scene is kept by whoever plays the game
+// and given to each scene: the window's input state and full-screen switch, the game's variables
+// and the events engine. A scene given none has an input state and game variables of its own,
+// leaves the window as it is and runs no events.
 class RuntimeScene : public Scene
 {
 public:
     // `input` is the window's input state, shared by the scenes played one after the other in that
     // window; without one the scene has an input state of its own.
-    RuntimeScene(sf::RenderWindow* renderWindow, Game* game, std::shared_ptr<InputState> input = nullptr);
+    RuntimeScene(sf::RenderWindow* renderWindow, const Game* game, std::shared_ptr<InputState> input = nullptr);
     RuntimeScene(const RuntimeScene& other);
     RuntimeScene& operator=(const RuntimeScene& other); // instances are copied into new objects
     virtual ~RuntimeScene() = default;
@@ -63,18 +70,14 @@ public:
     bool OrdreAffichageObjets(std::vector<PlanObjet>& order) const;
     bool AfficheTexte(const std::string& layerName);
 
-    // The first layer of that name, or badLayer (with a message) when there is none.
+    // The first layer of that name. When there is none, after a message: GetLayer gives the
+    // fallback layer, ModLayer nothing to change.
     const Layer& GetLayer(const std::string& name) const;
-    Layer& ModLayer(const std::string& name);
+    Layer* ModLayer(const std::string& name);
 
     // Whether the scene may hold one more instance; when not, the error report says that the
     // object of that name could not be made.
     bool RoomForInstance(const std::string& name);
-
-    // Prepares the scene's own copy of the events: links expanded, comments dropped, instructions
-    // bound.
-    void PreprocessScene(const Game& game);
-    void PreprocessEventList(const Game& game, std::vector<Event>& list);
 
     // The size of the window in pixels; the game's window size when the scene has no window.
     sf::Vector2u WindowSize() const;
@@ -82,15 +85,20 @@ public:
     // world point drawn under the cursor.
     WorldPoint MouseInWorld(const sf::View& camera) const;
 
-    static Layer badLayer;
+    static const Layer badLayer;
     // The most instances a scene holds at once, placed and created: far beyond any game, it keeps
     // actions that create objects in a loop from exhausting the memory.
     static constexpr std::size_t defaultMaxInstances = 500000;
 
     sf::RenderWindow* renderWindow; // not owned
-    Game* game;                     // not owned
+    const Game* game;               // not owned
     SoundManager* soundManager;     // the sound manager singleton
     std::shared_ptr<InputState> input;
+    std::shared_ptr<ListVariable> gameVariables;
+    SceneWindow* sceneWindow = nullptr;   // not owned
+    EventsRunner* eventsRunner = nullptr; // not owned
+    // The game's global object models, bound to their images for this scene.
+    std::vector<std::shared_ptr<Object>> globalObjects;
     bool running = true;
     SceneObjects objects; // live instances, in creation order
     ListVariable variables;

@@ -2,7 +2,7 @@
 #include "runtime/RuntimeScene.h"
 
 #include "diagnostics/Profiler.h"
-#include "events/EventsExecutor.h"
+#include "runtime/EventsRunner.h"
 
 int RuntimeScene::RenderAndStep(unsigned steps)
 {
@@ -15,7 +15,7 @@ int RuntimeScene::RenderAndStep(unsigned steps)
         GestionMusique();
 
         // A scene change or the end of the game stops the frame before anything is drawn.
-        const int result = EventsExecutor(*this).ExecuteEventsScene();
+        const int result = eventsRunner ? eventsRunner->ExecuteEvents(*this) : -1;
         if (result != -1)
             return result;
 

@@ -1,10 +1,12 @@
-// Loading a scene description into a runtime scene: models bound to their images, one instance
-// per initial position, events prepared.
+// Loading a scene description into a runtime scene: copies of the models bound to their images,
+// one instance per initial position, events prepared. The description itself is only read, so
+// loading a scene again finds it as it was the first time.
 #include "runtime/RuntimeScene.h"
 
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "model/Game.h"
+#include "runtime/EventsRunner.h"
 #include "runtime/ImageManager.h"
 
 #include <unordered_map>
@@ -36,9 +38,9 @@ void BindDirection(Direction& direction, const Object& object, const ImageManage
     for (Sprite& sprite : direction.sprites)
     {
         if (!images.HasImage(sprite.image))
-            errors.Add("L'image \"" + sprite.image + "\" pour l'objet nommé \""_latin1 + object.name +
+            errors.Add("L'image \"" + sprite.image + "\" pour l'objet nommé \""_latin1 + object.GetName() +
                            "\" n'a pas pu être trouvée."_latin1,
-                       sprite.image, object.name, -1, 2);
+                       sprite.image, object.GetName(), -1, 2);
         BindSprite(sprite, images);
     }
 }
@@ -47,9 +49,9 @@ void BindObject(Object& object, const ImageManager& images, ErrorReport& errors)
 {
     for (unsigned a = 0; a < object.GetAnimationsNumber(); ++a)
     {
-        Animation& animation = object.GetAnimationToModify(a);
+        Animation& animation = *object.GetAnimationToModify(a);
         for (unsigned d = 0; d < animation.GetDirectionsNumber(); ++d)
-            BindDirection(animation.GetDirectionToModify(static_cast<int>(d)), object, images, errors);
+            BindDirection(*animation.GetDirectionToModify(static_cast<int>(d)), object, images, errors);
     }
 }
 
@@ -57,7 +59,7 @@ void BindObjects(const std::vector<std::shared_ptr<Object>>& models, const Image
 {
     for (std::size_t k = 0; k < models.size(); ++k)
     {
-        MessageLoading("Chargement des images de l'objet : " + models[k]->name, Percentage(k, models.size()));
+        MessageLoading("Chargement des images de l'objet : " + models[k]->GetName(), Percentage(k, models.size()));
         BindObject(*models[k], images, errors);
     }
 }
@@ -65,12 +67,12 @@ void BindObjects(const std::vector<std::shared_ptr<Object>>& models, const Image
 using ModelsByName = std::unordered_map<std::string, const Object*>;
 
 // The first model of each name, the scene's before the game's global ones.
-ModelsByName IndexModels(const Scene& scene, const Game& game)
+ModelsByName IndexModels(const RuntimeScene& scene)
 {
     ModelsByName models;
-    for (const auto* list : {&scene.initialObjects, &game.globalObjects})
+    for (const auto* list : {&scene.initialObjects, &scene.globalObjects})
         for (const auto& model : *list)
-            models.emplace(model->name, model.get());
+            models.emplace(model->GetName(), model.get());
     return models;
 }
 
@@ -112,8 +114,9 @@ bool RuntimeScene::LoadFromScene(const Scene& scene, const Game& loadedGame, con
     firstLoop = true;
     elapsedTime = realElapsedTime = pauseTime = timeFromStart = 0;
 
-    // The models are shared with the description; the positions are read from it below.
-    initialObjects = scene.initialObjects;
+    // Copies of the models, bound below; the positions are read from the description.
+    initialObjects = CopyObjects(scene.initialObjects);
+    globalObjects = CopyObjects(loadedGame.globalObjects);
     objectGroups = scene.objectGroups;
     initialLayers = scene.initialLayers;
     events = scene.events;
@@ -130,9 +133,9 @@ bool RuntimeScene::LoadFromScene(const Scene& scene, const Game& loadedGame, con
         layer.view = wholeWindow;
 
     BindObjects(initialObjects, imageManager, errors);
-    BindObjects(loadedGame.globalObjects, imageManager, errors);
+    BindObjects(globalObjects, imageManager, errors);
 
-    const ModelsByName models = IndexModels(scene, loadedGame);
+    const ModelsByName models = IndexModels(*this);
     const std::vector<Position>& positions = scene.initialObjectsPositions;
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
@@ -140,7 +143,8 @@ bool RuntimeScene::LoadFromScene(const Scene& scene, const Game& loadedGame, con
         PlaceInstance(*this, positions[i], models);
     }
 
-    PreprocessScene(loadedGame);
+    if (eventsRunner)
+        eventsRunner->PrepareEvents(*this, loadedGame);
     MessageLoading("Chargement de la scène terminé"_latin1, 100);
     frameClock.Restart();
     return true;

@@ -1,7 +1,5 @@
 #include "runtime/SceneObjects.h"
 
-#include "model/Object.h"
-
 #include <algorithm>
 
 namespace
@@ -9,6 +7,22 @@ namespace
 const ObjList noInstances;
 std::uint64_t versions = 0;
 } // namespace
+
+SceneObjects::~SceneObjects()
+{
+    Leave(all);
+}
+
+void SceneObjects::Leave(const ObjList& instances)
+{
+    for (const auto& instance : instances)
+        instance->JoinList(nullptr, 0);
+}
+
+std::uint64_t SceneObjects::Renamed()
+{
+    return lastRename = ++clock;
+}
 
 void SceneObjects::Changed()
 {
@@ -30,7 +44,7 @@ SceneObjects& SceneObjects::operator=(std::initializer_list<value_type> instance
 
 void SceneObjects::push_back(const value_type& instance)
 {
-    instance->JoinList(this);
+    instance->JoinList(this, ++clock);
     all.push_back(instance);
     byName[instance->GetName()].push_back(instance);
     joinedUnnamed = joinedUnnamed || instance->GetName().empty();
@@ -39,8 +53,7 @@ void SceneObjects::push_back(const value_type& instance)
 
 void SceneObjects::clear()
 {
-    for (const auto& instance : all)
-        instance->JoinList(nullptr);
+    Leave(all);
     all.clear();
     for (auto& named : byName)
         named.second.clear();
@@ -49,11 +62,13 @@ void SceneObjects::clear()
 
 void SceneObjects::RemoveDeleted()
 {
-    if (!joinedUnnamed && InstanceClock::LastRename() <= sweptAt)
+    if (!joinedUnnamed && lastRename <= sweptAt)
         return;
-    sweptAt = InstanceClock::Now();
+    sweptAt = clock;
     joinedUnnamed = false;
-    all.erase(std::remove_if(all.begin(), all.end(), MustBeDeleted), all.end());
+    const auto kept = std::stable_partition(all.begin(), all.end(), [](const auto& i) { return !MustBeDeleted(i); });
+    Leave(ObjList(kept, all.end()));
+    all.erase(kept, all.end());
     Changed();
     for (auto& named : byName)
         named.second.erase(std::remove_if(named.second.begin(), named.second.end(), MustBeDeleted), named.second.end());

@@ -1,14 +1,14 @@
 #ifndef ORVANE_RUNTIME_SCENEOBJECTS_H
 #define ORVANE_RUNTIME_SCENEOBJECTS_H
 
+#include "model/Object.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-class Object;
 
 using ObjList = std::vector<std::shared_ptr<Object>>;
 
@@ -18,7 +18,9 @@ using ObjList = std::vector<std::shared_ptr<Object>>;
 // An instance is filed under the name it has when it joins. The running game only ever empties a
 // name (deletion), so a name's list holds every instance of that name, and the deleted ones among
 // them until RemoveDeleted; readers skip the instances whose name no longer matches.
-class SceneObjects
+//
+// The list's clock moves on when an instance joins or is renamed (see InstanceList).
+class SceneObjects : private InstanceList
 {
 public:
     using value_type = std::shared_ptr<Object>;
@@ -26,6 +28,7 @@ public:
     using iterator = const_iterator;
 
     SceneObjects() = default;
+    ~SceneObjects();
     // Instances belong to one list: a copy of a scene copies them into new objects.
     SceneObjects(const SceneObjects&) = delete;
     SceneObjects& operator=(const SceneObjects&) = delete;
@@ -54,10 +57,16 @@ public:
     // Changes whenever an instance joins or leaves the list, and differs between lists.
     std::uint64_t Version() const { return version; }
 
-    // Whether the instance joined this list at or before that moment (see InstanceClock).
+    // The moment now, on the list's clock.
+    std::uint64_t Now() const { return clock; }
+    // Whether the instance joined this list at or before that moment.
     bool JoinedBy(const Object& instance, std::uint64_t moment) const;
 
 private:
+    std::uint64_t Renamed() override;
+    // The instances leave the list: renaming them no longer concerns it.
+    static void Leave(const ObjList& instances);
+
     ObjList all;
     // Lists are emptied, never erased, so that their addresses stay valid.
     std::unordered_map<std::string, ObjList> byName;
@@ -65,6 +74,8 @@ private:
     // an instance joined without a name since.
     std::uint64_t sweptAt = 0;
     bool joinedUnnamed = false;
+    std::uint64_t clock = 0;
+    std::uint64_t lastRename = 0;
     std::uint64_t version = 0;
     void Changed();
 };

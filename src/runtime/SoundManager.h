@@ -1,7 +1,7 @@
 #ifndef ORVANE_RUNTIME_SOUNDMANAGER_H
 #define ORVANE_RUNTIME_SOUNDMANAGER_H
 
-#include "player/Singleton.h"
+#include "diagnostics/Singleton.h"
 #include "runtime/SoundBuffers.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "check/Checker.h"
 #include "check/MediaHeaders.h"
 #include "check/SmallGame.h"
-#include "player/GameDescriptionCodec.h"
+#include "package/GameDescriptionCodec.h"
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -41,7 +41,9 @@ public:
     ~AsUnprivilegedUser()
     {
         if (changed)
+        {
             EXPECT_EQ(seteuid(0), 0);
+        }
     }
     AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
     AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;

@@ -1,5 +1,5 @@
 #include "e2e/Process.h"
-#include "player/GameDescriptionCodec.h"
+#include "package/GameDescriptionCodec.h"
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "events/VariableChange.h"
+#include "instructions/PlayerEvents.h"
 #include "model/Game.h"
 #include "model/OpenSaveGame.h"
 #include "player/TestFiles.h"
@@ -23,7 +24,7 @@ const std::filesystem::path breakout = std::filesystem::path(ORVANE_SOURCE_DIR) 
 const std::string saveFile = "sauvegarde.xml";
 
 // The breakout demo played without a window through the real reader, image manager, runtime
-// scene and executor, one sixtieth of a second per frame, from a copy of its folder that is also
+// scene and events engine, one sixtieth of a second per frame, from a copy of its folder that is also
 // the working directory (where the game keeps its save file).
 class BreakoutDemo : public testing::Test
 {
@@ -72,6 +73,7 @@ protected:
     WorkingDirectory inFolder{folder.Path()};
     Game game;
     ImageManager images;
+    std::shared_ptr<ListVariable> gameVariables = std::make_shared<ListVariable>();
     std::unique_ptr<RuntimeScene> scene;
     double bestScoreSeen = 0;
     int scenesLoaded = 0;
@@ -81,6 +83,8 @@ protected:
     void LoadScene(int index)
     {
         scene = std::make_unique<RuntimeScene>(nullptr, &game);
+        scene->gameVariables = gameVariables;
+        scene->eventsRunner = &PlayerEvents();
         ASSERT_TRUE(scene->LoadFromScene(game.scenes[index], game, images));
         scene->frameClock.SetFixedFrameDuration(1.f / 60);
         ++scenesLoaded;
@@ -104,8 +108,8 @@ TEST_F(BreakoutDemo, TheWallIsClearedAndTheBestScoreSaved)
     // in a game variable, which outlives the scene.
     EXPECT_EQ(bestScoreSeen, 320) << output;
     EXPECT_GE(scenesLoaded, 2);
-    ASSERT_EQ(game.variables.variables.size(), 1u);
-    EXPECT_EQ(game.variables.variables[0].Getvalue(), scenesLoaded);
+    ASSERT_EQ(gameVariables->variables.size(), 1u);
+    EXPECT_EQ(gameVariables->variables[0].Getvalue(), scenesLoaded);
     EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 
     EXPECT_EQ(ReadFile(folder / saveFile), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"

@@ -1,5 +1,6 @@
 // The real player driven by real key presses and mouse moves sent to the X server (xdotool): a
-// small game records what its conditions saw into a storage file when Space is held, then quits.
+// small game records what its conditions saw into a storage file, as they see it and again when
+// Space is held, then quits.
 #include "e2e/PlayerRun.h"
 #include "e2e/ScreenWindows.h"
 
@@ -45,9 +46,10 @@ std::string StopOnTheClock()
 std::string InputGame()
 {
     const std::string events =
-        "<Events>" + StartTheClock() + StandardEvent(Condition("KeyPressed", {"a"}), SetVariable("heldA")) +
+        "<Events>" + StartTheClock() +
+        StandardEvent(Condition("KeyPressed", {"a"}), SetVariable("heldA") + Record("HeldA", "VAL(heldA[])")) +
         StandardEvent(Condition("VarScene", {"heldA", "1", "="}) + Condition("KeyPressed", {"a"}, true),
-                      SetVariable("releasedA")) +
+                      SetVariable("releasedA") + Record("ReleasedA", "VAL(releasedA[])")) +
         StandardEvent(Condition("KeyPressed", {"A"}), SetVariable("upperA")) +
         StandardEvent(Condition("SourisX", {"123", "="}) + Condition("SourisY", {"145", "="}),
                       SetVariable("mouseSeen")) +
@@ -108,6 +110,19 @@ protected:
             EXPECT_NE(saved.find(expected), std::string::npos) << expected << " in\n" << saved;
     }
 
+    // Whether the game recorded that group within a generous deadline.
+    bool Recorded(const std::string& group)
+    {
+        const std::string expected = "<" + group + " value=\"1.000000\" />";
+        for (int attempt = 0; attempt < 200; ++attempt)
+        {
+            if (ReadFile(game("input.xml")).find(expected) != std::string::npos)
+                return true;
+            usleep(50000);
+        }
+        return false;
+    }
+
     std::optional<BackgroundProcess> player;
 };
 
@@ -115,9 +130,9 @@ TEST_F(DesktopInputGame, KeysAndTheMouseSentToTheWindowReachTheConditions)
 {
     ASSERT_NO_FATAL_FAILURE(Start(InputGame(), 123, 145));
     Xdotool("keydown a");
-    usleep(300000);
+    EXPECT_TRUE(Recorded("HeldA"));
     Xdotool("keyup a");
-    usleep(300000);
+    EXPECT_TRUE(Recorded("ReleasedA"));
     ExpectRecorded({"<HeldA value=\"1.000000\" />", "<ReleasedA value=\"1.000000\" />", "<UpperA value=\"0.000000\" />",
                     "<MouseSeen value=\"1.000000\" />", "<MouseX value=\"123.000000\" />",
                     "<MouseY value=\"145.000000\" />"});

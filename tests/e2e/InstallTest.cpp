@@ -1,6 +1,6 @@
 #include "e2e/HelloGame.h"
 #include "e2e/Process.h"
-#include "player/Packager.h"
+#include "package/Packager.h"
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "e2e/Process.h"
-#include "player/GameDescriptionCodec.h"
+#include "package/GameDescriptionCodec.h"
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -67,9 +67,13 @@ TEST_F(PackRun, ListShowsNameSizeAndOffsetInTableOrder)
         EXPECT_EQ(offset, expectedOffset) << name;
         expectedOffset += size;
         if (name == "loadingscreen")
+        {
             EXPECT_EQ(size, static_cast<long>(fs::file_size(hello + "/loadingscreen.xml")));
+        }
         else if (name != "src")
+        {
             EXPECT_EQ(size, static_cast<long>(fs::file_size(hello + "/" + name)));
+        }
     }
     EXPECT_EQ(names, (std::vector<std::string>{"src", "loadingscreen", "ball.png", "vide.png"}));
     EXPECT_EQ(static_cast<long>(fs::file_size(root / "gam.eov")), expectedOffset);

@@ -1,7 +1,7 @@
 #include "diagnostics/Latin1.h"
 #include "e2e/PlayerRun.h"
 #include "e2e/ScreenWindows.h"
-#include "player/GameDescriptionCodec.h"
+#include "package/GameDescriptionCodec.h"
 #include "player/GameWindow.h"
 #include "runtime/SoundFiles.h"
 #include "runtime/WindowRequests.h"

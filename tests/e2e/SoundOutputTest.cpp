@@ -1,5 +1,5 @@
 #include "e2e/Process.h"
-#include "player/Packager.h"
+#include "package/Packager.h"
 #include "player/TestFiles.h"
 #include "runtime/SoundFiles.h"
 

@@ -70,7 +70,7 @@ protected:
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{game, scene};
+    Evaluateur eval{scene};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
 };
 

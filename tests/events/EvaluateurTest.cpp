@@ -23,7 +23,7 @@ TEST_F(Evaluateur44, ValuesReachTheFormulaWithSixSignificantDigits)
 TEST_F(Evaluateur44, GlobalAndObjectTokens)
 {
     EXPECT_EQ(Number("GBL(lives[])"), 0);
-    SetVariable(game.variables, "lives", 3);
+    SetVariable(*scene.gameVariables, "lives", 3);
     EXPECT_EQ(Number("GBL(lives[])*2"), 6);
 
     EXPECT_EQ(Number("OBJ(Player[x])"), 0);
@@ -79,7 +79,7 @@ struct MalformedCase
 TEST_F(Evaluateur44, MalformedTokensPrintTheirMessageAndKeepTheCallsBefore)
 {
     SetVariable(scene.variables, "a", 2);
-    SetVariable(game.variables, "a", 3);
+    SetVariable(*scene.gameVariables, "a", 3);
     AddObject("Ball", 4);
     const MalformedCase cases[] = {
         {"VAL(random[10]", "Malformed expression : A Value Expression ( VAL ) is malformed.", 0},
@@ -168,8 +168,8 @@ TEST_F(Evaluateur44, TxtSegmentsReadObjectSceneAndGlobalTexts)
     auto ball = AddObject("Ball");
     ball->variables.variables.emplace_back("label");
     ball->variables.variables.back().Settexte("round");
-    game.variables.variables.emplace_back("who");
-    game.variables.variables.back().Settexte("me");
+    scene.gameVariables->variables.emplace_back("who");
+    scene.gameVariables->variables.back().Settexte("me");
     EXPECT_EQ(eval.EvalExpTxt(OVExpression("OBJ(Ball[label]) OBJ(Ball[none]) OBJ(Nobody[label]) GBL(who[])")),
               "round 0  me");
 }

@@ -380,9 +380,9 @@ TEST_F(Executor, MissingVariablesAreCreatedEvenWhenTheSignChangesNothing)
     ASSERT_NE(FindVariable(scene.variables, "untouched"), nullptr);
     EXPECT_EQ(SceneText("untouched"), "");
     EXPECT_EQ(SceneText("name"), "Bob");
-    ASSERT_NE(FindVariable(game.variables, "lives"), nullptr);
-    EXPECT_EQ(FindVariable(game.variables, "lives")->Getvalue(), 3);
-    EXPECT_EQ(FindVariable(game.variables, "title")->Gettexte(), "Orvane 2");
+    ASSERT_NE(FindVariable(*scene.gameVariables, "lives"), nullptr);
+    EXPECT_EQ(FindVariable(*scene.gameVariables, "lives")->Getvalue(), 3);
+    EXPECT_EQ(FindVariable(*scene.gameVariables, "title")->Gettexte(), "Orvane 2");
     EXPECT_EQ(FindVariable(scene.variables, "lives"), nullptr);
 }
 

@@ -113,7 +113,7 @@ TEST_F(ExpressionFunctions, PointCoordinatesArePlacedLikeTheSprite)
     Point hand("Hand");
     hand.x = 10;
     hand.y = 5;
-    player->GetAnimationToModify(0).GetDirectionToModify(0).ModSprite(0).points.push_back(hand);
+    player->GetAnimationToModify(0)->GetDirectionToModify(0)->ModSprite(0)->points.push_back(hand);
     player->needUpdate = true;
     EXPECT_FLOAT_EQ(Number("OBJ(Player[x][Hand])"), 110);
     EXPECT_FLOAT_EQ(Number("OBJ(Player[y][Hand])"), 55);
@@ -184,10 +184,10 @@ TEST_F(ExpressionFunctions, RandomStaysWithinItsBounds)
 
 TEST_F(ExpressionFunctions, CameraFunctionsReadTheLayerView)
 {
-    scene.ModLayer("").view = sf::View(sf::FloatRect(0, 0, 800, 600));
+    scene.ModLayer("")->view = sf::View(sf::FloatRect(0, 0, 800, 600));
     EXPECT_EQ(Number("VAL(cameraX[])"), 0); // base layer: centre (400, 300), 800 wide
     EXPECT_EQ(Number("VAL(VueY[])"), 0);
-    sf::View& view = scene.ModLayer("").view;
+    sf::View& view = scene.ModLayer("")->view;
     view.setCenter(500, 400);
     view.rotate(30);
     EXPECT_EQ(Number("VAL(cameraX[])"), 100);
@@ -201,15 +201,15 @@ TEST_F(ExpressionFunctions, CameraFunctionsReadTheLayerView)
 
 TEST_F(ExpressionFunctions, MouseThroughTheLayerCamera)
 {
-    scene.ModLayer("").view = sf::View(sf::FloatRect(0, 0, 800, 600)); // the window is 800 x 600
+    scene.ModLayer("")->view = sf::View(sf::FloatRect(0, 0, 800, 600)); // the window is 800 x 600
     scene.mouseX = 100.7f;
     scene.mouseY = 40.2f;
     EXPECT_EQ(Number("VAL(mouseX[])"), 100);
     EXPECT_EQ(Number("VAL(SourisY[])"), 40);
-    scene.ModLayer("").view.move(50, -20);
+    scene.ModLayer("")->view.move(50, -20);
     EXPECT_FLOAT_EQ(Number("VAL(mouseX[])"), 150);
     EXPECT_FLOAT_EQ(Number("VAL(mouseY[])"), 20);
-    scene.ModLayer("").view.zoom(2); // twice as much of the scene in the window
+    scene.ModLayer("")->view.zoom(2); // twice as much of the scene in the window
     EXPECT_FLOAT_EQ(Number("VAL(mouseX[])"), 450 + (100 - 400) * 2);
 }
 
@@ -228,6 +228,6 @@ TEST_F(ExpressionFunctions, MissingVariablesGiveZeroAndAreNotCreated)
     AddObject("Ball");
     EXPECT_EQ(Number("VAL(v[])+GBL(v[])+OBJ(Ball[v])"), 0);
     EXPECT_TRUE(scene.variables.variables.empty());
-    EXPECT_TRUE(game.variables.variables.empty());
+    EXPECT_TRUE(scene.gameVariables->variables.empty());
     EXPECT_TRUE(scene.objects[0]->variables.variables.empty());
 }

@@ -1,6 +1,6 @@
-#include "events/InstructionTable.h"
 #include "events/ExecutorInstructions.h"
 #include "events/ExpressionFunctions.h"
+#include "instructions/AllInstructions.h"
 
 #include <gtest/gtest.h>
 
@@ -219,4 +219,39 @@ TEST(InstructionTable, BindsEveryConditionAndActionGamesUse)
     // The same name binds a condition and an action to functions of their own.
     for (const char* name : {"AjoutHasard", "AjoutObjConcern", "Opacity"})
         EXPECT_NE(table.conditions.at(name).function, table.actions.at(name).function) << name;
+}
+
+namespace
+{
+bool First(RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+{
+    return true;
+}
+bool Second(RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+{
+    return false;
+}
+} // namespace
+
+// Conditions and actions are two tables: a name is unique within each, and a second row of a name
+// already there is left out and said.
+TEST(InstructionTable, RegisteringANameTwiceIsSaid)
+{
+    InstructionTable table;
+    const InstructionFunction first = First;
+    const InstructionFunction second = Second;
+    table.AddConditions({{"Same", {first}}, {"Other", {first}}});
+    table.AddActions({{"Same", {second}}});
+    EXPECT_TRUE(table.duplicates.empty());
+
+    table.AddConditions({{"Same", {second}}});
+    table.AddActions({{"Same", {first}}, {"Same", {first}}});
+    EXPECT_EQ(table.duplicates, (std::vector<std::string>{"condition Same", "action Same", "action Same"}));
+    EXPECT_EQ(table.conditions.at("Same").function, first);
+    EXPECT_EQ(table.actions.at("Same").function, second);
+}
+
+TEST(InstructionTable, EveryNameOfThePlayerIsRegisteredOnce)
+{
+    EXPECT_EQ(GetInstructionTable().duplicates, std::vector<std::string>{});
 }

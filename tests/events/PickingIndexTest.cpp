@@ -147,7 +147,7 @@ TEST_F(PickingIndex, KeepsEachNameInSceneOrderOnceDeletedInstancesAreRemoved)
         if (step % 100 == 99)
         {
             scene.RemoveDeleted();
-            for (const std::string& name : {"A", "B", "C"})
+            for (const std::string name : {"A", "B", "C"})
             {
                 ObjList inOrder;
                 for (const auto& instance : scene)

@@ -1,8 +1,9 @@
+#include "events/Preprocessing.h"
 #include "diagnostics/Latin1.h"
 #include "e2e/Process.h"
 #include "events/ChercherScene.h"
 #include "events/EventsOptimizer.h"
-#include "events/InstructionTable.h"
+#include "instructions/AllInstructions.h"
 #include "model/Event.h"
 #include "model/Game.h"
 #include "runtime/RuntimeScene.h"
@@ -88,7 +89,7 @@ protected:
     std::string Expand(const std::vector<Event>& events)
     {
         scene.events = events;
-        scene.PreprocessEventList(game, scene.events);
+        PreprocessEventList(game, scene.events, scene.errors);
         return Describe(scene.events);
     }
 
@@ -151,7 +152,7 @@ TEST_F(Preprocessing, SelfLinkStopsAfterTheBoundOnLinkedEvents)
     game.scenes[0].events = {Labelled("x"), Link("Main", -1, -1)};
     scene.events = game.scenes[0].events;
     testing::internal::CaptureStdout();
-    scene.PreprocessEventList(game, scene.events);
+    PreprocessEventList(game, scene.events, scene.errors);
     testing::internal::GetCapturedStdout();
     EXPECT_LE(Count(scene.events), 100002u);
     EXPECT_GT(Count(scene.events), 1000u);
@@ -165,7 +166,7 @@ TEST_F(Preprocessing, SelfLinkInSubEventsStopsAtTheNestingBound)
     game.scenes[0].events = {Labelled("y"), Labelled("f", "Dossier", {Link("Main", -1, -1)})};
     scene.events = game.scenes[0].events;
     testing::internal::CaptureStdout();
-    scene.PreprocessEventList(game, scene.events);
+    PreprocessEventList(game, scene.events, scene.errors);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(Depth(scene.events), 1000);
     ASSERT_EQ(scene.errors.errorMessages.size(), 1u);
@@ -196,7 +197,7 @@ TEST_F(Preprocessing, SelfLinkStopsAtTheBoundsOnLinkedInstructionsAndBytes)
         game.scenes[0].events = {c.event, Link("Main", -1, -1)};
         scene.events = game.scenes[0].events;
         testing::internal::CaptureStdout();
-        scene.PreprocessEventList(game, scene.events);
+        PreprocessEventList(game, scene.events, scene.errors);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(scene.events.size(), 1 + c.inserted + 1);
         ASSERT_EQ(scene.errors.errorMessages.size(), 1u);
@@ -223,7 +224,7 @@ TEST_F(Preprocessing, HostileLinksExpandInLinearTimeAndBoundedMemory)
             [this]
             {
                 scene.events = game.scenes[0].events;
-                scene.PreprocessEventList(game, scene.events);
+                PreprocessEventList(game, scene.events, scene.errors);
             },
             30);
         EXPECT_TRUE(run.finished);
@@ -246,7 +247,7 @@ TEST_F(Preprocessing, SceneIsExpandedCleanedAndBound)
     game.scenes[1].events[1].type = "Commentaire";
     game.scenes[1].events[2].conditions = {Instruction("Toujours")};
     scene.events = {Link("Other", 1, 3), Labelled("c", "Commentaire")};
-    scene.PreprocessScene(game);
+    PreprocessScene(scene, game, GetInstructionTable());
     ASSERT_EQ(Describe(scene.events), "a c");
     EXPECT_NE(scene.events[1].conditions.at(0).function, nullptr);
 }
@@ -335,7 +336,7 @@ TEST(Binding, PlayerTableBindsOpacityConditionAndActionApart)
     event.conditions = {Instruction("Opacity")};
     event.actions = {Instruction("Opacity")};
     std::vector<Event> events = {event};
-    EventsOptimizer::OptimizeFunctionsCalls(events);
+    EventsOptimizer::OptimizeFunctionsCalls(events, GetInstructionTable());
     ASSERT_NE(events[0].conditions[0].function, nullptr);
     ASSERT_NE(events[0].actions[0].function, nullptr);
     EXPECT_NE(events[0].conditions[0].function, events[0].actions[0].function);

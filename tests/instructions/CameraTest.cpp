@@ -1,6 +1,7 @@
 // Camera instructions over a scene drawing in a real window of 800 x 600.
 #include "e2e/Process.h"
 #include "instructions/WindowFixture.h"
+#include "player/GameWindow.h"
 #include "runtime/InputEvents.h"
 #include "runtime/RuntimeFixtures.h"
 
@@ -116,8 +117,6 @@ TEST_F(CameraTest, FixCameraReadsItsLayerAndAnticipationFromTheSixthParameter)
         });
     EXPECT_EQ(output, "Impossible de trouver le calque \"no\".\n");
     ExpectCentre("", 400, 300);
-    EXPECT_FLOAT_EQ(RuntimeScene::badLayer.view.getCenter().x, 100);
-    RuntimeScene::badLayer = Layer();
 }
 
 TEST_F(CameraTest, ZoomCameraIsAbsoluteAndKeepsTheCentre)
@@ -210,37 +209,59 @@ TEST_F(CameraTest, CameraConditionsCompareTheEdgesAndTheAngle)
     EXPECT_TRUE(Holds("CameraY", {"150", "="}));
 }
 
-TEST_F(CameraTest, AnUnknownLayerIsReportedAndNoDrawnCameraChanges)
+// Moving, zooming or turning the camera of a layer the scene does not have changes no camera at
+// all: another missing layer's camera then reads as it always does.
+TEST_F(CameraTest, AnUnknownLayerIsReportedAndNoCameraChanges)
 {
-    std::string output = Output([&] { RunAction(MakeInstruction("ZoomCamera", {"2", "Nope"})); });
-    EXPECT_EQ(output, "Impossible de trouver le calque \"Nope\".\n");
-    EXPECT_EQ(Camera().getSize(), sf::Vector2f(800, 600));
-    EXPECT_EQ(Camera("Hud").getSize(), sf::Vector2f(800, 600));
+    MovingHero();
+    std::string output = Output(
+        [&]
+        {
+            RunAction(MakeInstruction("ZoomCamera", {"2", "Nope"}));
+            RunAction(MakeInstruction("RotateCamera", {"30", "=", "Nope"}));
+            RunAction(MakeInstruction("CentreCamera", {"Hero", "", "Nope"}));
+            RunAction(MakeInstruction("FixCamera", {"Hero", "0", "0", "1000", "600", "Nope"}));
+        });
+    const std::string message = "Impossible de trouver le calque \"Nope\".\n";
+    EXPECT_EQ(output, message + message + message + message);
+    for (const char* layer : {"", "Hud"})
+    {
+        EXPECT_EQ(Camera(layer).getSize(), sf::Vector2f(800, 600));
+        ExpectCentre(layer, 400, 300);
+        EXPECT_EQ(Camera(layer).getRotation(), 0);
+    }
 
-    // The condition then tests the fallback layer's camera: its default one, zoomed, 500 - 400 / 2.
-    output = Output([&] { EXPECT_TRUE(Holds("CameraX", {"300", "=", "Nope"})); });
-    EXPECT_EQ(output, "Impossible de trouver le calque \"Nope\".\n");
-    RuntimeScene::badLayer = Layer();
+    // The conditions test the fallback layer's camera: the default one, showing 0 to 1000.
+    output = Output(
+        [&]
+        {
+            EXPECT_TRUE(Holds("CameraX", {"0", "=", "Other"}));
+            EXPECT_TRUE(Holds("CameraY", {"0", "=", "Other"}));
+            EXPECT_TRUE(Holds("CameraAngle", {"0", "=", "Other"}));
+        });
+    const std::string other = "Impossible de trouver le calque \"Other\".\n";
+    EXPECT_EQ(output, other + other + other);
 }
 } // namespace
 
 namespace
 {
 // Full screen takes the display: these take turns with the other tests that use its pointer and
-// focus. A 320 x 240 game shows a red 10 x 10 Box at (100, 100) through a camera moved 50 to the
-// right, and holds the Left key.
+// focus. A 320 x 240 game in the player's game window shows a red 10 x 10 Box at (100, 100)
+// through a camera moved 50 to the right, and holds the Left key.
 class DesktopFullScreen : public WindowFixture
 {
 protected:
     DesktopFullScreen() : WindowFixture(320, 240)
     {
+        scene.sceneWindow = &gameWindow;
         scene.title = "Orvane full screen test";
         texture.loadFromImage(Filled(10, 10, sf::Color::Red));
         AddModel("Box", 10, 10)
             ->GetAnimationToModify(0)
-            .GetDirectionToModify(0)
-            .ModSprite(0)
-            .SetSprite(sf::Sprite(texture));
+            ->GetDirectionToModify(0)
+            ->ModSprite(0)
+            ->SetSprite(sf::Sprite(texture));
         AddInstance("Box", 100, 100);
         Camera().move(50, 0);
         scene.input->OnEvent(KeyEvent(sf::Keyboard::Left));
@@ -264,6 +285,7 @@ protected:
         return CommandOutput("xwininfo -root -tree").find("\"" + title + "\"") != std::string::npos;
     }
 
+    GameWindow gameWindow{window, game, scene.input};
     sf::Texture texture;
 };
 
@@ -273,11 +295,11 @@ TEST_F(DesktopFullScreen, TheWindowIsMadeAnewOnlyWhenItsStateChangesAndTheGameGo
     const sf::WindowHandle windowed = window.getSystemHandle();
     Ask("Oui");
     Ask("no");
-    EXPECT_FALSE(game.fullScreen);
+    EXPECT_FALSE(gameWindow.IsFullScreen());
     EXPECT_EQ(window.getSystemHandle(), windowed);
 
     Ask("yes");
-    EXPECT_TRUE(game.fullScreen);
+    EXPECT_TRUE(gameWindow.IsFullScreen());
     const sf::WindowHandle full = window.getSystemHandle();
     // A screen without full-screen modes (a virtual display may have none) keeps the window.
     if (!modes.empty())
@@ -297,7 +319,7 @@ TEST_F(DesktopFullScreen, TheWindowIsMadeAnewOnlyWhenItsStateChangesAndTheGameGo
     EXPECT_NE(DrawnAt(95, 105), sf::Color::Red);
 
     Ask("non");
-    EXPECT_FALSE(game.fullScreen);
+    EXPECT_FALSE(gameWindow.IsFullScreen());
     EXPECT_EQ(window.getSize(), sf::Vector2u(320, 240));
     EXPECT_EQ(DrawnAt(105, 105), sf::Color::Red);
     EXPECT_EQ(Camera().getCenter(), sf::Vector2f(210, 120));

@@ -8,7 +8,9 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/MessageText.h"
 #include "dialogs/OpenFile.h"
+#include "events/Preprocessing.h"
 #include "events/VariableChange.h"
+#include "instructions/PlayerEvents.h"
 #include "runtime/RuntimeFixtures.h"
 
 #include <FL/Fl_Input.H>
@@ -139,7 +141,8 @@ TEST_F(DialogActions, TimeSpentInADialogIsAPauseNotGameTime)
     event.conditions.push_back(MakeInstruction("DepartScene", {}));
     event.actions.push_back(MakeInstruction("ShowMsgBox", {"Pause", ""}));
     scene.events.push_back(event);
-    scene.PreprocessScene(game);
+    scene.eventsRunner = &PlayerEvents();
+    PreprocessScene(scene, game, GetInstructionTable());
     auto ball = SizedObject("Ball", 4, 4);
     ball->forces.push_back(ForceXY(100, 0, 1));
     scene.objects.push_back(ball);

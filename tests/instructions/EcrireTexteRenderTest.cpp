@@ -88,7 +88,9 @@ TEST_F(EcrireTexteScreenshots, DrawsInTheColourOfItsThreePiecesOrWhite)
         const sf::Image frame = Frame();
         EXPECT_GT(Count(frame, c.expected), 20) << c.colour;
         if (c.expected == sf::Color::White)
+        {
             EXPECT_EQ(Count(frame, sf::Color::Red), 0);
+        }
     }
 }
 

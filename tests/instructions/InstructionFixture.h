@@ -6,8 +6,8 @@
 // and groups, and the real evaluator pointed at it.
 
 #include "events/Evaluateur.h"
-#include "events/InstructionTable.h"
 #include "events/ObjectsConcerned.h"
+#include "instructions/AllInstructions.h"
 #include "model/Game.h"
 #include "model/Instruction.h"
 #include "model/Object.h"
@@ -40,7 +40,7 @@ protected:
                 drawable.setTextureRect(sf::IntRect(0, 0, width, height));
                 sprite.SetSprite(drawable);
                 sprite.imagePixels = pixels;
-                animation.GetDirectionToModify(static_cast<int>(d)).AddSprite(sprite);
+                animation.GetDirectionToModify(static_cast<int>(d))->AddSprite(sprite);
             }
         return animation;
     }
@@ -139,7 +139,7 @@ protected:
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{game, scene};
+    Evaluateur eval{scene};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
 };
 

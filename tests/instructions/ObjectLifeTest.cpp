@@ -66,11 +66,11 @@ TEST_F(ObjectLifeTest, CreateCopiesTheSceneModelBeforeTheGlobalOne)
     AddModel("Ball")->plan = 1;
     auto globalBall = std::make_shared<Object>("Ball");
     globalBall->plan = 2;
-    game.globalObjects.push_back(globalBall);
+    scene.globalObjects.push_back(globalBall);
     auto star = std::make_shared<Object>("Star");
     star->layer = "Sky";
     star->SetOpacite(40);
-    game.globalObjects.push_back(star);
+    scene.globalObjects.push_back(star);
 
     RunAction(MakeInstruction("Create", {"Ball", "0", "0"}));
     EXPECT_EQ(scene.objects.back()->plan, 1);

@@ -1,7 +1,7 @@
 #include "instructions/InstructionFixture.h"
 
 #include "diagnostics/Latin1.h"
-#include "player/RessourcesLoader.h"
+#include "package/RessourcesLoader.h"
 #include "player/TestFiles.h"
 #include "runtime/Music.h"
 #include "runtime/Son.h"

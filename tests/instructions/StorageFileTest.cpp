@@ -164,7 +164,9 @@ TEST(StorageFile, LoadingTellsAFileThatCannotBeOpenedFromOneReadOnlyInPart)
         EXPECT_EQ(StorageFileExists(folder / c.name), file.Opened()) << c.name;
         EXPECT_EQ(FindGroup(file.Document(), {"a", "b"}) != nullptr, c.holdsB) << c.name;
         if (!file.Opened())
+        {
             EXPECT_STREQ(file.Document().ErrorDesc(), "Failed to open file") << c.name;
+        }
     }
 }
 

@@ -74,8 +74,8 @@ TEST_F(VariablesTest, SceneVariableConditionsBySign)
 TEST_F(VariablesTest, GlobalConditionsReadTheGameNotTheScene)
 {
     FindOrCreateVariable(scene.variables, "lives").Setvalue(1);
-    FindOrCreateVariable(game.variables, "lives").Setvalue(3);
-    FindOrCreateVariable(game.variables, "who").Settexte("Al");
+    FindOrCreateVariable(*scene.gameVariables, "lives").Setvalue(3);
+    FindOrCreateVariable(*scene.gameVariables, "who").Settexte("Al");
 
     EXPECT_TRUE(Condition("VarGlobal", {"lives", "3", "="}));
     EXPECT_TRUE(Condition("VarGlobalTxt", {"who", "Al", "="}));
@@ -180,7 +180,7 @@ TEST_F(VariablesTest, ATextVariableStopsAtItsLengthBoundWithOneReport)
         std::function<const Variable*()> variable;
     } cases[] = {
         {"ModVarSceneTxt", {"v"}, [&] { return FindVariable(scene.variables, "v"); }},
-        {"ModVarGlobalTxt", {"v"}, [&] { return FindVariable(game.variables, "v"); }},
+        {"ModVarGlobalTxt", {"v"}, [&] { return FindVariable(*scene.gameVariables, "v"); }},
         {"ModVarObjetTxt", {"Ball", "v"}, [&] { return FindVariable(ball->variables, "v"); }},
     };
     const std::string report = "Le texte de la variable v n'est pas chang\xE9 : il d\xE9passerait " +
@@ -321,9 +321,12 @@ TEST_F(VariablesTest, SceneBackgroundRunAgainFollowsTheValuesOfItsParts)
     }
 }
 
+// Missing, empty or broken parameters, no sign among them: the only conditions that hold are "Egal"
+// (both sides read as 0) and "Timer" (a timer that does not exist counts as elapsed), and nothing
+// but the variables, timers, time scale and colour the actions name changes.
 TEST_F(VariablesTest, NoInstructionFailsOnOddParameters)
 {
-    AddInstance("Ball");
+    const auto ball = AddInstance("Ball", 3, 4);
     const std::vector<std::vector<std::string>> parameterSets = {
         {},
         {"", "", "", ""},
@@ -335,15 +338,27 @@ TEST_F(VariablesTest, NoInstructionFailsOnOddParameters)
         "VarObjet", "VarObjetTxt", "VarObjetDef", "Timer",       "TimerPaused", "TimeScale"};
     const std::vector<std::string> actions = {"ModVarObjet",  "ModVarObjetTxt",  "ResetTimer",     "PauseTimer",
                                               "UnPauseTimer", "ChangeTimeScale", "SceneBackground"};
+    std::vector<std::vector<std::string>> held(parameterSets.size());
     testing::internal::CaptureStdout();
-    for (const auto& parameters : parameterSets)
+    for (std::size_t set = 0; set < parameterSets.size(); ++set)
     {
         for (const std::string& type : conditions)
-            for (bool inverted : {false, true})
-                Condition(type, parameters, inverted);
+        {
+            if (Condition(type, parameterSets[set]))
+                held[set].push_back(type);
+            Condition(type, parameterSets[set], true);
+        }
         for (const std::string& type : actions)
-            Action(type, parameters);
+            Action(type, parameterSets[set]);
     }
     testing::internal::GetCapturedStdout();
+    for (std::size_t set = 0; set < parameterSets.size(); ++set)
+        EXPECT_EQ(held[set], (std::vector<std::string>{"Egal", "Timer"})) << testing::PrintToString(parameterSets[set]);
+    ASSERT_EQ(scene.objects.size(), 1u);
+    EXPECT_EQ(scene.objects[0], ball);
+    EXPECT_EQ(ball->X, 3);
+    EXPECT_EQ(ball->Y, 4);
+    EXPECT_EQ(ball->GetName(), "Ball");
+    EXPECT_TRUE(std::isfinite(scene.timeScale));
 }
 } // namespace

@@ -27,7 +27,7 @@ protected:
         scene.initialLayers.push_back(hud);
     }
 
-    sf::View& Camera(const std::string& layer = "") { return scene.ModLayer(layer).view; }
+    sf::View& Camera(const std::string& layer = "") { return scene.ModLayer(layer)->view; }
 
     // What the instruction wrote on standard output while it ran.
     template <typename Run> static std::string Output(Run run)

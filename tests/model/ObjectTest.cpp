@@ -195,21 +195,29 @@ TEST(Object, ModelsReportNothing)
     EXPECT_EQ(GetCapturedStdout(), "");
 }
 
-TEST(Object, FailedLookUpsAnswerWithFallbacksAndSayWhy)
+// Reading what does not exist gives a fallback record that nothing can change; asking to change
+// it gives nothing to change.
+TEST(Object, FailedLookUpsAnswerWithFallbacksOrNothingAndSayWhy)
 {
     Object ball("Ball");
     ball.AddAnimation(Rotating(2));
 
     CaptureStdout();
     EXPECT_EQ(&ball.GetAnimation(4), &Object::badAnimation);
+    EXPECT_EQ(ball.GetAnimationToModify(4), nullptr);
     EXPECT_EQ(&ball.GetAnimation(0).GetDirection(5), &ball.GetAnimation(0).GetDirection(0));
-    EXPECT_EQ(&ball.GetAnimationToModify(0).GetDirectionToModify(0).ModSprite(2), &Direction::badSprite);
+    EXPECT_EQ(&ball.GetAnimation(0).GetDirection(0).GetSprite(2), &Direction::badSprite);
+    EXPECT_EQ(ball.GetAnimationToModify(0)->GetDirectionToModify(0)->ModSprite(2), nullptr);
     EXPECT_EQ(GetCapturedStdout(), "Impossible d'accéder à l'animation 4\n"
+                                   "Impossible d'accéder à l'animation 4\n"
+                                   "Impossible d'accéder pour modifier le sprite 2\n"
                                    "Impossible d'accéder pour modifier le sprite 2\n"_latin1);
 
     Animation eight = EightDirections(8, 1);
     EXPECT_EQ(&eight.GetDirection(8), &Animation::badDirection);
     EXPECT_EQ(&eight.GetDirection(-1), &Animation::badDirection);
+    EXPECT_EQ(eight.GetDirectionToModify(8), nullptr);
+    EXPECT_NE(eight.GetDirectionToModify(7), nullptr);
 }
 
 TEST(Object, CurrentSpriteFollowsTheSelection)
@@ -247,7 +255,7 @@ TEST(Object, CopiesShareTheTreeAndEachPlacesItsOwnDrawable)
     EXPECT_EQ(right.GetCurrentSprite().getPosition().x, 50);
 
     // A change through GetAnimationToModify stays with the object that made it.
-    right.GetAnimationToModify(1).typeNormal = true;
+    right.GetAnimationToModify(1)->typeNormal = true;
     EXPECT_NE(&right.GetAnimation(1), &model.GetAnimation(1));
     EXPECT_FALSE(model.GetAnimation(1).typeNormal);
     EXPECT_FALSE(left.GetAnimation(1).typeNormal);
@@ -265,7 +273,7 @@ TEST(Object, CopiesOwnTheirAnimationTree)
 
     Object copy(model);
     EXPECT_EQ(&copy.GetCurrentSpriteDatas(), &copy.GetAnimation(0).GetDirection(0).sprites[0]);
-    copy.GetAnimationToModify(0).GetDirectionToModify(0).ModSprite(0).image = "changed";
+    copy.GetAnimationToModify(0)->GetDirectionToModify(0)->ModSprite(0)->image = "changed";
     EXPECT_EQ(model.GetAnimation(0).GetDirection(0).sprites[0].image, "");
     EXPECT_EQ(copy.errorReport, model.errorReport);
 }

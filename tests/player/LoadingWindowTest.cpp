@@ -1,5 +1,5 @@
 #include "player/LoadingWindow.h"
-#include "player/RessourcesLoader.h"
+#include "package/RessourcesLoader.h"
 #include "player/TestFiles.h"
 
 #include <SFML/Graphics/Texture.hpp>

@@ -1,6 +1,6 @@
 #include "player/StartUp.h"
 #include "diagnostics/Latin1.h"
-#include "player/GameDescriptionCodec.h"
+#include "package/GameDescriptionCodec.h"
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -27,7 +27,7 @@ protected:
 
     static Sprite& CurrentSprite(Object& object)
     {
-        return object.GetAnimationToModify(0).GetDirectionToModify(0).ModSprite(0);
+        return *object.GetAnimationToModify(0)->GetDirectionToModify(0)->ModSprite(0);
     }
 
     std::deque<sf::Image> images;

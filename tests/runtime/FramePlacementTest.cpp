@@ -51,7 +51,7 @@ TEST(FramePlacement, AnObjectChangedByAnyMeansIsDrawnAsItNowStands)
         RuntimeScene scene(nullptr, &game);
         scene.frameClock.SetFixedFrameDuration(0.25f);
         auto object = SizedObject("Box", 10, 10, true);
-        object->GetAnimationToModify(0) = OneDirection({SizedSprite(10, 10), SizedSprite(6, 4)}, true);
+        *object->GetAnimationToModify(0) = OneDirection({SizedSprite(10, 10), SizedSprite(6, 4)}, true);
         object->AddAnimation(OneDirection({SizedSprite(20, 8)}));
         object->X = 40;
         object->Y = 30;

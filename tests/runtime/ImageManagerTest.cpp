@@ -3,7 +3,7 @@
 #include "diagnostics/Latin1.h"
 #include "e2e/Process.h"
 #include "model/Game.h"
-#include "player/RessourcesLoader.h"
+#include "package/RessourcesLoader.h"
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>

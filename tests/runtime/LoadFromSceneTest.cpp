@@ -3,6 +3,8 @@
 #include "RuntimeFixtures.h"
 #include "diagnostics/Latin1.h"
 #include "e2e/Process.h"
+#include "instructions/PlayerEvents.h"
+#include "model/DescriptionText.h"
 #include "model/Game.h"
 #include "runtime/ImageManager.h"
 
@@ -50,7 +52,7 @@ protected:
 
     static Sprite& FirstSprite(Object& object)
     {
-        return object.GetAnimationToModify(0).GetDirectionToModify(0).ModSprite(0);
+        return *object.GetAnimationToModify(0)->GetDirectionToModify(0)->ModSprite(0);
     }
 
     Game game;
@@ -101,17 +103,67 @@ TEST_F(LoadFromScene, EmptyDirectionGetsOneFallbackSprite)
 
     for (int d = 0; d < 2; ++d)
     {
-        const Direction& direction = empty->GetAnimation(0).GetDirection(d);
+        const Direction& direction = runtime.initialObjects[0]->GetAnimation(0).GetDirection(d);
         ASSERT_EQ(direction.sprites.size(), 1u);
         EXPECT_EQ(direction.sprites[0].renderSprite.getTexture(), &images.GetTexture(""));
+        EXPECT_TRUE(empty->GetAnimation(0).GetDirection(d).sprites.empty());
     }
+    EXPECT_TRUE(runtime.errors.errorMessages.empty());
 }
 
 TEST_F(LoadFromScene, GlobalObjectsAreBoundToo)
 {
     game.globalObjects.push_back(SizedObject("Coin", 1, 1, false, "Blue"));
     Load();
-    EXPECT_EQ(FirstSprite(*game.globalObjects[0]).renderSprite.getTexture(), &images.GetTexture("Blue"));
+    ASSERT_EQ(runtime.globalObjects.size(), 1u);
+    EXPECT_EQ(FirstSprite(*runtime.globalObjects[0]).renderSprite.getTexture(), &images.GetTexture("Blue"));
+    EXPECT_EQ(FirstSprite(*game.globalObjects[0]).renderSprite.getTexture(), nullptr);
+}
+
+// A scene loaded again (restarted, or returned to) finds its description, and the game's global
+// objects, as they were read: it says the same things and leaves them as they were.
+TEST_F(LoadFromScene, LoadingAgainFindsTheDescriptionAsItWas)
+{
+    auto empty = std::make_shared<Object>("A");
+    Animation animation;
+    animation.SetDirectionsNumber(1);
+    empty->AddAnimation(animation);
+    game.scenes.resize(2);
+    Scene& level = game.scenes[0];
+    level.name = "Level";
+    level.initialObjects = {empty, SizedObject("Hero", 1, 1, false, "Absent")};
+    level.initialObjectsPositions = {At("A", 1, 2), At("Hero", 3, 4), At("Coin", 5, 6)};
+    Event link;
+    link.type = "Link";
+    link.sceneLinked = "Other";
+    link.startEvent = link.endEvent = -1;
+    level.events = {link};
+    game.scenes[1].name = "Other";
+    Event comment;
+    comment.type = "Commentaire";
+    game.scenes[1].events = {comment, Event()};
+    game.scenes[1].events[1].actions = {Instruction("Scene", {OVExpression("Level")}, true)};
+    game.globalObjects = {SizedObject("Coin", 1, 1, false, "Blue"), std::make_shared<Object>(*empty)};
+    const std::string description = DescriptionText(game);
+
+    const auto loadAnew = [this](int index)
+    {
+        RuntimeScene fresh(nullptr, &game);
+        fresh.eventsRunner = &PlayerEvents();
+        CaptureStdout();
+        fresh.LoadFromScene(game.scenes[index], game, images);
+        const std::string said = GetCapturedStdout();
+        EXPECT_EQ(fresh.objects.size(), index == 0 ? 3u : 0u);
+        EXPECT_EQ(fresh.events.size(), 1u);
+        return said;
+    };
+    const std::string first = loadAnew(0);
+    EXPECT_NE(first.find("L'image \"Absent\" pour l'objet nommé \"Hero\""_latin1), std::string::npos) << first;
+    EXPECT_EQ(first.find("L'image \"\""), std::string::npos) << first;
+    EXPECT_EQ(loadAnew(0), first);
+    loadAnew(1);
+    EXPECT_EQ(loadAnew(0), first);
+    EXPECT_EQ(DescriptionText(game), description);
 }
 
 TEST_F(LoadFromScene, PositionsBecomeInstancesOfTheirModel)
@@ -226,7 +278,7 @@ TEST_F(LoadFromScene, PlacingALargeModelManyTimesCostsItsSpritesOnce)
     scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
     Direction many;
     many.sprites.assign(10000, SizedSprite(1, 1, "Red"));
-    scene.initialObjects[0]->GetAnimationToModify(0).SetDirection(many, 0);
+    scene.initialObjects[0]->GetAnimationToModify(0)->SetDirection(many, 0);
     scene.initialObjectsPositions.assign(250, At("Hero", 0, 0));
 
     const ChildRun run = RunInChild([this] { Load(); });
@@ -234,7 +286,7 @@ TEST_F(LoadFromScene, PlacingALargeModelManyTimesCostsItsSpritesOnce)
     EXPECT_LT(run.peakGrowthKB, 100 * 1024);
 }
 
-TEST_F(LoadFromScene, CopiesTheDescriptionAndSharesItsModels)
+TEST_F(LoadFromScene, CopiesTheDescriptionWithModelsOfItsOwn)
 {
     scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
     scene.backgroundColorR = 1;
@@ -248,7 +300,9 @@ TEST_F(LoadFromScene, CopiesTheDescriptionAndSharesItsModels)
     scene.initialLayers.push_back(front);
     Load();
 
-    EXPECT_EQ(runtime.initialObjects[0], scene.initialObjects[0]);
+    ASSERT_EQ(runtime.initialObjects.size(), 1u);
+    EXPECT_NE(runtime.initialObjects[0], scene.initialObjects[0]);
+    EXPECT_EQ(runtime.initialObjects[0]->GetName(), "Hero");
     EXPECT_EQ(runtime.backgroundColorR, 1);
     EXPECT_EQ(runtime.backgroundColorG, 2);
     EXPECT_EQ(runtime.backgroundColorB, 3);

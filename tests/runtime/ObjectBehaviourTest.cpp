@@ -65,7 +65,9 @@ TEST(ObjectForces, ClearingDampsForTheFrameAndRemovesSpentForces)
         EXPECT_TRUE(object.UpdateForce(0.1f));
         ASSERT_EQ(object.forces.size(), c.forcesLeft) << "clearing " << c.clearing;
         if (c.forcesLeft)
+        {
             EXPECT_NEAR(object.forces[0].GetLength(), c.lengthLeft, 1e-4) << "clearing " << c.clearing;
+        }
     }
 }
 
@@ -183,7 +185,7 @@ TEST(ObjectPlacement, ScaledEightDirectionSpriteStaysCentredOnTheUnscaledImage)
 TEST(ObjectPlacement, OriginPointShiftsTheImage)
 {
     auto object = SizedObject("Box", 10, 6);
-    Point& origin = object->GetAnimationToModify(0).GetDirectionToModify(0).ModSprite(0).origine;
+    Point& origin = object->GetAnimationToModify(0)->GetDirectionToModify(0)->ModSprite(0)->origine;
     origin.x = 3;
     origin.y = 2;
     object->X = 50;
@@ -224,7 +226,7 @@ TEST(ObjectPlacement, RotatingSpriteTurnsAroundItsCentreWhateverTheScale)
 TEST(ObjectPlacement, RotatingSpriteWithAnOffCentrePoint)
 {
     auto object = SizedObject("Arrow", 10, 10, true);
-    Sprite& sprite = object->GetAnimationToModify(0).GetDirectionToModify(0).ModSprite(0);
+    Sprite& sprite = *object->GetAnimationToModify(0)->GetDirectionToModify(0)->ModSprite(0);
     sprite.SetCentreAutomatic(false);
     sprite.centre.x = 2;
     sprite.centre.y = 4;

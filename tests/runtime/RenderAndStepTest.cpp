@@ -4,6 +4,7 @@
 #include "RuntimeFixtures.h"
 #include "WindowRequests.h"
 #include "events/EventsExecutor.h"
+#include "instructions/PlayerEvents.h"
 #include "model/Game.h"
 #include "runtime/ImageManager.h"
 
@@ -43,6 +44,7 @@ protected:
             game.scenes[0].events.push_back(event);
         }
         testing::internal::CaptureStdout();
+        scene.eventsRunner = &PlayerEvents();
         scene.LoadFromScene(game.scenes[0], game, images);
         testing::internal::GetCapturedStdout();
         scene.frameClock.SetFixedFrameDuration(0.05f);

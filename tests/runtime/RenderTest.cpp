@@ -180,8 +180,8 @@ TEST_F(Render, InvisibleLayerFreezesItsObjects)
     Sprite second;
     second.SetSprite(sf::Sprite(images.GetTexture("green")));
     auto object = Add("red", 10, 10, 0, "hidden");
-    object->GetAnimationToModify(0).GetDirectionToModify(0).AddSprite(second);
-    object->GetAnimationToModify(0).GetDirectionToModify(0).SetTimeBetweenFrames(0.05f);
+    object->GetAnimationToModify(0)->GetDirectionToModify(0)->AddSprite(second);
+    object->GetAnimationToModify(0)->GetDirectionToModify(0)->SetTimeBetweenFrames(0.05f);
     object->forces.push_back(ForceXY(100, 0, 0));
 
     EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -92,7 +93,12 @@ TEST_F(RuntimeSceneTime, WithAFixedDurationTimeMovesByWholeFramesOnly)
 {
     Frame(0.02f);
     const double start = scene.frameClock.Now();
-    usleep(30000);
+    // Until a measuring clock sees real time go by, as it would during a blocking action.
+    const FrameClock measuring;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (measuring.Now() < 0.03 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_GE(measuring.Now(), 0.03);
     EXPECT_EQ(scene.frameClock.Now(), start);
     Frame(0.02f);
     EXPECT_FLOAT_EQ(scene.realElapsedTime, 0.02f);

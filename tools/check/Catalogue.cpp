@@ -2,7 +2,7 @@
 
 #include "events/ExecutorInstructions.h"
 #include "events/ExpressionFunctions.h"
-#include "events/InstructionTable.h"
+#include "instructions/AllInstructions.h"
 
 #include <algorithm>
 #include <cctype>

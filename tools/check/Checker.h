@@ -5,7 +5,7 @@
 // same expression cutting and formula parser) and reports what it can find before play.
 
 #include "check/Finding.h"
-#include "events/InstructionTable.h"
+#include "instructions/AllInstructions.h"
 
 #include <functional>
 #include <optional>

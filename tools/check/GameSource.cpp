@@ -1,9 +1,10 @@
 #include "check/GameSource.h"
 
 #include "check/MediaFormats.h"
-#include "player/DatFile.h"
-#include "player/GameDescriptionCodec.h"
-#include "player/StartUp.h"
+#include "diagnostics/Latin1.h"
+#include "package/DatFile.h"
+#include "package/GameDescriptionCodec.h"
+#include "package/GamePackage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const char gameFileName[] = "game.xml";
-
 bool ReadFileText(const std::string& path, std::string& text, std::string& error)
 {
     std::ifstream file(path, std::ios::binary);
@@ -67,8 +66,8 @@ std::optional<std::string> InPackage(DatFile& package, const fs::path& folder, c
 {
     if (name.empty() || !package.ContainsFile(name))
         return OnDisk(folder, name);
-    const char* bytes = package.GetFile(name);
-    return std::string(bytes ? bytes : "", std::min(package.GetExtractedSize(), mediaHeaderBytes));
+    const std::optional<std::string> bytes = package.GetFile(name);
+    return bytes ? bytes->substr(0, mediaHeaderBytes) : std::string();
 }
 
 bool OpenPackage(const std::string& path, GameSource& source, std::string& error)
@@ -86,13 +85,13 @@ bool OpenPackage(const std::string& path, GameSource& source, std::string& error
         error = "not an Orvane package (no EXEOV0.1 identification)";
         return false;
     }
-    const char* encoded = package->GetFile(srcEntryName);
+    const std::optional<std::string> encoded = package->GetFile(srcEntryName);
     if (!encoded)
     {
         error = "the package holds no game description (entry src)";
         return false;
     }
-    if (!Decode(std::string(encoded, package->GetExtractedSize()), source.xml, error))
+    if (!Decode(*encoded, source.xml, error))
         return false;
     source.file = path + "(src)";
     const fs::path folder = fs::path(path).parent_path();

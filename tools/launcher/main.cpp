@@ -1,5 +1,5 @@
-#include "player/GameHome.h"
-#include "player/Launcher.h"
+#include "launcher/GameHome.h"
+#include "launcher/Launcher.h"
 
 #include <filesystem>
 #include <iostream>

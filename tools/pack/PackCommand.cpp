@@ -2,7 +2,7 @@
 
 #include "check/Checker.h"
 #include "check/ToolCommand.h"
-#include "player/Packager.h"
+#include "package/Packager.h"
 
 #include <exception>
 #include <iostream>

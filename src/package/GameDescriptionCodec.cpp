@@ -1,5 +1,5 @@
 // The only file that includes dlib's codecs: they are slow to compile.
-#include "player/GameDescriptionCodec.h"
+#include "package/GameDescriptionCodec.h"
 
 #include "diagnostics/Latin1.h"
 

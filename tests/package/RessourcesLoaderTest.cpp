@@ -1,7 +1,8 @@
-#include "player/RessourcesLoader.h"
+#include "package/RessourcesLoader.h"
 #include "diagnostics/Latin1.h"
-#include "player/Packager.h"
+#include "package/Packager.h"
 #include "player/TestFiles.h"
+#include "runtime/MediaLoaders.h"
 #include "runtime/Music.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +78,9 @@ void ExpectMessages(RessourcesLoader& loader, const std::vector<MessageCase>& ca
 }
 
 const std::function<void(RessourcesLoader&)> image = [](RessourcesLoader& l) { l.LoadImage("res"); };
-const std::function<void(RessourcesLoader&)> sound = [](RessourcesLoader& l) { l.LoadSoundBuffer("res"); };
+const std::function<void(RessourcesLoader&)> sound = [](RessourcesLoader& l) { LoadSoundBuffer(l, "res"); };
 const std::function<void(RessourcesLoader&)> font = [](RessourcesLoader& l) { l.LoadFont("res"); };
-const std::function<void(RessourcesLoader&)> music = [](RessourcesLoader& l) { l.LoadMusic("res"); };
+const std::function<void(RessourcesLoader&)> music = [](RessourcesLoader& l) { LoadMusic(l, "res"); };
 const std::function<void(RessourcesLoader&)> text = [](RessourcesLoader& l) { EXPECT_EQ(l.LoadPlainText("res"), ""); };
 
 TEST_F(RessourcesLoaderTest, MissingEverywhereSaysExternal)
@@ -141,24 +142,24 @@ TEST_F(RessourcesLoaderTest, MediaLoadFromPackageAndDisk)
     CaptureStdout();
     EXPECT_EQ(loader.LoadImage("p.png").getPixel(0, 0), sf::Color::Red);
     EXPECT_EQ(loader.LoadImage("made.png").getSize(), sf::Vector2u(4, 3));
-    EXPECT_EQ(loader.LoadSoundBuffer("p.wav").getSampleCount(), 8u);
-    EXPECT_EQ(loader.LoadSoundBuffer("made.wav").getSampleRate(), 8000u);
-    loader.LoadMusic("p.wav");
-    loader.LoadMusic("made.wav");
+    EXPECT_EQ(LoadSoundBuffer(loader, "p.wav").getSampleCount(), 8u);
+    EXPECT_EQ(LoadSoundBuffer(loader, "made.wav").getSampleRate(), 8000u);
+    LoadMusic(loader, "p.wav");
+    LoadMusic(loader, "made.wav");
     EXPECT_EQ(GetCapturedStdout(), "");
 }
 
-// The font reads its bytes lazily, glyph by glyph: it must keep working once the package buffer
-// it was loaded from has been replaced (by one of the same size, which the allocator tends to
-// place where the font's bytes were).
+// The font reads its bytes lazily, glyph by glyph: it must keep working once the bytes extracted
+// from the package are gone and their memory reused (by an extraction of the same size, which the
+// allocator tends to place where they were).
 TEST_F(RessourcesLoaderTest, FontFromPackageOutlivesTheExtractionBuffer)
 {
     UsePackage({{"f.ttf", FontBytes()}, {"other", std::string(FontBytes().size(), '\0')}});
     const sf::Font font = loader.LoadFont("f.ttf");
-    ASSERT_NE(loader.GetDatFile().GetFile("other"), nullptr);
+    ASSERT_TRUE(loader.GetDatFile().GetFile("other"));
     EXPECT_GT(font.getGlyph('W', 30, false).advance, 0.f);
     const sf::Font again = loader.LoadFont("f.ttf");
-    ASSERT_NE(loader.GetDatFile().GetFile("other"), nullptr);
+    ASSERT_TRUE(loader.GetDatFile().GetFile("other"));
     EXPECT_GT(again.getGlyph('Q', 30, false).advance, 0.f);
 }
 

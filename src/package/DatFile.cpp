@@ -1,4 +1,6 @@
-#include "player/DatFile.h"
+#include "package/DatFile.h"
+
+#include "package/FileWriting.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -87,19 +89,6 @@ bool BuildTable(const std::vector<PackageSource>& sources, std::string& table, s
         PutLE32(raw + sizeAt, static_cast<std::uint32_t>(size));
         PutLE32(raw + offsetAt, static_cast<std::uint32_t>(offset));
         offset += size;
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const char* bytes, std::size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0)
-            return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
     }
     return true;
 }
@@ -209,10 +198,8 @@ std::int32_t DatFile::GetFileSize(const std::string& name) const
     return entry ? entry->size : 0;
 }
 
-const char* DatFile::GetFile(const std::string& name)
+std::optional<std::string> DatFile::GetFile(const std::string& name) const
 {
-    buffer.reset();
-    extractedSize = 0;
     for (const sFileEntry& entry : entries)
     {
         if (!IsUsable(entry) || EntryName(entry) != name)
@@ -221,15 +208,11 @@ const char* DatFile::GetFile(const std::string& name)
         std::ifstream file(datFileName, std::ios::binary);
         if (!file.seekg(entry.offset))
             continue;
-        std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(entry.size)]);
-        if (file.read(bytes.get(), entry.size))
-        {
-            buffer = std::move(bytes);
-            extractedSize = static_cast<std::size_t>(entry.size);
-            return buffer.get();
-        }
+        std::string bytes(static_cast<std::size_t>(entry.size), '\0');
+        if (file.read(bytes.data(), entry.size))
+            return bytes;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool DatFile::Create(const std::vector<std::string>& fileNames, const std::string& directory,

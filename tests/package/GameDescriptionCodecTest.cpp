@@ -1,4 +1,4 @@
-#include "player/GameDescriptionCodec.h"
+#include "package/GameDescriptionCodec.h"
 #include "diagnostics/Latin1.h"
 
 #include <gtest/gtest.h>

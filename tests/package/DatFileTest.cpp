@@ -1,4 +1,4 @@
-#include "player/DatFile.h"
+#include "package/DatFile.h"
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,7 @@ namespace
 // The extracted bytes of an entry, or "<null>".
 std::string Extract(DatFile& datFile, const std::string& name)
 {
-    const char* bytes = datFile.GetFile(name);
-    return bytes ? std::string(bytes, datFile.GetExtractedSize()) : std::string("<null>");
+    return datFile.GetFile(name).value_or("<null>");
 }
 
 class DatFileTest : public testing::Test
@@ -63,13 +62,16 @@ TEST_F(DatFileTest, FirstEntryOfANameWins)
     EXPECT_EQ(Extract("x"), "ab");
 }
 
-TEST_F(DatFileTest, UnknownNameHasNoBytesAndReleasesThePreviousOnes)
+// Two callers share the loader's package: the bytes each extraction gives stay the caller's.
+TEST_F(DatFileTest, ExtractedBytesOutliveLaterExtractions)
 {
-    ReadPackage(PackageHeader(1) + PackageEntry("x", 2, 12 + 1032) + "ab");
-    ASSERT_NE(datFile.GetFile("x"), nullptr);
-    EXPECT_EQ(datFile.GetFile("y"), nullptr);
-    EXPECT_EQ(datFile.GetExtractedSize(), 0u);
-    EXPECT_EQ(datFile.GetFileSize("y"), 0);
+    const std::uint32_t data = 12 + 2 * 1032;
+    ReadPackage(PackageHeader(2) + PackageEntry("x", 2, data) + PackageEntry("y", 3, data + 2) + "ab" + "cde");
+    const std::optional<std::string> first = datFile.GetFile("x");
+    EXPECT_EQ(datFile.GetFile("y"), "cde");
+    EXPECT_FALSE(datFile.GetFile("z"));
+    EXPECT_EQ(first, "ab");
+    EXPECT_EQ(datFile.GetFileSize("z"), 0);
 }
 
 TEST_F(DatFileTest, MissingOrHeaderlessPackageIsEmpty)
@@ -113,7 +115,7 @@ TEST_F(DatFileTest, DamagedTablesKeepOnlyCompleteInFileEntries)
         {
             EXPECT_FALSE(datFile.ContainsFile(name));
             EXPECT_EQ(datFile.GetFileSize(name), 0);
-            EXPECT_EQ(datFile.GetFile(name), nullptr);
+            EXPECT_FALSE(datFile.GetFile(name));
         }
     }
 }
@@ -130,7 +132,7 @@ TEST_F(DatFileTest, PackageRemovedAfterReadingGivesNoBytes)
     ReadPackage(PackageHeader(1) + PackageEntry("x", 2, 12 + 1032) + "ab");
     std::filesystem::remove(package);
     EXPECT_TRUE(datFile.ContainsFile("x"));
-    EXPECT_EQ(datFile.GetFile("x"), nullptr);
+    EXPECT_FALSE(datFile.GetFile("x"));
 }
 
 TEST_F(DatFileTest, CreateWithNoFilesWritesTheHeaderOnly)

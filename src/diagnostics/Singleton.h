@@ -1,5 +1,5 @@
-#ifndef ORVANE_PLAYER_SINGLETON_H
-#define ORVANE_PLAYER_SINGLETON_H
+#ifndef ORVANE_DIAGNOSTICS_SINGLETON_H
+#define ORVANE_DIAGNOSTICS_SINGLETON_H
 
 // One lazily created instance per managed class. DestroySingleton deletes it; a later GetInstance
 // creates a new one.

@@ -1,11 +1,11 @@
-#include "player/GameHome.h"
+#include "launcher/GameHome.h"
 
 #include "diagnostics/Latin1.h"
 #include "model/XmlReading.h"
-#include "player/DatFile.h"
-#include "player/GameDescriptionCodec.h"
-#include "player/Packager.h"
-#include "player/StartUp.h"
+#include "package/DatFile.h"
+#include "package/GameDescriptionCodec.h"
+#include "package/GamePackage.h"
+#include "package/Packager.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const char gameFileName[] = "game.xml";
-
 std::string SystemError(const std::string& what)
 {
     return what + ": " + std::strerror(errno);
@@ -45,7 +43,7 @@ bool ReadFolderDescription(const std::string& folder, std::string& xml, std::str
 bool ReadPackageDescription(const std::string& packageFileName, std::string& xml, std::string& error)
 {
     DatFile package;
-    const char* encoded = nullptr;
+    std::optional<std::string> encoded;
     if (package.Read(packageFileName) && package.HasIdentification())
         encoded = package.GetFile(srcEntryName);
     if (!encoded)
@@ -55,7 +53,7 @@ bool ReadPackageDescription(const std::string& packageFileName, std::string& xml
     }
     std::string reason;
     std::ostringstream notices;
-    if (DecodeGameDescription(std::string(encoded, package.GetExtractedSize()), xml, reason, notices))
+    if (DecodeGameDescription(*encoded, xml, reason, notices))
         return true;
     error = "the game description in " + packageFileName + " cannot be decoded: " + Latin1ToUtf8(reason);
     return false;

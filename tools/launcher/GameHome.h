@@ -1,5 +1,5 @@
-#ifndef ORVANE_PLAYER_GAMEHOME_H
-#define ORVANE_PLAYER_GAMEHOME_H
+#ifndef ORVANE_LAUNCHER_GAMEHOME_H
+#define ORVANE_LAUNCHER_GAMEHOME_H
 
 #include <cstddef>
 #include <string>

@@ -1,9 +1,10 @@
-#include "player/Packager.h"
+#include "package/Packager.h"
 
 #include "diagnostics/Latin1.h"
-#include "player/DatFile.h"
-#include "player/GameDescriptionCodec.h"
-#include "player/StartUp.h"
+#include "package/DatFile.h"
+#include "package/FileWriting.h"
+#include "package/GameDescriptionCodec.h"
+#include "package/GamePackage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -23,9 +25,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const char gameFileName[] = "game.xml";
-const char loadingScreenFileName[] = "loadingscreen.xml";
-
 std::string SystemReason()
 {
     return std::strerror(errno);
@@ -248,13 +247,13 @@ bool RefuseExisting(const std::map<std::string, std::string>& plan, const fs::pa
 
 bool ExtractedBytes(DatFile& package, const std::string& entryName, std::string& bytes, std::string& error)
 {
-    const char* raw = package.GetFile(entryName);
+    std::optional<std::string> raw = package.GetFile(entryName);
     if (!raw)
     {
         error = "cannot read the entry " + entryName + ": " + SystemReason();
         return false;
     }
-    bytes.assign(raw, package.GetExtractedSize());
+    bytes = std::move(*raw);
     if (entryName != srcEntryName)
         return true;
 
@@ -301,18 +300,6 @@ int OpenSubfolder(int parent, const std::string& part)
     return ::openat(parent, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    for (std::size_t done = 0; done < bytes.size();)
-    {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0)
-            return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 // Writes the file at its path under the folder open as `root`, creating its subfolders. O_NOFOLLOW
 // everywhere: a symbolic link already in the folder cannot send the bytes elsewhere.
 bool WriteInside(int root, const std::string& path, const std::string& bytes, bool overwrite)
@@ -329,7 +316,7 @@ bool WriteInside(int root, const std::string& path, const std::string& bytes, bo
     }
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (overwrite ? O_TRUNC : O_EXCL);
     Descriptor file(::openat(folder.Get(), path.substr(start).c_str(), flags, 0666));
-    return file.Get() >= 0 && WriteAll(file.Get(), bytes) && ::close(file.Release()) == 0;
+    return file.Get() >= 0 && WriteAll(file.Get(), bytes.data(), bytes.size()) && ::close(file.Release()) == 0;
 }
 } // namespace
 

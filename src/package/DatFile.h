@@ -1,9 +1,9 @@
-#ifndef ORVANE_PLAYER_DATFILE_H
-#define ORVANE_PLAYER_DATFILE_H
+#ifndef ORVANE_PACKAGE_DATFILE_H
+#define ORVANE_PACKAGE_DATFILE_H
 
 #include <cstdint>
 #include <iostream>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,10 +52,9 @@ public:
 
     bool ContainsFile(const std::string& name) const;
     std::int32_t GetFileSize(const std::string& name) const;
-    // The bytes stay valid until the next GetFile call or the DatFile's end; no terminating zero.
-    const char* GetFile(const std::string& name);
-    // Length of the bytes the last GetFile returned (0 after a failed one).
-    std::size_t GetExtractedSize() const { return extractedSize; }
+    // The bytes of the first entry of that name that can be read, the caller's to keep; nothing when
+    // no entry of that name can be read.
+    std::optional<std::string> GetFile(const std::string& name) const;
 
     // Packs directory + "/" + name for every name. Returns false, and leaves the output untouched,
     // when a file cannot be read or the package cannot be written.
@@ -80,8 +79,6 @@ private:
     sDatHeader header{};
     std::vector<sFileEntry> entries;
     std::uint64_t packageSize = 0;
-    std::unique_ptr<char[]> buffer;
-    std::size_t extractedSize = 0;
 };
 
 #endif

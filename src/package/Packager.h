@@ -1,5 +1,5 @@
-#ifndef ORVANE_PLAYER_PACKAGER_H
-#define ORVANE_PLAYER_PACKAGER_H
+#ifndef ORVANE_PACKAGE_PACKAGER_H
+#define ORVANE_PACKAGE_PACKAGER_H
 
 #include <iosfwd>
 #include <string>

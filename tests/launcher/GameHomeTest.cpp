@@ -1,6 +1,6 @@
-#include "player/GameHome.h"
+#include "launcher/GameHome.h"
 #include "diagnostics/Latin1.h"
-#include "player/Packager.h"
+#include "package/Packager.h"
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "player/Launcher.h"
+#include "launcher/Launcher.h"
 
 #include "diagnostics/Version.h"
-#include "player/GameHome.h"
+#include "launcher/GameHome.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-#ifndef ORVANE_PLAYER_LAUNCHER_H
-#define ORVANE_PLAYER_LAUNCHER_H
+#ifndef ORVANE_LAUNCHER_LAUNCHER_H
+#define ORVANE_LAUNCHER_LAUNCHER_H
 
 #include <iosfwd>
 #include <string>

@@ -1,0 +1,22 @@
+#ifndef ORVANE_EVENTS_EVENTSENGINE_H
+#define ORVANE_EVENTS_EVENTSENGINE_H
+
+#include "runtime/EventsRunner.h"
+
+struct InstructionTable;
+
+// Runs scenes' events: prepares each scene's copy with its instructions bound through the table,
+// then runs them every frame with a new executor.
+class EventsEngine : public EventsRunner
+{
+public:
+    explicit EventsEngine(const InstructionTable& table) : table(table) {}
+
+    void PrepareEvents(RuntimeScene& scene, const Game& game) override;
+    int ExecuteEvents(RuntimeScene& scene) override;
+
+private:
+    const InstructionTable& table;
+};
+
+#endif

@@ -1,0 +1,66 @@
+#ifndef ORVANE_PACKAGE_RESSOURCESLOADER_H
+#define ORVANE_PACKAGE_RESSOURCESLOADER_H
+
+#include "diagnostics/Singleton.h"
+#include "package/DatFile.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Image.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// What to print, followed by the resource name, when each way of loading a kind of resource
+// fails; an empty text prints nothing.
+struct ResourceMessages
+{
+    std::string retrieval;    // the package has the entry but it could not be extracted
+    std::string internalLoad; // the extracted bytes could not be decoded
+    std::string externalLoad; // the file on disk could not be loaded
+};
+
+// Turns a resource name into a loaded resource: from the package when it holds an entry of that
+// name, else from the file of that name in the working directory. Failures print one line and
+// still leave an (empty) resource.
+class RessourcesLoader : public Singleton<RessourcesLoader>
+{
+public:
+    virtual ~RessourcesLoader() = default;
+
+    void SetExeOV(const std::string& packageFileName);
+
+    sf::Image LoadImage(const std::string& name);
+    // A font read from the package keeps reading the bytes it was loaded from; the loader keeps a
+    // copy of them, per name and content, until the program ends, so the font (and its copies) may
+    // live as long as anything else.
+    sf::Font LoadFont(const std::string& name);
+    std::string LoadPlainText(const std::string& name);
+
+    // Any other kind: fromMemory(resource, bytes, size) decodes the package entry, fromFile(resource,
+    // name) loads the file; each says whether it succeeded.
+    template <class Resource, class FromMemory, class FromFile>
+    void Load(Resource& resource, const std::string& name, const ResourceMessages& messages, FromMemory fromMemory,
+              FromFile fromFile)
+    {
+        if (datFile.ContainsFile(name))
+        {
+            const std::optional<std::string> bytes = datFile.GetFile(name);
+            if (!bytes)
+                Say(messages.retrieval, name);
+            if (!bytes || !fromMemory(resource, bytes->data(), bytes->size()))
+                Say(messages.internalLoad, name);
+        }
+        else if (!fromFile(resource, name))
+            Say(messages.externalLoad, name);
+    }
+
+    DatFile& GetDatFile() { return datFile; }
+
+private:
+    static void Say(const std::string& message, const std::string& name);
+
+    DatFile datFile;
+};
+
+#endif

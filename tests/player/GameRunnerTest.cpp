@@ -1,0 +1,40 @@
+// The scene loop's runtime scenes, one after the other in the same game window.
+#include "player/GameRunner.h"
+
+#include "events/VariableChange.h"
+#include "instructions/AllInstructions.h"
+#include "model/Game.h"
+#include "runtime/ImageManager.h"
+#include "runtime/InputEvents.h"
+
+#include <gtest/gtest.h>
+
+// Scene 0 counts its frames in a game variable.
+TEST(GameRunner, KeysHeldTheWindowAndTheGameVariablesOutliveAChangeOfScene)
+{
+    Game game;
+    game.scenes.resize(2);
+    Event count;
+    count.actions = {Instruction("ModVarGlobal", {OVExpression("frames"), OVExpression("1"), OVExpression("+")}, true)};
+    game.scenes[0].events = {count};
+    ImageManager images{[](const std::string&) { return sf::Image(); }};
+    sf::RenderWindow window(sf::VideoMode(32, 24), "", sf::Style::Close);
+    GameRunner runner(window, game, images, GetInstructionTable());
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(runner.LoadScene(0));
+    runner.CurrentScene().input->OnEvent(KeyEvent(sf::Keyboard::Up));
+    const SceneWindow* sceneWindow = runner.CurrentScene().sceneWindow;
+    EXPECT_EQ(runner.RenderAndStep(2), -1);
+
+    ASSERT_TRUE(runner.LoadScene(1));
+    EXPECT_FALSE(runner.LoadScene(2));
+    testing::internal::GetCapturedStdout();
+    // The window's input state, not the scene's: the key is still held.
+    EXPECT_TRUE(runner.CurrentScene().input->IsKeyDown(sf::Keyboard::Up));
+    EXPECT_EQ(runner.CurrentScene().sceneWindow, sceneWindow);
+    ASSERT_NE(sceneWindow, nullptr);
+    EXPECT_FALSE(sceneWindow->IsFullScreen());
+    const Variable* frames = FindVariable(*runner.CurrentScene().gameVariables, "frames");
+    ASSERT_NE(frames, nullptr);
+    EXPECT_EQ(frames->Getvalue(), 2);
+}
