@@ -14,6 +14,7 @@ RuntimeScene GameRunner::FreshScene()
     RuntimeScene fresh(&window, &game, input);
     fresh.gameVariables = gameVariables;
     fresh.eventsRunner = &events;
+    fresh.dialogs = dialogs;
     return fresh;
 }
 
@@ -22,5 +23,6 @@ bool GameRunner::LoadScene(int index)
     if (index < 0 || index >= static_cast<int>(game.scenes.size()))
         return false;
     scene = FreshScene();
+    sceneIndex = index;
     return scene.LoadFromScene(game.scenes[index], game, images);
 }

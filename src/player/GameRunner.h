@@ -9,6 +9,7 @@
 
 class Game;
 class ImageManager;
+class SceneDialogs;
 class SceneWindow;
 struct InstructionTable;
 
@@ -31,6 +32,11 @@ public:
     const std::string& SceneName() const override { return scene.name; }
 
     const RuntimeScene& CurrentScene() const { return scene; }
+    RuntimeScene& CurrentScene() { return scene; }
+    // The index of the scene loaded last; -1 before the first.
+    int SceneIndex() const { return sceneIndex; }
+    // Who answers the dialogs of the scenes loaded from now on; null for the dialog windows.
+    void SetDialogs(SceneDialogs* answerer) { dialogs = answerer; }
 
 private:
     // A scene on what outlives the scenes, not loaded yet.
@@ -42,6 +48,8 @@ private:
     std::shared_ptr<InputState> input;
     EventsEngine events;
     std::shared_ptr<ListVariable> gameVariables;
+    SceneDialogs* dialogs = nullptr;
+    int sceneIndex = -1;
     RuntimeScene scene;
 };
 

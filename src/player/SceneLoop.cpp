@@ -38,7 +38,7 @@ void LogOutOfMemory(const std::string& sceneName)
 }
 } // namespace
 
-int PlayScenes(SceneRunner& scene)
+int PlayScenes(SceneRunner& scene, const FrameHooks& hooks)
 {
     // The log reaches standard output once per frame: a killed player loses no finished frame.
     FlushLog();
@@ -46,7 +46,11 @@ int PlayScenes(SceneRunner& scene)
     {
         try
         {
+            if (hooks.beforeFrame && !hooks.beforeFrame())
+                continue;
             PlayFrame(scene);
+            if (hooks.afterFrame)
+                hooks.afterFrame();
         }
         catch (const std::bad_alloc&)
         {

@@ -1,6 +1,7 @@
 #ifndef ORVANE_PLAYER_SCENELOOP_H
 #define ORVANE_PLAYER_SCENELOOP_H
 
+#include <functional>
 #include <string>
 
 // Codes of a frame step other than a scene index.
@@ -34,10 +35,17 @@ void LoadFirstScene(SceneRunner& scene);
 // Plays one frame, then ends the game or switches scenes when the frame asks.
 void PlayFrame(SceneRunner& scene);
 
+// What a caller does around each frame: before it (false plays no frame this time), and after it.
+struct FrameHooks
+{
+    std::function<bool()> beforeFrame;
+    std::function<void()> afterFrame;
+};
+
 // Plays frames until the game ends or its window is closed, switching scenes when a frame asks;
 // returns the player's exit code. When the memory runs out the game stops there: the log says so,
 // naming the scene, and the code is outOfMemoryExitCode. Saves are whole files already, and the
 // caller's windows close as it returns.
-int PlayScenes(SceneRunner& scene);
+int PlayScenes(SceneRunner& scene, const FrameHooks& hooks = {});
 
 #endif

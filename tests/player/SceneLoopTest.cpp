@@ -80,6 +80,21 @@ TEST(SceneLoop, ClosedWindowStopsAfterThatFrame)
     EXPECT_EQ(scene.calls, (Calls{"frame 1", "frame 1"}));
 }
 
+TEST(SceneLoop, HooksSkipFramesAndFollowEachPlayedOne)
+{
+    ScriptedScene scene({2, endGameCode});
+    int asked = 0;
+    const FrameHooks hooks{[&]
+                           {
+                               scene.calls.push_back("before");
+                               return ++asked % 2 == 0; // every other time: paused
+                           },
+                           [&] { scene.calls.push_back("after"); }};
+    EXPECT_EQ(PlayScenes(scene, hooks), 0);
+    EXPECT_EQ(scene.calls, (Calls{"before", "before", "frame 1", "stop music", "load 2", "after", "before", "before",
+                                  "frame 1", "after"}));
+}
+
 TEST(SceneLoop, SceneIndexStopsTheMusicThenLoadsThatScene)
 {
     ScriptedScene scene({2, keepPlayingCode, 0, endGameCode});

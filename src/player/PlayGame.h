@@ -1,0 +1,40 @@
+#ifndef ORVANE_PLAYER_PLAYGAME_H
+#define ORVANE_PLAYER_PLAYGAME_H
+
+#include "runtime/SceneWindow.h"
+
+#include <memory>
+
+namespace sf
+{
+class RenderWindow;
+}
+class Game;
+class GameRunner;
+class SceneDialogs;
+
+// What a tool that plays a game in its own process adds to the plain player: how the game window
+// is shown, who answers the dialogs, and what happens around each frame. The defaults play exactly
+// as the player does.
+class PlayHooks
+{
+public:
+    virtual ~PlayHooks() = default;
+
+    // What the scenes draw on and read their events from, over the real game window, which
+    // outlives it. By default one game pixel a window pixel.
+    virtual std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game);
+    // Who answers the game's dialogs; null for the dialog windows.
+    virtual SceneDialogs* Dialogs() { return nullptr; }
+    // Before each frame, the scene ready; false plays no frame this time (the loop asks again).
+    virtual bool BeforeFrame(GameRunner&) { return true; }
+    // After each frame, with the scene that plays next.
+    virtual void AfterFrame(GameRunner&) {}
+};
+
+// Plays the game found in the working directory (its package, else its loose files) as the player
+// does: the loading window, then the scenes in the game window until the game ends or the window
+// is closed. Returns the player's exit code.
+int PlayGame(PlayHooks& hooks);
+
+#endif
