@@ -39,6 +39,14 @@ void LogLine(const std::string& text)
     std::cout << text << '\n';
 }
 
+float LoadingPercentage(std::size_t done, std::size_t count)
+{
+    if (!count)
+        return 100.f;
+    const std::size_t whole = done * 100 / count;
+    return static_cast<float>(whole);
+}
+
 void MessageLoading(const std::string& text, float)
 {
     EcrireLog("Chargement", text);

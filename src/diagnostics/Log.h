@@ -1,6 +1,7 @@
 #ifndef ORVANE_DIAGNOSTICS_LOG_H
 #define ORVANE_DIAGNOSTICS_LOG_H
 
+#include <cstddef>
 #include <string>
 
 // The log is standard output. Lines collect in its buffer and are written together when FlushLog
@@ -25,5 +26,9 @@ void LogLine(const std::string& text);
 
 // Progress while loading: logged under "Chargement"; the percentage is not shown anywhere.
 void MessageLoading(const std::string& text, float percentage);
+
+// The whole percentage of `done` items out of `count`, rounded down so that 100 means all done;
+// 100 when there is nothing to do.
+float LoadingPercentage(std::size_t done, std::size_t count);
 
 #endif

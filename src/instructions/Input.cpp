@@ -271,9 +271,9 @@ bool ActMontreSouris(RuntimeScene& scene, ObjectsConcerned&, const Instruction&,
 // "CentreSouris": the cursor to the middle of the window, halves rounded down.
 bool ActCentreSouris(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
 {
-    const sf::Vector2u size = scene.WindowSize();
-    scene.mouseX = static_cast<float>(size.x / 2);
-    scene.mouseY = static_cast<float>(size.y / 2);
+    const sf::Vector2u middle = scene.WindowSize() / 2u;
+    scene.mouseX = static_cast<float>(middle.x);
+    scene.mouseY = static_cast<float>(middle.y);
     MoveCursor(scene, scene.mouseX, scene.mouseY);
     return true;
 }
@@ -281,7 +281,8 @@ bool ActCentreSouris(RuntimeScene& scene, ObjectsConcerned&, const Instruction&,
 // "CentreSourisX": the cursor to the middle of the window's width, at the stored Y truncated.
 bool ActCentreSourisX(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
 {
-    scene.mouseX = static_cast<float>(scene.WindowSize().x / 2);
+    const unsigned middle = scene.WindowSize().x / 2;
+    scene.mouseX = static_cast<float>(middle);
     MoveCursor(scene, scene.mouseX, std::trunc(scene.mouseY));
     return true;
 }
@@ -289,7 +290,8 @@ bool ActCentreSourisX(RuntimeScene& scene, ObjectsConcerned&, const Instruction&
 // "CentreSourisY": the cursor to the middle of the window's height, at the stored X truncated.
 bool ActCentreSourisY(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
 {
-    scene.mouseY = static_cast<float>(scene.WindowSize().y / 2);
+    const unsigned middle = scene.WindowSize().y / 2;
+    scene.mouseY = static_cast<float>(middle);
     MoveCursor(scene, std::trunc(scene.mouseX), scene.mouseY);
     return true;
 }
