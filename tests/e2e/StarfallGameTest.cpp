@@ -1,15 +1,10 @@
 // The Starfall example: played without a window by its CI input script, frame by frame as a
 // headless run plays it, and by the real player under real key presses.
+#include "e2e/ExampleGame.h"
 #include "e2e/PlayerRun.h"
 #include "e2e/ScreenWindows.h"
-#include "events/VariableChange.h"
-#include "instructions/PlayerEvents.h"
-#include "model/Game.h"
-#include "model/OpenSaveGame.h"
-#include "runtime/ImageManager.h"
 #include "runtime/InputEvents.h"
 #include "runtime/Random.h"
-#include "runtime/RuntimeScene.h"
 #include "runtime/SceneDialogs.h"
 #include "runtime/SoundManager.h"
 
@@ -21,7 +16,7 @@
 
 namespace
 {
-const std::filesystem::path starfall = std::filesystem::path(ORVANE_SOURCE_DIR) / "examples/starfall";
+const std::string starfall = std::string(ORVANE_SOURCE_DIR) + "/examples/starfall";
 
 std::string SaveHolding(int best)
 {
@@ -107,16 +102,15 @@ public:
     std::vector<Question> asked;
 };
 
-// The game played from a copy of its folder, which is also the working directory (where it keeps
-// its save), with no window: the script's events reach the scene's input state before the frame
-// they belong to.
-class StarfallScript : public testing::Test
+// The game with no window: the script's events reach the input state before the frame they
+// belong to, and its answers answer the dialogs.
+class StarfallScript : public ExampleGame
 {
 protected:
-    StarfallScript()
+    StarfallScript() : ExampleGame("starfall")
     {
-        for (const auto& entry : std::filesystem::directory_iterator(starfall))
-            std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
+        input = std::make_shared<InputState>();
+        dialogs = &scriptedDialogs;
         SoundManager::DestroySingleton();
     }
 
@@ -125,8 +119,7 @@ protected:
     {
         SeedRandom(script.seed);
         testing::internal::CaptureStdout();
-        OpenSaveGame(game).OpenFromString(ReadFile(folder / "game.xml"));
-        images.LoadImagesFromFile(game);
+        ReadGame();
         LoadScene(0);
         int frame = 0;
         for (bool ended = false; frame < frames && !ended; ++frame)
@@ -136,7 +129,7 @@ protected:
                 if (event.frame == frame)
                     Apply(event, duration, ended);
             scene->frameClock.SetFixedFrameDuration(duration);
-            dialogs.frame = frame;
+            scriptedDialogs.frame = frame;
             scene->mouseX = mouse.x;
             scene->mouseY = mouse.y;
             const int next = ended ? -2 : scene->RenderAndStep(1);
@@ -150,36 +143,11 @@ protected:
         return frame;
     }
 
-    double SceneValue(const std::string& name) const
-    {
-        const Variable* variable = FindVariable(scene->variables, name);
-        return variable ? variable->Getvalue() : 0;
-    }
-
-    TempDirectory folder;
-    WorkingDirectory inFolder{folder.Path()};
-    Game game;
-    ImageManager images;
-    std::shared_ptr<ListVariable> gameVariables = std::make_shared<ListVariable>();
-    std::shared_ptr<InputState> input = std::make_shared<InputState>();
-    ScriptedDialogs dialogs;
-    std::unique_ptr<RuntimeScene> scene;
+    ScriptedDialogs scriptedDialogs;
     sf::Vector2f mouse;
-    std::vector<std::string> errors;
-    std::vector<std::string> scenesPlayed;
     std::string output;
 
 private:
-    void LoadScene(int index)
-    {
-        scene = std::make_unique<RuntimeScene>(nullptr, &game, input);
-        scene->gameVariables = gameVariables;
-        scene->eventsRunner = &PlayerEvents();
-        scene->dialogs = &dialogs;
-        ASSERT_TRUE(scene->LoadFromScene(game.scenes[index], game, images));
-        scenesPlayed.push_back(game.scenes[index].name);
-    }
-
     void Apply(const ScriptEvent& event, float& duration, bool& ended)
     {
         std::istringstream words(event.rest);
@@ -197,18 +165,11 @@ private:
             input->OnEvent(MouseButtonEvent(sf::Mouse::Left, event.kind == "mouse-down"));
         }
         else if (event.kind == "answer")
-            dialogs.answers.push_back(event.rest);
+            scriptedDialogs.answers.push_back(event.rest);
         else if (event.kind == "close")
             ended = true;
         else
             ADD_FAILURE() << "no such event in this game's script: " << event.kind;
-    }
-
-    void KeepErrors()
-    {
-        for (const std::string& message : scene->errors.errorMessages)
-            if (std::find(errors.begin(), errors.end(), message) == errors.end())
-                errors.push_back(message);
     }
 };
 
@@ -216,20 +177,20 @@ private:
 // arrow keys, then the mouse), lets three fall, says no to another game and quits from the title.
 TEST_F(StarfallScript, TheCiScriptPlaysAGameSavesItsBestScoreAndQuits)
 {
-    const InputScript script = ReadInputScript(ReadFile(starfall / "ci-input.txt"));
+    const InputScript script = ReadInputScript(ReadFile(starfall + "/ci-input.txt"));
     const int frames = Play(script, 60 * 60);
 
     EXPECT_LT(frames, 60 * 60) << "the game did not quit";
     EXPECT_EQ(scenesPlayed, (std::vector<std::string>{"Titre", "Jeu", "Titre"}));
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].kind, SceneDialogs::Kind::YesNo);
-    EXPECT_EQ(dialogs.asked[0].title, "Starfall : fin de la partie");
-    EXPECT_EQ(dialogs.asked[0].message, "Score : 3. Encore une partie ?");
+    ASSERT_EQ(scriptedDialogs.asked.size(), 1u);
+    EXPECT_EQ(scriptedDialogs.asked[0].kind, SceneDialogs::Kind::YesNo);
+    EXPECT_EQ(scriptedDialogs.asked[0].title, "Starfall : fin de la partie");
+    EXPECT_EQ(scriptedDialogs.asked[0].message, "Score : 3. Encore une partie ?");
     // Answered on the frame that asks, as a recording writes it.
     const auto answer = std::find_if(script.events.begin(), script.events.end(),
                                      [](const ScriptEvent& event) { return event.kind == "answer"; });
     ASSERT_NE(answer, script.events.end());
-    EXPECT_EQ(dialogs.asked[0].frame, answer->frame);
+    EXPECT_EQ(scriptedDialogs.asked[0].frame, answer->frame);
     EXPECT_EQ(ReadFile(folder / "sauvegarde.xml"), SaveHolding(3));
     // The title read the best score back from the save.
     EXPECT_EQ(SceneValue("best"), 3);
@@ -247,8 +208,8 @@ TEST_F(StarfallScript, AGameLeftAloneScoresTwoAndKeepsABetterSavedScore)
     WriteFile(folder / "sauvegarde.xml", SaveHolding(5));
     Play(start, 60 * 14);
 
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].message, "Score : 2. Encore une partie ?");
+    ASSERT_EQ(scriptedDialogs.asked.size(), 1u);
+    EXPECT_EQ(scriptedDialogs.asked[0].message, "Score : 2. Encore une partie ?");
     EXPECT_EQ(ReadFile(folder / "sauvegarde.xml"), SaveHolding(5));
     // "yes" plays again.
     EXPECT_EQ(scenesPlayed, (std::vector<std::string>{"Titre", "Jeu", "Jeu"}));
@@ -276,7 +237,7 @@ protected:
 TEST_F(DesktopStarfall, AFirstGameSavesItsBestScoreInTheGamesFolder)
 {
     std::string error;
-    ASSERT_TRUE(PackGame(starfall.string(), game("gam.eov"), error)) << error;
+    ASSERT_TRUE(PackGame(starfall, game("gam.eov"), error)) << error;
     const std::string log = root / "log.txt";
     BackgroundProcess player({game("orvane-player")}, root / "elsewhere", log);
     const std::string window = ShownWindow("Starfall");
