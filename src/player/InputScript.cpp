@@ -341,7 +341,7 @@ bool ReadLine(std::string line, ScriptReading& reading, std::string& error)
     if (!words.Next(first) || first[0] == '#')
         return true;
     const bool read = first == "seed" || first == "frame-time" ? ReadHeader(first, words, reading, error)
-                                                                : ReadEvent(first, words, reading, error);
+                                                               : ReadEvent(first, words, reading, error);
     if (read && !words.AtEnd())
         error = "unexpected text at the end of the line";
     return error.empty();
@@ -466,8 +466,8 @@ std::string ScriptLine(const ScriptEvent& event)
         text = WindowEventText(event.window);
         break;
     case ScriptEvent::Kind::Hat:
-        text = "joystick-axis " + std::to_string(event.joystick) + " " + joystickHatName + " " +
-               ShortestText(event.value);
+        text =
+            "joystick-axis " + std::to_string(event.joystick) + " " + joystickHatName + " " + ShortestText(event.value);
         break;
     case ScriptEvent::Kind::Answer:
         // An answer is one line: a path holding a line break keeps its first line only.

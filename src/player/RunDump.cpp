@@ -126,12 +126,11 @@ Json Instances(const SceneObjects& objects)
     std::map<std::string, std::vector<Json>> positions;
     for (const auto& instance : objects)
         if (!instance->GetName().empty())
-            positions[instance->GetName()].push_back(
-                Array({Number(instance->X), Number(instance->Y)}));
+            positions[instance->GetName()].push_back(Array({Number(instance->X), Number(instance->Y)}));
     std::map<std::string, Json> instances;
     for (auto& [name, list] : positions)
         instances.emplace(name, JsonObject({{"count", Whole(static_cast<long long>(list.size()))},
-                                        {"positions", Array(std::move(list))}}));
+                                            {"positions", Array(std::move(list))}}));
     return JsonObject(std::move(instances));
 }
 
@@ -139,11 +138,11 @@ void AddErrors(std::vector<Json>& errors, const std::string& scene, const ErrorR
 {
     for (std::size_t k = 0; k < report.errorMessages.size(); ++k)
         errors.push_back(JsonObject({{"event", Whole(report.errorEvents[k])},
-                                 {"image", String(report.errorImages[k])},
-                                 {"level", Whole(report.errorLevels[k])},
-                                 {"message", String(report.errorMessages[k])},
-                                 {"object", String(report.errorObjects[k])},
-                                 {"scene", String(scene)}}));
+                                     {"image", String(report.errorImages[k])},
+                                     {"level", Whole(report.errorLevels[k])},
+                                     {"message", String(report.errorMessages[k])},
+                                     {"object", String(report.errorObjects[k])},
+                                     {"scene", String(scene)}}));
 }
 } // namespace
 
@@ -166,8 +165,7 @@ void WriteRunDump(std::ostream& out, const GameRunner& runner, std::uint64_t fra
     out << "\n";
 }
 
-bool WriteRunDumpFile(const std::string& fileName, const GameRunner& runner, std::uint64_t frames,
-                      std::string& error)
+bool WriteRunDumpFile(const std::string& fileName, const GameRunner& runner, std::uint64_t frames, std::string& error)
 {
     std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
     if (out)

@@ -17,7 +17,6 @@ class GameRunner;
 void WriteRunDump(std::ostream& out, const GameRunner& runner, std::uint64_t frames);
 
 // Writes the dump into that file; false with the reason otherwise.
-bool WriteRunDumpFile(const std::string& fileName, const GameRunner& runner, std::uint64_t frames,
-                      std::string& error);
+bool WriteRunDumpFile(const std::string& fileName, const GameRunner& runner, std::uint64_t frames, std::string& error);
 
 #endif

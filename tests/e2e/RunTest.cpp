@@ -44,9 +44,9 @@ std::string Condition(const std::string& type, const std::vector<std::string>& p
 // Every frame: counts the frames Left is down, keeps the mouse's X, adds up the frame times. On its
 // first frame: draws a random number and reads the year; on frame 2 asks three questions.
 const std::string inputGame = HelloWithEvents(
-    "<Events>" +
-    StandardEvent(Condition("KeyPressed", {"Left"}), Action("ModVarScene", {"left", "1", "+"})) +
-    StandardEvent("", Action("ModVarScene", {"frames", "1", "+"}) + Action("ModVarScene", {"mouseX", "VAL(SourisX[])", "="}) +
+    "<Events>" + StandardEvent(Condition("KeyPressed", {"Left"}), Action("ModVarScene", {"left", "1", "+"})) +
+    StandardEvent("", Action("ModVarScene", {"frames", "1", "+"}) +
+                          Action("ModVarScene", {"mouseX", "VAL(SourisX[])", "="}) +
                           Action("ModVarScene", {"time", "VAL(TempsFrame[])", "+"})) +
     StandardEvent(Condition("DepartScene", {}), Action("ModVarScene", {"random", "VAL(random[1000000])", "="}) +
                                                     Action("ModVarScene", {"year", "VAL(time[year])", "="})) +
@@ -127,9 +127,9 @@ TEST_F(RunTool, TheSameArgumentsGiveTheSameDumpAndPictures)
     for (const std::string run : {"a", "b"})
     {
         const auto start = std::chrono::steady_clock::now();
-        const ProcessResult result = Run({"--frames", "600", breakout, "--input", script, "--shot",
-                                          "1:" + root / (run + "-first.png"), "--dump", root / (run + ".json"),
-                                          "--shot=599:" + root / (run + "-last.png")});
+        const ProcessResult result =
+            Run({"--frames", "600", breakout, "--input", script, "--shot", "1:" + root / (run + "-first.png"), "--dump",
+                 root / (run + ".json"), "--shot=599:" + root / (run + "-last.png")});
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         // The figure for the report: 600 frames last 10 s in real time.
         std::cout << "600 frames of the breakout in " << took.count() << " s\n";
@@ -173,7 +173,8 @@ TEST_F(RunTool, ScriptedInputReachesTheGameBeforeItsFrame)
     EXPECT_EQ(SceneText(dump, "unanswered"), "");
 
     // The command line's seed and frame time win over the script's.
-    ASSERT_EQ(Run({"--seed", "7", root / "game", "--input", script, "--frames", "8", "--dump", root / "b.json"}).exitCode, 0);
+    ASSERT_EQ(
+        Run({"--seed", "7", root / "game", "--input", script, "--frames", "8", "--dump", root / "b.json"}).exitCode, 0);
     EXPECT_EQ(ReadFile(root / "b.json"), dump);
     ASSERT_EQ(Run({root / "game", "--input", script, "--frames", "8", "--dump", root / "c.json", "--seed", "8",
                    "--frame-time", "0.125"})
@@ -187,9 +188,9 @@ TEST_F(RunTool, ScriptedInputReachesTheGameBeforeItsFrame)
 TEST_F(RunTool, ExitCodesSayHowTheRunWent)
 {
     // A game that reports an error (a position naming no object) and quits on its third frame.
-    std::string description = HelloWithEvents("<Events>" +
-                                              StandardEvent(Condition("VarScene", {"frames", "2", "="}), Action("Quit", {})) +
-                                              StandardEvent("", Action("ModVarScene", {"frames", "1", "+"})) + "</Events>");
+    std::string description =
+        HelloWithEvents("<Events>" + StandardEvent(Condition("VarScene", {"frames", "2", "="}), Action("Quit", {})) +
+                        StandardEvent("", Action("ModVarScene", {"frames", "1", "+"})) + "</Events>");
     const std::string positions = "<Positions>";
     description.insert(description.find(positions) + positions.size(),
                        "<Objet nom=\"Nobody\" x=\"0\" y=\"0\" plan=\"0\" layer=\"\" />");
@@ -240,9 +241,10 @@ TEST_F(RunTool, SavesStartEmptyAndStayOutOfTheGameFolder)
 {
     const std::string saveAndCount =
         "<Events>" +
-        StandardEvent(Condition("DepartScene", {}), Action("LireFichierExp", {"sauvegarde.xml", "Run/Count", "count"}) +
-                                                         Action("ModVarScene", {"count", "1", "+"}) +
-                                                         Action("EcrireFichierExp", {"sauvegarde.xml", "Run/Count", "VAL(count[])"})) +
+        StandardEvent(Condition("DepartScene", {}),
+                      Action("LireFichierExp", {"sauvegarde.xml", "Run/Count", "count"}) +
+                          Action("ModVarScene", {"count", "1", "+"}) +
+                          Action("EcrireFichierExp", {"sauvegarde.xml", "Run/Count", "VAL(count[])"})) +
         "</Events>";
     WriteHelloFolder(root / "game", HelloWithEvents(saveAndCount));
     fs::create_directories(root / "tmp");

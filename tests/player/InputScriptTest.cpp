@@ -159,9 +159,14 @@ TEST(InputScript, AnswersOfEachKindOfDialog)
         std::string dialog; // what the dialog gave
         std::string script; // what the script writes
     } cases[] = {
-        {Kind::Message, "", "ok"},        {Kind::YesNo, "yes", "yes"},        {Kind::YesNo, "no", "no"},
-        {Kind::YesNo, "", "close"},       {Kind::Text, "Zoé 2", "Zoé 2"},     {Kind::Text, "", "close"},
-        {Kind::File, "/tmp/a b", "/tmp/a b"}, {Kind::File, "", "close"},
+        {Kind::Message, "", "ok"},
+        {Kind::YesNo, "yes", "yes"},
+        {Kind::YesNo, "no", "no"},
+        {Kind::YesNo, "", "close"},
+        {Kind::Text, "Zoé 2", "Zoé 2"},
+        {Kind::Text, "", "close"},
+        {Kind::File, "/tmp/a b", "/tmp/a b"},
+        {Kind::File, "", "close"},
     };
     for (const auto& c : cases)
     {

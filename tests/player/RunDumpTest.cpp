@@ -54,7 +54,8 @@ TEST(RunDump, SortedEscapedAndWithTheErrorsOfEveryScene)
     // Games read the first variable of a name.
     scene.variables.variables = {Numbered("score", 12.5), text, Numbered("score", 99)};
     scene.gameVariables->variables = {Numbered("best", 0.1), Numbered("far", INFINITY)};
-    scene.objects = {Instance("Ball", 0.1f, 2), Instance("Brick", 1, 1), Instance("Ball", -3, 4.5f), Instance("", 5, 5)};
+    scene.objects = {Instance("Ball", 0.1f, 2), Instance("Brick", 1, 1), Instance("Ball", -3, 4.5f),
+                     Instance("", 5, 5)};
 
     std::ostringstream dump;
     WriteRunDump(dump, runner, 42);

@@ -225,6 +225,7 @@ int RunGame(const RunOptions& givenOptions, std::ostream& err)
     // Nothing is heard: the run goes faster than the sounds would.
     ::setenv("ALSOFT_DRIVERS", "null", 0);
     SeedRandom(options.seed.value_or(script.seed.value_or(defaultSeed)));
-    ScriptPlayback playback(std::move(script.events), options.frameTime.value_or(script.frameTime.value_or(defaultFrameTime)));
+    ScriptPlayback playback(std::move(script.events),
+                            options.frameTime.value_or(script.frameTime.value_or(defaultFrameTime)));
     return PlayPackage(package, options, playback, err);
 }

@@ -6,8 +6,8 @@
 struct RunOptions;
 
 // The exit codes of orvane-run besides 0 (the game ended, or the frames ran out).
-constexpr int runFailedCode = 1;       // the game or the script could not be read, a file written
-constexpr int runUsageCode = 2;        // the command line is not one
+constexpr int runFailedCode = 1;         // the game or the script could not be read, a file written
+constexpr int runUsageCode = 2;          // the command line is not one
 constexpr int runReportedErrorsCode = 3; // with --fail-on-error: the game reported errors
 
 // Plays the game as the options say, without a window, from a fresh working folder that is

@@ -1,8 +1,8 @@
 #include "run/RunOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <functional>
 
 namespace
@@ -127,8 +127,9 @@ bool ParseRunOptions(const std::vector<std::string>& arguments, RunOptions& opti
             error = std::string(row->name) + " needs " + row->value;
         else
         {
-            const std::string value =
-                !row->value ? "" : equals != std::string::npos ? argument.substr(equals + 1) : arguments[++i];
+            const std::string value = !row->value                   ? ""
+                                      : equals != std::string::npos ? argument.substr(equals + 1)
+                                                                    : arguments[++i];
             if (!row->apply(value, options))
                 error = std::string(row->name) + " " + value + ": expected " + row->value;
         }
