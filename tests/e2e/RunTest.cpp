@@ -153,8 +153,8 @@ TEST_F(RunTool, ScriptedInputReachesTheGameBeforeItsFrame)
     WriteHelloFolder(root / "game", inputGame);
     const std::string script = Script("ci.txt", "# seed and frame time from the script\n"
                                                 "seed 7\n"
-                                                "frame-time 0.25\n"
-                                                "1 duration 0.5\n"
+                                                "frame-time 0.03125\n"
+                                                "1 duration 0.0625\n"
                                                 "1 mouse-move 37 5\n"
                                                 "2 key-down Left\n"
                                                 "2 answer no\n"
@@ -166,7 +166,7 @@ TEST_F(RunTool, ScriptedInputReachesTheGameBeforeItsFrame)
     EXPECT_EQ(SceneNumber(dump, "frames"), 8);
     EXPECT_EQ(SceneNumber(dump, "left"), 3); // frames 2, 3 and 4
     EXPECT_EQ(SceneNumber(dump, "mouseX"), 37);
-    EXPECT_EQ(SceneNumber(dump, "time"), 0.25 * 7 + 0.5);
+    EXPECT_EQ(SceneNumber(dump, "time"), 0.03125 * 7 + 0.0625);
     EXPECT_EQ(SceneNumber(dump, "year"), 100); // 2000, whatever the machine's date
     EXPECT_EQ(SceneText(dump, "yesNo"), "no");
     EXPECT_EQ(SceneText(dump, "name"), " Zoé et Léa ");
@@ -177,12 +177,12 @@ TEST_F(RunTool, ScriptedInputReachesTheGameBeforeItsFrame)
         Run({"--seed", "7", root / "game", "--input", script, "--frames", "8", "--dump", root / "b.json"}).exitCode, 0);
     EXPECT_EQ(ReadFile(root / "b.json"), dump);
     ASSERT_EQ(Run({root / "game", "--input", script, "--frames", "8", "--dump", root / "c.json", "--seed", "8",
-                   "--frame-time", "0.125"})
+                   "--frame-time", "0.015625"})
                   .exitCode,
               0);
     const std::string other = ReadFile(root / "c.json");
     EXPECT_NE(SceneNumber(other, "random"), SceneNumber(dump, "random"));
-    EXPECT_EQ(SceneNumber(other, "time"), 0.125 * 7 + 0.5);
+    EXPECT_EQ(SceneNumber(other, "time"), 0.015625 * 7 + 0.0625);
 }
 
 TEST_F(RunTool, ExitCodesSayHowTheRunWent)

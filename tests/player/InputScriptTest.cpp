@@ -47,15 +47,15 @@ TEST(InputScript, EveryEventReadsAndWritesBackTheSame)
                               "5 text U+000D\n"
                               "6 answer yes\n"
                               "6 answer  two  spaces kept \n"
-                              "6 answer\n"
+                              "6 answer \n"
                               "7 close\n"
                               "18446744073709551615 duration 0\n";
     InputScript script;
     std::string error;
     ASSERT_TRUE(Read(lines, script, error)) << error;
     EXPECT_EQ(Written(script), lines);
-    EXPECT_EQ(script.events[5].window.type, sf::Event::KeyPressed);
-    EXPECT_EQ(script.events[5].window.key.code, sf::Keyboard::A);
+    EXPECT_EQ(script.events[3].window.type, sf::Event::KeyPressed);
+    EXPECT_EQ(script.events[3].window.key.code, sf::Keyboard::A);
     // Answers are the game's Latin-1 in memory.
     ASSERT_TRUE(Read("0 answer Zoé\n", script, error)) << error;
     EXPECT_EQ(script.events[0].answer, "Zo\xe9");

@@ -107,9 +107,13 @@ bool ReadRecordRequest(const std::vector<std::string>& arguments, RecordRequest&
 {
     for (std::size_t i = 0; i < arguments.size(); ++i)
     {
-        const bool takesValue = arguments[i] == "--record" || arguments[i] == "--dump";
+        const bool record = arguments[i] == "--record";
+        const bool takesValue = record || arguments[i] == "--dump";
         if (takesValue && i + 1 < arguments.size())
-            (arguments[i] == "--record" ? request.script : request.dump) = std::filesystem::absolute(arguments[++i]);
+        {
+            (record ? request.script : request.dump) = std::filesystem::absolute(arguments[i + 1]);
+            ++i;
+        }
         else if (takesValue || arguments[i].rfind("-", 0) == 0 || !request.game.empty())
             return false;
         else
