@@ -22,7 +22,8 @@ unsigned WindowSide(int side)
 
 sf::VideoMode GameVideoMode(const Game& game)
 {
-    return sf::VideoMode(WindowSide(game.windowWidth), WindowSide(game.windowHeight), 32);
+    const sf::Vector2u size = GameWindowSize(game);
+    return sf::VideoMode(size.x, size.y, 32);
 }
 
 // The game's size at 32 bits per pixel, a 24-bit depth and 8-bit stencil buffer, no antialiasing,
@@ -40,6 +41,11 @@ bool CanShowFullScreen(const Game& game)
     return GameVideoMode(game).isValid() || !sf::VideoMode::getFullscreenModes().empty();
 }
 } // namespace
+
+sf::Vector2u GameWindowSize(const Game& game)
+{
+    return {WindowSide(game.windowWidth), WindowSide(game.windowHeight)};
+}
 
 sf::String WindowTitle(const std::string& latin1Title)
 {

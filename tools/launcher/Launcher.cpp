@@ -1,11 +1,18 @@
 #include "launcher/Launcher.h"
 
+#include "diagnostics/Log.h"
+#include "diagnostics/Profiler.h"
 #include "diagnostics/Version.h"
 #include "launcher/GameHome.h"
+#include "launcher/Recorder.h"
+#include "player/PlayGame.h"
+#include "player/XErrors.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include <pwd.h>
@@ -19,6 +26,10 @@ void PrintUsage(std::ostream& out, const LauncherInstallation& installation)
            "  orvane GAME              play a game: a package (.eov) or a game folder\n"
            "  orvane --where GAME      print the folder where the game keeps its saves\n"
            "  orvane --open [GAME]     play GAME, or the demo when none is given (for the desktop)\n"
+           "  orvane --record FILE [--dump END.json] GAME\n"
+           "                           play GAME and write down what the run depends on (seed,\n"
+           "                           frame times, input, dialog answers) for orvane-run --input;\n"
+           "                           with --dump, also the state the game ends in\n"
            "  orvane --help | --version\n"
            "\n"
            "Each game plays from a folder of its own in $XDG_DATA_HOME/orvane (by default\n"
@@ -84,6 +95,55 @@ int Play(const std::string& argument, const LauncherInstallation& installation, 
     ::execv(player.c_str(), argv);
     return Fail(err, "cannot start " + player + ": " + std::strerror(errno));
 }
+// What a recording is asked for: `--record FILE [--dump END.json] GAME`, in any order.
+struct RecordRequest
+{
+    std::string script;
+    std::string dump;
+    std::string game;
+};
+
+bool ReadRecordRequest(const std::vector<std::string>& arguments, RecordRequest& request)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+    {
+        const bool record = arguments[i] == "--record";
+        const bool takesValue = record || arguments[i] == "--dump";
+        if (takesValue && i + 1 < arguments.size())
+        {
+            (record ? request.script : request.dump) = std::filesystem::absolute(arguments[i + 1]);
+            ++i;
+        }
+        else if (takesValue || arguments[i].rfind("-", 0) == 0 || !request.game.empty())
+            return false;
+        else
+            request.game = arguments[i];
+    }
+    return !request.script.empty() && !request.game.empty();
+}
+
+// Plays the game in this process, from its home, while a recorder writes the run down.
+int Record(const RecordRequest& request, const LauncherInstallation& installation, std::ostream& err)
+{
+    GameLocation game;
+    std::string home, error;
+    if (!FindHome(request.game, game, home, error) || !PrepareGameHome(game, home, installation.player, error))
+        return Fail(err, error);
+    std::ofstream script(request.script, std::ios::binary | std::ios::trunc);
+    if (!script)
+        return Fail(err, request.script + ": cannot be written: " + std::strerror(errno));
+    if (::chdir(home.c_str()) != 0)
+        return Fail(err, "cannot enter " + home + ": " + std::strerror(errno));
+    BufferLog();
+    ProfileSample mainSample("Main");
+    InitLog();
+    LogXErrorsInsteadOfExiting();
+    PlayHooks plain;
+    Recorder recorder(plain, script, ClockSeed(), request.dump);
+    const int code = PlayGame(recorder);
+    FlushLog();
+    return recorder.Good(error) ? code : Fail(err, error);
+}
 } // namespace
 
 int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstallation& installation, std::ostream& out,
@@ -107,6 +167,9 @@ int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstall
         return Where(arguments[1], out, err);
     if (count == 1 && arguments[0].rfind("-", 0) != 0)
         return Play(arguments[0], installation, err);
+    RecordRequest record;
+    if (ReadRecordRequest(arguments, record))
+        return Record(record, installation, err);
     PrintUsage(err, installation);
     return 2;
 }
