@@ -39,9 +39,9 @@ class LauncherRun : public testing::Test
 protected:
     LauncherRun() { fs::create_directories(root / "elsewhere"); }
 
-    ProcessResult Launch(std::vector<std::string> arguments) const
+    ProcessResult Launch(std::vector<std::string> arguments, const std::string& launcher = ORVANE_LAUNCHER_BIN) const
     {
-        arguments.insert(arguments.begin(), ORVANE_LAUNCHER_BIN);
+        arguments.insert(arguments.begin(), launcher);
         return RunProcess(arguments, root / "elsewhere", {"XDG_DATA_HOME=" + root / "data"});
     }
 
@@ -89,6 +89,19 @@ TEST_F(LauncherRun, GameFolderIsPackedIntoItsHomeAndLeftAsItWas)
     EXPECT_EQ(FilesIn(root / "source"), before);
 }
 
+// The game plays in the launcher's own process: no player needs to lie beside it.
+TEST_F(LauncherRun, PlaysInItsOwnProcessAlone)
+{
+    WriteHelloFolder(root / "source", HelloWithEvents(saveAndQuit));
+    fs::create_directory(root / "bin");
+    fs::copy_file(ORVANE_LAUNCHER_BIN, root / "bin/orvane");
+
+    const ProcessResult run = Launch({"../source"}, root / "bin/orvane");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Orvane - ", 0), 0u) << run.out;
+    EXPECT_TRUE(fs::exists(Home("../source") + "/sauvegarde.xml"));
+}
+
 TEST_F(LauncherRun, NameLeadingOutOfTheDataFolderIsRefusedBeforeAnythingIsMade)
 {
     WriteHelloFolder(root / "source", Named(HelloWithEvents(saveAndQuit), "../../escape"));
@@ -116,5 +129,14 @@ TEST_F(LauncherRun, UsageSaysWhereTheDemoIs)
     const ProcessResult help = Launch({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out, bare.err);
+}
+
+TEST_F(LauncherRun, UnknownOptionIsNamedBeforeAnythingIsMade)
+{
+    WriteHelloFolder(root / "source", HelloWithEvents(saveAndQuit));
+    const ProcessResult run = Launch({"../source", "--foo"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "orvane: unknown option --foo\nTry 'orvane --help' for the options.\n");
+    EXPECT_FALSE(fs::exists(root / "data"));
 }
 } // namespace

@@ -175,27 +175,27 @@ TEST_F(GameFiles, NameComesFromTheDescriptionOfAFolderOrAPackage)
     }
 }
 
-TEST_F(GameFiles, HomeIsMadePrivateAndHoldsThePlayerAndThePackage)
+TEST_F(GameFiles, HomeIsMadePrivateAndHoldsThePackage)
 {
-    const std::string home = root / "data/orvane/Hello-1";
-    const std::string player = root / "player";
+    const std::string home = root / "data/orvane/Hello";
     std::string error;
-    ASSERT_TRUE(PrepareGameHome(Located(root / "hello.eov"), home, player, error)) << error;
+    ASSERT_TRUE(PrepareGameHome(Located(root / "hello.eov"), home, error)) << error;
 
     struct stat status
     {
     };
     ASSERT_EQ(stat(home.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
-    EXPECT_EQ(fs::read_symlink(home + "/orvane-player"), player);
     EXPECT_EQ(fs::read_symlink(home + "/gam.eov"), fs::canonical(root / "hello.eov"));
 
-    // The player moved, and the game became a folder: both are brought up to date, saves stay.
+    // The game became a folder: the package is brought up to date, saves stay, and the package the
+    // link led to is left as it was.
     WriteFile(home + "/save.xml", "kept");
-    ASSERT_TRUE(PrepareGameHome(Located(root / "hello"), home, root / "moved/player", error)) << error;
-    EXPECT_EQ(fs::read_symlink(home + "/orvane-player"), root / "moved/player");
+    const std::string package = ReadFile(root / "hello.eov");
+    ASSERT_TRUE(PrepareGameHome(Located(root / "hello"), home, error)) << error;
     EXPECT_FALSE(fs::is_symlink(home + "/gam.eov"));
-    EXPECT_EQ(ReadFile(home + "/gam.eov"), ReadFile(root / "hello.eov"));
+    EXPECT_EQ(ReadFile(home + "/gam.eov"), package);
+    EXPECT_EQ(ReadFile(root / "hello.eov"), package);
     EXPECT_EQ(ReadFile(home + "/save.xml"), "kept");
 }
 
@@ -203,7 +203,7 @@ TEST_F(GameFiles, HomeThatCannotBeMadeIsReported)
 {
     WriteFile(root / "data", "a file where the data folder should be");
     std::string error;
-    EXPECT_FALSE(PrepareGameHome(Located(root / "hello.eov"), root / "data/orvane/Hello-1", root / "player", error));
+    EXPECT_FALSE(PrepareGameHome(Located(root / "hello.eov"), root / "data/orvane/Hello", error));
     EXPECT_NE(error.find("cannot create " + root / "data/orvane"), std::string::npos) << error;
 }
 } // namespace

@@ -205,13 +205,10 @@ bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::
     return true;
 }
 
-bool PrepareGameHome(const GameLocation& game, const std::string& home, const std::string& playerPath,
-                     std::string& error)
+bool PrepareGameHome(const GameLocation& game, const std::string& home, std::string& error)
 {
     if (!MakeFolders(home, error))
         return false;
     const std::string package = home + "/" + packageFileName;
-    if (game.isFolder ? !PackGame(game.path, package, error) : !ReplaceWithLink(package, game.path, error))
-        return false;
-    return ReplaceWithLink(home + "/" + homePlayerName, playerPath, error);
+    return game.isFolder ? PackGame(game.path, package, error) : ReplaceWithLink(package, game.path, error);
 }

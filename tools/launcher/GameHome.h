@@ -5,12 +5,8 @@
 #include <string>
 
 // The launcher gives every game a home of its own in the user's data folder and plays the game
-// from there: the home holds a link to the player and the game's package, so the player, which
-// works in its own directory, keeps its saves in the home, per user, even when the game itself is
-// installed read-only.
-
-// The player's name in a home (the launcher finds the player under this name beside itself).
-inline constexpr char homePlayerName[] = "orvane-player";
+// from there: the home holds the game's package, and the game, played with the home as its working
+// directory, keeps its saves there, per user, even when the game itself is installed read-only.
 
 // The part of the game's name a home's name keeps, in bytes.
 constexpr std::size_t maxHomeNameLength = 64;
@@ -42,10 +38,9 @@ std::string LauncherDataFolder(const char* xdgDataHome, const char* home);
 // lead out of the data folder: an absolute path or one with a ".." step.
 bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName, std::string& error);
 
-// Creates the home when it is missing (private to the user) and brings what it holds up to date:
-// the link to the player, and the package (a link to the game's package, or the game folder packed
-// there). False with the reason when something cannot be made.
-bool PrepareGameHome(const GameLocation& game, const std::string& home, const std::string& playerPath,
-                     std::string& error);
+// Creates the home when it is missing (private to the user) and brings its package up to date: a
+// link to the game's package, or the game folder packed there. False with the reason when
+// something cannot be made.
+bool PrepareGameHome(const GameLocation& game, const std::string& home, std::string& error);
 
 #endif

@@ -1,7 +1,12 @@
 #include "launcher/Launcher.h"
 
+#include "diagnostics/Log.h"
+#include "diagnostics/Profiler.h"
 #include "diagnostics/Version.h"
 #include "launcher/GameHome.h"
+#include "launcher/Options.h"
+#include "player/PlayGame.h"
+#include "player/XErrors.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,18 +20,24 @@ namespace
 {
 void PrintUsage(std::ostream& out, const LauncherInstallation& installation)
 {
-    out << "Usage:\n"
-           "  orvane GAME              play a game: a package (.eov) or a game folder\n"
-           "  orvane --where GAME      print the folder where the game keeps its saves\n"
-           "  orvane --open [GAME]     play GAME, or the demo when none is given (for the desktop)\n"
-           "  orvane --help | --version\n"
+    out << "Usage: orvane [OPTION]... GAME\n"
+           "Plays GAME: a package (.eov) or a game folder.\n"
            "\n"
+           "Options:\n";
+    PrintOptionLines(out);
+    out << "\n"
            "Each game plays from a folder of its own in $XDG_DATA_HOME/orvane (by default\n"
            "~/.local/share/orvane), where its saves stay.\n"
            "\n"
            "No game yet? Play the demo that comes with Orvane:\n"
            "  orvane "
         << installation.demo << "\n";
+}
+
+int UsageError(std::ostream& err, const std::string& error)
+{
+    err << "orvane: " << error << "\nTry 'orvane --help' for the options.\n";
+    return 2;
 }
 
 // The user's home when HOME does not give it.
@@ -70,43 +81,51 @@ int Where(const std::string& argument, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-// The player works in its own directory: started through the home's link, that is the home.
-int Play(const std::string& argument, const LauncherInstallation& installation, std::ostream& err)
+// The game plays in this process, from its home made the working directory, where the player
+// finds the package and keeps the saves. The "Main" sample closes after everything the game owned.
+int Play(const std::string& argument, std::ostream& err)
 {
-    if (::access(installation.player.c_str(), X_OK) != 0)
-        return Fail(err, "the player " + installation.player + " cannot be run: " + std::strerror(errno));
     GameLocation game;
     std::string home, error;
-    if (!FindHome(argument, game, home, error) || !PrepareGameHome(game, home, installation.player, error))
+    if (!FindHome(argument, game, home, error) || !PrepareGameHome(game, home, error))
         return Fail(err, error);
-    std::string player = home + "/" + homePlayerName;
-    char* const argv[] = {player.data(), nullptr};
-    ::execv(player.c_str(), argv);
-    return Fail(err, "cannot start " + player + ": " + std::strerror(errno));
+    if (::chdir(home.c_str()) != 0)
+        return Fail(err, "cannot enter " + home + ": " + std::strerror(errno));
+    BufferLog();
+    ProfileSample mainSample("Main");
+    InitLog();
+    LogXErrorsInsteadOfExiting();
+    PlayHooks plain;
+    const int code = PlayGame(plain);
+    FlushLog();
+    return code;
 }
 } // namespace
 
 int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstallation& installation, std::ostream& out,
                 std::ostream& err)
 {
-    const std::size_t count = arguments.size();
-    if (count == 1 && (arguments[0] == "--help" || arguments[0] == "-h"))
+    LauncherOptions options;
+    std::string error;
+    if (!ParseLauncherOptions(arguments, options, error))
+        return UsageError(err, error);
+    if (options.help)
     {
         PrintUsage(out, installation);
         return 0;
     }
-    if (count == 1 && arguments[0] == "--version")
+    if (options.version)
     {
         out << "orvane " << VersionWrapper::FullString() << "\n";
         return 0;
     }
     // The desktop opens a package with the launcher, or starts it from its menu with no file.
-    if ((count == 1 || count == 2) && arguments[0] == "--open")
-        return Play(count == 2 ? arguments[1] : installation.demo, installation, err);
-    if (count == 2 && arguments[0] == "--where")
-        return Where(arguments[1], out, err);
-    if (count == 1 && arguments[0].rfind("-", 0) != 0)
-        return Play(arguments[0], installation, err);
-    PrintUsage(err, installation);
-    return 2;
+    if (options.open && options.game.empty())
+        options.game = installation.demo;
+    if (options.game.empty())
+    {
+        PrintUsage(err, installation);
+        return 2;
+    }
+    return options.where ? Where(options.game, out, err) : Play(options.game, err);
 }
