@@ -13,6 +13,13 @@ class Game;
 // through it.
 sf::String WindowTitle(const std::string& latin1Title);
 
+// The windowing system refuses a zero size and stalls on huge ones.
+constexpr int maxGameWindowSide = 16384;
+
+// The game's size, each side at least 1 and at most what the windowing system takes, 32 bits per
+// pixel.
+sf::VideoMode GameVideoMode(const Game& game);
+
 // Opens the game window: the game's size, no title yet, a close button only, the game's frame-rate
 // limit and vertical synchronisation.
 void OpenGameWindow(sf::RenderWindow& window, const Game& game);
@@ -31,8 +38,13 @@ public:
     bool IsFullScreen() const override { return fullScreen; }
     bool SetFullScreen(bool fullScreen, const std::string& title) override;
 
-private:
+protected:
+    // The size the window is made with, in full screen or as a window: the game's size.
+    virtual sf::VideoMode WindowMode(bool fullScreen) const;
+
     const Game& game;
+
+private:
     bool fullScreen = false;
     bool destroyedSaid = false;
 };
