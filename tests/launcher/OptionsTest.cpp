@@ -20,6 +20,20 @@ TEST(LauncherOptions, OptionsInAnyOrderAroundTheGame)
     }
 }
 
+TEST(LauncherOptions, ValueGivenApartOrAfterAnEqualsSign)
+{
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--scale", "3", "game.eov"}, {"game.eov", "--scale=3"}})
+    {
+        LauncherOptions options;
+        std::string error;
+        ASSERT_TRUE(ParseLauncherOptions(arguments, options, error)) << error;
+        EXPECT_EQ(options.scale, 3u);
+        EXPECT_EQ(options.game, "game.eov");
+        EXPECT_TRUE(options.Scaled());
+    }
+}
+
 TEST(LauncherOptions, UsageErrorsNameWhatIsWrong)
 {
     struct Case
@@ -33,6 +47,10 @@ TEST(LauncherOptions, UsageErrorsNameWhatIsWrong)
         {{"-x"}, "unknown option -x"},
         {{"--where=yes", "game.eov"}, "option --where takes no value"},
         {{"a.eov", "b.eov"}, "more than one game given: a.eov and b.eov"},
+        {{"game.eov", "--scale"}, "option --scale needs a value: --scale N"},
+        {{"--scale", "0", "game.eov"}, "--scale takes a whole number from 1 to 16, not \"0\""},
+        {{"--scale=17", "game.eov"}, "--scale takes a whole number from 1 to 16, not \"17\""},
+        {{"--scale", "2x", "game.eov"}, "--scale takes a whole number from 1 to 16, not \"2x\""},
     };
     for (const Case& c : cases)
     {

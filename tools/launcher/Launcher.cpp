@@ -5,14 +5,19 @@
 #include "diagnostics/Version.h"
 #include "launcher/GameHome.h"
 #include "launcher/Options.h"
+#include "launcher/TerminalLog.h"
 #include "player/PlayGame.h"
+#include "player/ScaledWindow.h"
 #include "player/XErrors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ostream>
+#include <iostream>
+#include <memory>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -21,13 +26,13 @@ namespace
 void PrintUsage(std::ostream& out, const LauncherInstallation& installation)
 {
     out << "Usage: orvane [OPTION]... GAME\n"
-           "Plays GAME: a package (.eov) or a game folder.\n"
+           "Plays GAME: a package (.eov), a game folder, or its game.xml.\n"
            "\n"
            "Options:\n";
     PrintOptionLines(out);
     out << "\n"
-           "Each game plays from a folder of its own in $XDG_DATA_HOME/orvane (by default\n"
-           "~/.local/share/orvane), where its saves stay.\n"
+           "Each game plays from a folder named after it in $XDG_DATA_HOME/orvane (by default\n"
+           "~/.local/share/orvane), where its saves and the log of its last run (last-run.log) stay.\n"
            "\n"
            "No game yet? Play the demo that comes with Orvane:\n"
            "  orvane "
@@ -47,7 +52,8 @@ const char* AccountHome()
     return account ? account->pw_dir : nullptr;
 }
 
-bool FindHome(const std::string& argument, GameLocation& game, std::string& home, std::string& error)
+// The game's home, with an older home of the game carried over to it.
+bool FindHome(const std::string& argument, GameLocation& game, std::string& home, std::ostream& err, std::string& error)
 {
     const char* userHome = std::getenv("HOME");
     const std::string dataFolder =
@@ -57,11 +63,15 @@ bool FindHome(const std::string& argument, GameLocation& game, std::string& home
         error = "cannot tell where the user's data folder is: set HOME or XDG_DATA_HOME";
         return false;
     }
-    std::string name, homeName;
+    std::string name, homeName, notice;
     if (!LocateGame(argument, game, error) || !ReadGameName(game, name, error) ||
         !GameHomeName(name, game, homeName, error))
         return false;
     home = dataFolder + "/" + homeName;
+    if (!CarryOverOlderHome(dataFolder + "/" + PathKeyedHomeName(homeName, game), home, notice, error))
+        return false;
+    if (!notice.empty())
+        err << "orvane: " << notice << "\n";
     return true;
 }
 
@@ -75,30 +85,65 @@ int Where(const std::string& argument, std::ostream& out, std::ostream& err)
 {
     GameLocation game;
     std::string home, error;
-    if (!FindHome(argument, game, home, error))
+    if (!FindHome(argument, game, home, err, error))
         return Fail(err, error);
     out << home << "\n";
     return 0;
 }
 
+// The game window as the options ask: shown larger, or one game pixel a window pixel.
+class LauncherHooks : public PlayHooks
+{
+public:
+    explicit LauncherHooks(const LauncherOptions& options) : options(options) {}
+
+    std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override
+    {
+        if (!options.Scaled())
+            return PlayHooks::MakeWindow(window, game);
+        return std::make_unique<ScaledWindow>(
+            window, game, WindowScale{std::max(options.scale, 1u), options.fit, options.fullScreen});
+    }
+
+private:
+    const LauncherOptions& options;
+};
+
+// The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
+// is written.
+int PlayWithLog(const LauncherOptions& options, const std::string& home, std::ostream& err)
+{
+    const std::string copyName = home + "/" + lastRunLogName;
+    const int copy = ::open(copyName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (copy < 0)
+        err << "orvane: cannot write " << copyName << ": " << std::strerror(errno) << "\n";
+    int code = 0;
+    {
+        TerminalLog log(STDOUT_FILENO, TerminalIsUtf8(), copy);
+        const StreamRedirection toLog(std::cout, log);
+        BufferLog();
+        ProfileSample mainSample("Main");
+        InitLog();
+        LogXErrorsInsteadOfExiting();
+        LauncherHooks hooks(options);
+        code = PlayGame(hooks);
+    }
+    if (copy >= 0)
+        ::close(copy);
+    return code;
+}
+
 // The game plays in this process, from its home made the working directory, where the player
 // finds the package and keeps the saves. The "Main" sample closes after everything the game owned.
-int Play(const std::string& argument, std::ostream& err)
+int Play(const LauncherOptions& options, std::ostream& err)
 {
     GameLocation game;
     std::string home, error;
-    if (!FindHome(argument, game, home, error) || !PrepareGameHome(game, home, error))
+    if (!FindHome(options.game, game, home, err, error) || !PrepareGameHome(game, home, error))
         return Fail(err, error);
     if (::chdir(home.c_str()) != 0)
         return Fail(err, "cannot enter " + home + ": " + std::strerror(errno));
-    BufferLog();
-    ProfileSample mainSample("Main");
-    InitLog();
-    LogXErrorsInsteadOfExiting();
-    PlayHooks plain;
-    const int code = PlayGame(plain);
-    FlushLog();
-    return code;
+    return PlayWithLog(options, home, err);
 }
 } // namespace
 
@@ -127,5 +172,7 @@ int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstall
         PrintUsage(err, installation);
         return 2;
     }
-    return options.where ? Where(options.game, out, err) : Play(options.game, err);
+    if (options.scale > 0 && options.fit)
+        return UsageError(err, "--scale and --fit each choose the size: give one of them");
+    return options.where ? Where(options.game, out, err) : Play(options, err);
 }

@@ -11,6 +11,17 @@ template <bool LauncherOptions::*flag> bool SetFlag(LauncherOptions& options, co
     return true;
 }
 
+bool SetScale(LauncherOptions& options, const std::string& value, std::string& error)
+{
+    const bool digits =
+        !value.empty() && value.size() <= 2 && value.find_first_not_of("0123456789") == std::string::npos;
+    options.scale = digits ? static_cast<unsigned>(std::stoul(value)) : 0;
+    if (options.scale >= 1 && options.scale <= maxScale)
+        return true;
+    error = "--scale takes a whole number from 1 to " + std::to_string(maxScale) + ", not \"" + value + "\"";
+    return false;
+}
+
 const LauncherOption* FindOption(const std::string& name)
 {
     for (const LauncherOption& option : LauncherOptionTable())
@@ -83,6 +94,14 @@ const std::vector<LauncherOption>& LauncherOptionTable()
          SetFlag<&LauncherOptions::where>},
         {"--open", nullptr, nullptr, "play GAME, or the demo when none is given (for the desktop)",
          SetFlag<&LauncherOptions::open>},
+        {"--scale", nullptr, "N", "show the game N times larger, every pixel a sharp square (N from 1 to 16)",
+         SetScale},
+        {"--fit", nullptr, nullptr,
+         "show the game as large as the screen allows, aspect kept (softened when not a whole factor)",
+         SetFlag<&LauncherOptions::fit>},
+        {"--fullscreen", nullptr, nullptr,
+         "play full screen: the largest whole factor that fits (with --fit: the largest size), black bars around",
+         SetFlag<&LauncherOptions::fullScreen>},
         {"--help", "-h", nullptr, "print this help", SetFlag<&LauncherOptions::help>},
         {"--version", nullptr, nullptr, "print the version", SetFlag<&LauncherOptions::version>},
     };

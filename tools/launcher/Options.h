@@ -13,7 +13,16 @@ struct LauncherOptions
     bool version = false;
     bool open = false;  // started by the desktop: the demo when no game is given
     bool where = false; // only print the game's home
+    unsigned scale = 0; // a whole factor the window shows the game at; 0 when not given
+    bool fit = false;   // the largest window that fits the screen
+    bool fullScreen = false;
+
+    // Whether the game shows at another size than its own.
+    bool Scaled() const { return scale > 0 || fit || fullScreen; }
 };
+
+// The largest whole factor --scale takes.
+constexpr unsigned maxScale = 16;
 
 // One option: the single source of its parsing and of its line in the usage.
 struct LauncherOption
