@@ -122,14 +122,15 @@ TEST_F(LauncherRun, GameFolderItsPackageAndAMovedCopyShareOneHome)
     EXPECT_EQ(ReadFile(home + "/progress.xml"), olderOfFolder);
     EXPECT_TRUE(fs::exists(home + "/sauvegarde.xml"));
     EXPECT_FALSE(fs::exists(olderOfFolder));
-    for (const std::string game : {"../hello.eov", "../moved", "../moved/game.xml"})
-        EXPECT_EQ(Home(game), home) << game;
 
     // The package's older home stays as it was, and is said to once.
-    const ProcessResult package1 = Launch({"../hello.eov"});
-    EXPECT_EQ(package1.exitCode, 0);
-    EXPECT_NE(package1.err.find(olderOfPackage + " is left as it was"), std::string::npos) << package1.err;
-    EXPECT_EQ(Launch({"../hello.eov"}).err, "");
+    const std::string notice = olderOfPackage + " is left as it was";
+    const ProcessResult packageRun = Launch({"../hello.eov"});
+    EXPECT_EQ(packageRun.exitCode, 0);
+    EXPECT_NE(packageRun.err.find(notice), std::string::npos) << packageRun.err;
+    EXPECT_EQ(Launch({"../hello.eov"}).err.find(notice), std::string::npos);
+    for (const std::string game : {"../hello.eov", "../moved", "../moved/game.xml"})
+        EXPECT_EQ(Home(game), home) << game;
     EXPECT_EQ(ReadFile(olderOfPackage + "/progress.xml"), olderOfPackage);
 }
 

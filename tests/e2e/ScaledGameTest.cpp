@@ -61,6 +61,7 @@ protected:
     // Plays the game with those options and waits for its window.
     void Start(const std::string& description, std::vector<std::string> options)
     {
+        fs::remove_all(root / "game");
         WriteHelloFolder(root / "game", description);
         options.insert(options.begin(), ORVANE_LAUNCHER_BIN);
         options.push_back(root / "game");
