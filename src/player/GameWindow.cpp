@@ -12,33 +12,25 @@
 
 namespace
 {
-// The windowing system refuses a zero size and stalls on huge ones.
-constexpr int maxGameWindowSide = 16384;
-
 unsigned WindowSide(int side)
 {
     return static_cast<unsigned>(std::clamp(side, 1, maxGameWindowSide));
 }
 
-sf::VideoMode GameVideoMode(const Game& game)
+// At 32 bits per pixel, a 24-bit depth and 8-bit stencil buffer, no antialiasing, and the game's
+// frame-rate limit.
+void CreateGameWindow(sf::RenderWindow& window, sf::VideoMode mode, const Game& game, const sf::String& title,
+                      sf::Uint32 style)
 {
-    const sf::Vector2u size = GameWindowSize(game);
-    return sf::VideoMode(size.x, size.y, 32);
-}
-
-// The game's size at 32 bits per pixel, a 24-bit depth and 8-bit stencil buffer, no antialiasing,
-// and the game's frame-rate limit.
-void CreateGameWindow(sf::RenderWindow& window, const Game& game, const sf::String& title, sf::Uint32 style)
-{
-    window.create(GameVideoMode(game), title, style, sf::ContextSettings(24, 8, 0));
+    window.create(mode, title, style, sf::ContextSettings(24, 8, 0));
     window.setFramerateLimit(static_cast<unsigned>(std::max(game.maxFPS, 0)));
 }
 
-// The graphics library switches to the best mode the screen has when the game's size is not one
-// of them, and fails when the screen reports none (a virtual display may have nothing to switch to).
-bool CanShowFullScreen(const Game& game)
+// The graphics library switches to the best mode the screen has when the asked size is not one of
+// them, and fails when the screen reports none (a virtual display may have nothing to switch to).
+bool CanShowFullScreen(sf::VideoMode mode)
 {
-    return GameVideoMode(game).isValid() || !sf::VideoMode::getFullscreenModes().empty();
+    return mode.isValid() || !sf::VideoMode::getFullscreenModes().empty();
 }
 } // namespace
 
@@ -52,9 +44,15 @@ sf::String WindowTitle(const std::string& latin1Title)
     return Latin1String(latin1Title.substr(0, maxWindowTitleLength));
 }
 
+sf::VideoMode GameVideoMode(const Game& game)
+{
+    const sf::Vector2u size = GameWindowSize(game);
+    return sf::VideoMode(size.x, size.y, 32);
+}
+
 void OpenGameWindow(sf::RenderWindow& window, const Game& game)
 {
-    CreateGameWindow(window, game, "", sf::Style::Close);
+    CreateGameWindow(window, GameVideoMode(game), game, "", sf::Style::Close);
     window.setVerticalSyncEnabled(game.verticalSync);
 }
 
@@ -73,15 +71,21 @@ bool GameWindow::PollEvent(sf::Event& event)
 bool GameWindow::SetFullScreen(bool full, const std::string& title)
 {
     fullScreen = full;
-    if (fullScreen && !CanShowFullScreen(game))
+    const sf::VideoMode mode = WindowMode(fullScreen);
+    if (fullScreen && !CanShowFullScreen(mode))
     {
         EcrireLog("Affichage", "Aucun mode plein écran n'est disponible : la fenêtre reste telle quelle"_latin1);
         return false;
     }
-    CreateGameWindow(window, game, WindowTitle(title),
+    CreateGameWindow(window, mode, game, WindowTitle(title),
                      fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
     window.setVerticalSyncEnabled(false);
     window.setMouseCursorVisible(cursorVisible);
     window.setActive(true);
     return true;
+}
+
+sf::VideoMode GameWindow::WindowMode(bool) const
+{
+    return GameVideoMode(game);
 }

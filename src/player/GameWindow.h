@@ -13,6 +13,13 @@ class Game;
 // through it.
 sf::String WindowTitle(const std::string& latin1Title);
 
+// The windowing system refuses a zero size and stalls on huge ones.
+constexpr int maxGameWindowSide = 16384;
+
+// The game's size, each side at least 1 and at most what the windowing system takes, 32 bits per
+// pixel.
+sf::VideoMode GameVideoMode(const Game& game);
+
 // The size of the game's window in pixels: the game's, within what the windowing system takes.
 sf::Vector2u GameWindowSize(const Game& game);
 
@@ -34,8 +41,13 @@ public:
     bool IsFullScreen() const override { return fullScreen; }
     bool SetFullScreen(bool fullScreen, const std::string& title) override;
 
-private:
+protected:
+    // The size the window is made with, in full screen or as a window: the game's size.
+    virtual sf::VideoMode WindowMode(bool fullScreen) const;
+
     const Game& game;
+
+private:
     bool fullScreen = false;
     bool destroyedSaid = false;
 };

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <system_error>
+#include <thread>
 
 namespace
 {
@@ -62,6 +65,30 @@ template <class T> void StopEach(Owned<T>& list)
         object->Stop();
 }
 
+// A music's stream thread sees a stop only between two of its short pauses: stopped one after the
+// other, each would wait its turn. Stopped together, they all end in about the time of one.
+void StopTogether(std::initializer_list<Owned<Music>*> lists)
+{
+    std::vector<std::thread> stoppers;
+    for (Owned<Music>* list : lists)
+        for (const std::unique_ptr<Music>& music : *list)
+        {
+            if (music->GetStatus() == sf::SoundSource::Stopped)
+                continue;
+            Music* const playing = music.get();
+            try
+            {
+                stoppers.emplace_back([playing] { playing->Stop(); });
+            }
+            catch (const std::system_error&) // no thread to spare: this one waits its turn
+            {
+                playing->Stop();
+            }
+        }
+    for (std::thread& stopper : stoppers)
+        stopper.join();
+}
+
 template <class T> void RemoveStopped(Owned<T>& list)
 {
     list.erase(std::remove_if(list.begin(), list.end(),
@@ -82,7 +109,10 @@ SoundManager::SoundManager()
 {
 }
 
-SoundManager::~SoundManager() = default;
+SoundManager::~SoundManager()
+{
+    StopTogether({&musics, &channelMusics});
+}
 
 void SoundManager::SetGlobalVolume(float volume)
 {
@@ -153,9 +183,8 @@ void SoundManager::DropFinished()
 
 void SoundManager::StopAll()
 {
-    StopEach(musics);
+    StopTogether({&musics, &channelMusics});
     musics.clear();
-    StopEach(channelMusics);
     StopEach(sounds);
     sounds.clear();
     StopEach(channelSounds);

@@ -1,5 +1,7 @@
+#include "diagnostics/Latin1.h"
 #include "e2e/HelloGame.h"
 #include "e2e/Process.h"
+#include "launcher/GameHome.h"
 #include "package/Packager.h"
 #include "player/TestFiles.h"
 
@@ -11,13 +13,18 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// Saves a score and ends the game at once.
-const std::string saveAndQuit =
-    "<Events>" +
-    StandardEvent(InstructionXml("Condition", "DepartScene", {}),
-                  InstructionXml("Action", "EcrireFichierExp", {"sauvegarde.xml", "Hello/Best", "42"}) +
-                      InstructionXml("Action", "Quit", {})) +
-    "</Events>";
+// Stores the number in the file's group, then ends the game at once.
+std::string StoreAndQuit(const std::string& group, const std::string& number)
+{
+    return "<Events>" +
+           StandardEvent(InstructionXml("Condition", "DepartScene", {}),
+                         InstructionXml("Action", "EcrireFichierExp", {"sauvegarde.xml", group, number}) +
+                             InstructionXml("Action", "Quit", {})) +
+           "</Events>";
+}
+
+// Saves a score.
+const std::string saveAndQuit = StoreAndQuit("Hello/Best", "42");
 
 std::string Named(std::string description, const std::string& name)
 {
@@ -39,10 +46,11 @@ class LauncherRun : public testing::Test
 protected:
     LauncherRun() { fs::create_directories(root / "elsewhere"); }
 
-    ProcessResult Launch(std::vector<std::string> arguments) const
+    ProcessResult Launch(std::vector<std::string> arguments, const std::string& launcher = ORVANE_LAUNCHER_BIN,
+                         const std::string& locale = "C") const
     {
-        arguments.insert(arguments.begin(), ORVANE_LAUNCHER_BIN);
-        return RunProcess(arguments, root / "elsewhere", {"XDG_DATA_HOME=" + root / "data"});
+        arguments.insert(arguments.begin(), launcher);
+        return RunProcess(arguments, root / "elsewhere", {"XDG_DATA_HOME=" + root / "data", "LC_ALL=" + locale});
     }
 
     // The home --where names for the game.
@@ -66,7 +74,7 @@ TEST_F(LauncherRun, ReadOnlyPackagePlaysAndSavesInItsHome)
                     fs::perm_options::remove);
 
     const std::string home = Home("../games/hello.eov");
-    EXPECT_EQ(home.rfind(root / "data/orvane/Hello-", 0), 0u) << home;
+    EXPECT_EQ(home, root / "data/orvane/Hello");
     const ProcessResult run = Launch({"../games/hello.eov"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.rfind("Orvane - ", 0), 0u) << run.out;
@@ -87,6 +95,73 @@ TEST_F(LauncherRun, GameFolderIsPackedIntoItsHomeAndLeftAsItWas)
     EXPECT_TRUE(fs::is_regular_file(home + "/gam.eov"));
     EXPECT_TRUE(fs::exists(home + "/sauvegarde.xml"));
     EXPECT_EQ(FilesIn(root / "source"), before);
+}
+
+// The game's name is its identity: its folder, its package and a moved copy share one home, and
+// the home the folder had when homes were keyed by its path becomes it.
+TEST_F(LauncherRun, GameFolderItsPackageAndAMovedCopyShareOneHome)
+{
+    WriteHelloFolder(root / "source", HelloWithEvents(saveAndQuit));
+    std::string error;
+    ASSERT_TRUE(PackGame(root / "source", root / "hello.eov", error)) << error;
+    fs::copy(root / "source", root / "moved");
+    GameLocation folder, package;
+    ASSERT_TRUE(LocateGame(root / "source", folder, error) && LocateGame(root / "hello.eov", package, error));
+    const std::string data = root / "data/orvane/";
+    const std::string olderOfFolder = data + PathKeyedHomeName("Hello", folder);
+    const std::string olderOfPackage = data + PathKeyedHomeName("Hello", package);
+    for (const std::string& older : {olderOfFolder, olderOfPackage})
+    {
+        fs::create_directories(older);
+        WriteFile(older + "/progress.xml", older);
+    }
+
+    const ProcessResult first = Launch({"../source"});
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    const std::string home = data + "Hello";
+    EXPECT_EQ(ReadFile(home + "/progress.xml"), olderOfFolder);
+    EXPECT_TRUE(fs::exists(home + "/sauvegarde.xml"));
+    EXPECT_FALSE(fs::exists(olderOfFolder));
+
+    // The package's older home stays as it was, and is said to once.
+    const std::string notice = olderOfPackage + " is left as it was";
+    const ProcessResult packageRun = Launch({"../hello.eov"});
+    EXPECT_EQ(packageRun.exitCode, 0);
+    EXPECT_NE(packageRun.err.find(notice), std::string::npos) << packageRun.err;
+    EXPECT_EQ(Launch({"../hello.eov"}).err.find(notice), std::string::npos);
+    for (const std::string game : {"../hello.eov", "../moved", "../moved/game.xml"})
+        EXPECT_EQ(Home(game), home) << game;
+    EXPECT_EQ(ReadFile(olderOfPackage + "/progress.xml"), olderOfPackage);
+}
+
+// The log is written in Latin-1: the terminal shows it in its encoding, last-run.log as written.
+TEST_F(LauncherRun, LogShowsInTheTerminalsEncodingAndStaysInTheHome)
+{
+    // No group to store in: the game reports it.
+    WriteHelloFolder(root / "source", HelloWithEvents(StoreAndQuit("", "1")));
+    const std::string reported = "Erreur report\xE9"
+                                 "e : Aucun groupe dans lequel enregistrer la valeur.\n";
+    for (const std::string locale : {"C.UTF-8", "C"})
+    {
+        const ProcessResult run = Launch({"../source"}, ORVANE_LAUNCHER_BIN, locale);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const std::string log = ReadFile(Home("../source") + "/last-run.log");
+        EXPECT_NE(log.find(reported), std::string::npos) << log;
+        EXPECT_EQ(run.out, locale == "C" ? log : Latin1ToUtf8(log)) << locale;
+    }
+}
+
+// The game plays in the launcher's own process: no player needs to lie beside it.
+TEST_F(LauncherRun, PlaysInItsOwnProcessAlone)
+{
+    WriteHelloFolder(root / "source", HelloWithEvents(saveAndQuit));
+    fs::create_directory(root / "bin");
+    fs::copy_file(ORVANE_LAUNCHER_BIN, root / "bin/orvane");
+
+    const ProcessResult run = Launch({"../source"}, root / "bin/orvane");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Orvane - ", 0), 0u) << run.out;
+    EXPECT_TRUE(fs::exists(Home("../source") + "/sauvegarde.xml"));
 }
 
 TEST_F(LauncherRun, NameLeadingOutOfTheDataFolderIsRefusedBeforeAnythingIsMade)
@@ -116,5 +191,14 @@ TEST_F(LauncherRun, UsageSaysWhereTheDemoIs)
     const ProcessResult help = Launch({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out, bare.err);
+}
+
+TEST_F(LauncherRun, UnknownOptionIsNamedBeforeAnythingIsMade)
+{
+    WriteHelloFolder(root / "source", HelloWithEvents(saveAndQuit));
+    const ProcessResult run = Launch({"../source", "--foo"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "orvane: unknown option --foo\nTry 'orvane --help' for the options.\n");
+    EXPECT_FALSE(fs::exists(root / "data"));
 }
 } // namespace

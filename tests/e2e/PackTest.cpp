@@ -108,6 +108,8 @@ TEST_F(PackRun, UsageErrorsAreExplained)
         EXPECT_NE(run.err.find("Usage:"), std::string::npos);
         EXPECT_EQ(run.out, "");
     }
+    // Nothing given is no mistake to report: the usage alone.
+    EXPECT_EQ(Pack({}).err.rfind("Usage:", 0), 0u);
     const ProcessResult help = Pack({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--extract FILE.eov DIR"), std::string::npos);

@@ -94,18 +94,22 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments, const
     return result;
 }
 
-// A binary started without waiting for it, its standard output sent to `outputFile`; Wait collects
-// how it ended. One still running when the test is over is killed: none outlives its test.
+// A binary started without waiting for it, its standard output sent to `outputFile`, with the
+// environment variables given as NAME=value added; Wait collects how it ended. One still running
+// when the test is over is killed: none outlives its test.
 class BackgroundProcess
 {
 public:
     BackgroundProcess(const std::vector<std::string>& arguments, const std::string& workingDirectory,
-                      const std::string& outputFile = "/dev/null")
+                      const std::string& outputFile = "/dev/null", const std::vector<std::string>& environment = {})
     {
         const std::vector<char*> argv = ArgumentVector(arguments);
+        std::vector<std::string> variables = environment;
         child = fork();
         if (child == 0)
         {
+            for (std::string& variable : variables)
+                putenv(variable.data());
             if (chdir(workingDirectory.c_str()) != 0 || !std::freopen(outputFile.c_str(), "w", stdout))
                 _exit(127);
             execv(argv[0], argv.data());

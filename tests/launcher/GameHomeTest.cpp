@@ -36,7 +36,7 @@ TEST(LauncherDataFolder, XdgDataHomeWhenAbsoluteElseTheUsersHome)
             << (c.xdgDataHome ? c.xdgDataHome : "unset") << " " << (c.home ? c.home : "unset");
 }
 
-TEST(GameHomeName, GameNameInUtf8AndAStableHashOfThePath)
+TEST(GameHomeName, GameNameInUtf8MadeSafeForAFolder)
 {
     const GameLocation pong{"/games/pong", true, "pong-folder"};
     std::string cutName;
@@ -48,12 +48,12 @@ TEST(GameHomeName, GameNameInUtf8AndAStableHashOfThePath)
         std::string homeName;
     };
     const Case cases[] = {
-        {"Pong", "Pong-32a5aeec"},
-        {"Collecteur de pièces"_latin1, "Collecteur de pièces-32a5aeec"},
-        {"", "pong-folder-32a5aeec"}, // the description names none
-        {"AC/DC", "AC_DC-32a5aeec"},
-        {"two\nlines\x7F", "two_lines_-32a5aeec"},
-        {std::string(100, '\xE9'), cutName + "-32a5aeec"}, // 64 bytes, never cut inside a character
+        {"Pong", "Pong"},
+        {"Collecteur de pièces"_latin1, "Collecteur de pièces"},
+        {"", "pong-folder"}, // the description names none
+        {"AC/DC", "AC_DC"},
+        {"two\nlines\x7F", "two_lines_"},
+        {std::string(100, '\xE9'), cutName}, // 64 bytes, never cut inside a character
     };
     for (const Case& c : cases)
     {
@@ -62,12 +62,20 @@ TEST(GameHomeName, GameNameInUtf8AndAStableHashOfThePath)
         EXPECT_EQ(homeName, c.homeName);
     }
 
+    // Another game of the same name shares the home.
     std::string other, error;
     ASSERT_TRUE(GameHomeName("Pong", GameLocation{"/games/pong2", true, ""}, other, error));
-    EXPECT_EQ(other, "Pong-98d2477a");
+    EXPECT_EQ(other, "Pong");
 }
 
-TEST(GameHomeName, NamesLeadingOutOfTheDataFolderAreRefused)
+// The names homes had before: the name and a hash of the path, the same on every machine.
+TEST(GameHomeName, PathKeyedNamesAreThoseOfOlderHomes)
+{
+    EXPECT_EQ(PathKeyedHomeName("Pong", GameLocation{"/games/pong", true, ""}), "Pong-32a5aeec");
+    EXPECT_EQ(PathKeyedHomeName("Pong", GameLocation{"/games/pong2", true, ""}), "Pong-98d2477a");
+}
+
+TEST(GameHomeName, NamesLeadingOutOfTheDataFolderOrNamingNoFolderAreRefused)
 {
     for (const std::string name : {"..", "../escape", "a/../../escape", "/etc/escape"})
     {
@@ -75,6 +83,58 @@ TEST(GameHomeName, NamesLeadingOutOfTheDataFolderAreRefused)
         EXPECT_FALSE(GameHomeName(name, GameLocation{"/games/pong", true, ""}, homeName, error)) << name;
         EXPECT_NE(error.find("would lead out of the data folder"), std::string::npos) << error;
     }
+    // "." would be the data folder itself; a game at the root of the file system names no folder.
+    for (const std::string name : {".", ""})
+    {
+        std::string homeName, error;
+        EXPECT_FALSE(GameHomeName(name, GameLocation{"/", true, ""}, homeName, error)) << name;
+        EXPECT_NE(error.find("no name that can name its home"), std::string::npos) << error;
+    }
+}
+
+// The data folder holding an older home of a game, named by its path, and its home by its name.
+class OlderHome : public testing::Test
+{
+protected:
+    OlderHome()
+    {
+        fs::create_directories(older);
+        WriteFile(older + "/save.xml", "older");
+    }
+
+    bool CarryOver(std::string& notice)
+    {
+        std::string error;
+        const bool carried = CarryOverOlderHome(older, home, notice, error);
+        EXPECT_TRUE(carried) << error;
+        return carried;
+    }
+
+    TempDirectory root;
+    const std::string older = root / "Pong-32a5aeec";
+    const std::string home = root / "Pong";
+};
+
+TEST_F(OlderHome, BecomesTheHomeWhenThereIsNone)
+{
+    std::string notice;
+    ASSERT_TRUE(CarryOver(notice));
+    EXPECT_EQ(ReadFile(home + "/save.xml"), "older");
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_EQ(notice, "");
+}
+
+TEST_F(OlderHome, IsLeftAsItWasBesideAHomeAndSaidOnce)
+{
+    fs::create_directories(home);
+    WriteFile(home + "/save.xml", "newer");
+    std::string first, second;
+    ASSERT_TRUE(CarryOver(first));
+    ASSERT_TRUE(CarryOver(second));
+    EXPECT_NE(first.find(older + " is left as it was"), std::string::npos) << first;
+    EXPECT_EQ(second, "");
+    EXPECT_EQ(ReadFile(home + "/save.xml"), "newer");
+    EXPECT_EQ(ReadFile(older + "/save.xml"), "older");
 }
 
 class GameFiles : public testing::Test
@@ -99,7 +159,7 @@ protected:
     TempDirectory root;
 };
 
-TEST_F(GameFiles, GameIsAPackageAGameFolderOrAFolderHoldingAPackage)
+TEST_F(GameFiles, GameIsAPackageAGameFolderItsDescriptionOrAFolderHoldingAPackage)
 {
     fs::create_directory(root / "installed");
     fs::copy_file(root / "hello.eov", root / "installed/gam.eov");
@@ -114,6 +174,7 @@ TEST_F(GameFiles, GameIsAPackageAGameFolderOrAFolderHoldingAPackage)
     const std::string real = fs::canonical(root.Path()).string();
     const Case cases[] = {
         {root / "hello", real + "/hello", true, "hello"},
+        {root / "hello/game.xml", real + "/hello", true, "hello"},
         {root / "link", real + "/hello", true, "hello"}, // links resolved: one game, one home
         {root / "hello.eov", real + "/hello.eov", false, "hello"},
         {root / "installed", real + "/installed/gam.eov", false, "installed"},
@@ -175,27 +236,27 @@ TEST_F(GameFiles, NameComesFromTheDescriptionOfAFolderOrAPackage)
     }
 }
 
-TEST_F(GameFiles, HomeIsMadePrivateAndHoldsThePlayerAndThePackage)
+TEST_F(GameFiles, HomeIsMadePrivateAndHoldsThePackage)
 {
-    const std::string home = root / "data/orvane/Hello-1";
-    const std::string player = root / "player";
+    const std::string home = root / "data/orvane/Hello";
     std::string error;
-    ASSERT_TRUE(PrepareGameHome(Located(root / "hello.eov"), home, player, error)) << error;
+    ASSERT_TRUE(PrepareGameHome(Located(root / "hello.eov"), home, error)) << error;
 
     struct stat status
     {
     };
     ASSERT_EQ(stat(home.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
-    EXPECT_EQ(fs::read_symlink(home + "/orvane-player"), player);
     EXPECT_EQ(fs::read_symlink(home + "/gam.eov"), fs::canonical(root / "hello.eov"));
 
-    // The player moved, and the game became a folder: both are brought up to date, saves stay.
+    // The game became a folder: the package is brought up to date, saves stay, and the package the
+    // link led to is left as it was.
     WriteFile(home + "/save.xml", "kept");
-    ASSERT_TRUE(PrepareGameHome(Located(root / "hello"), home, root / "moved/player", error)) << error;
-    EXPECT_EQ(fs::read_symlink(home + "/orvane-player"), root / "moved/player");
+    const std::string package = ReadFile(root / "hello.eov");
+    ASSERT_TRUE(PrepareGameHome(Located(root / "hello"), home, error)) << error;
     EXPECT_FALSE(fs::is_symlink(home + "/gam.eov"));
-    EXPECT_EQ(ReadFile(home + "/gam.eov"), ReadFile(root / "hello.eov"));
+    EXPECT_EQ(ReadFile(home + "/gam.eov"), package);
+    EXPECT_EQ(ReadFile(root / "hello.eov"), package);
     EXPECT_EQ(ReadFile(home + "/save.xml"), "kept");
 }
 
@@ -203,7 +264,7 @@ TEST_F(GameFiles, HomeThatCannotBeMadeIsReported)
 {
     WriteFile(root / "data", "a file where the data folder should be");
     std::string error;
-    EXPECT_FALSE(PrepareGameHome(Located(root / "hello.eov"), root / "data/orvane/Hello-1", root / "player", error));
+    EXPECT_FALSE(PrepareGameHome(Located(root / "hello.eov"), root / "data/orvane/Hello", error));
     EXPECT_NE(error.find("cannot create " + root / "data/orvane"), std::string::npos) << error;
 }
 } // namespace

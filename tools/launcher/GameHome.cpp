@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 
 namespace
 {
+// In a home: the older homes of the game already said to be left as they were.
+constexpr char olderHomesNotedName[] = ".older-homes";
+
 std::string SystemError(const std::string& what)
 {
     return what + ": " + std::strerror(errno);
@@ -144,12 +147,14 @@ bool ReplaceWithLink(const fs::path& link, const std::string& target, std::strin
 bool LocateGame(const std::string& argument, GameLocation& game, std::string& error)
 {
     std::error_code failure;
-    const fs::path path = fs::canonical(argument, failure);
+    const fs::path given = fs::canonical(argument, failure);
     if (failure)
     {
         error = argument + ": " + failure.message();
         return false;
     }
+    // A folder's game.xml names the folder's game.
+    const fs::path path = fs::is_regular_file(given) && given.filename() == gameFileName ? given.parent_path() : given;
     game.path = path.string();
     game.displayName = path.stem().string();
     game.isFolder = fs::is_directory(path);
@@ -197,21 +202,50 @@ bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::
         error = "the game's name \"" + Latin1ToUtf8(latin1Name) + "\" would lead out of the data folder";
         return false;
     }
-    std::string name = CutUtf8(latin1Name.empty() ? game.displayName : Latin1ToUtf8(latin1Name));
-    for (char& c : name)
+    homeName = CutUtf8(latin1Name.empty() ? game.displayName : Latin1ToUtf8(latin1Name));
+    for (char& c : homeName)
         if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = '_';
-    homeName = name + "-" + ShortHash(game.path);
+    if (homeName.empty() || homeName == "." || homeName == "..")
+    {
+        error = "the game has no name that can name its home: give it one in its description (Info/Nom)";
+        return false;
+    }
     return true;
 }
 
-bool PrepareGameHome(const GameLocation& game, const std::string& home, const std::string& playerPath,
-                     std::string& error)
+std::string PathKeyedHomeName(const std::string& homeName, const GameLocation& game)
+{
+    return homeName + "-" + ShortHash(game.path);
+}
+
+bool CarryOverOlderHome(const std::string& olderHome, const std::string& home, std::string& notice, std::string& error)
+{
+    std::error_code failure;
+    if (!fs::is_directory(olderHome, failure))
+        return true;
+    if (!fs::exists(home, failure))
+    {
+        if (std::rename(olderHome.c_str(), home.c_str()) == 0)
+            return true;
+        error = SystemError("cannot move the game's older home " + olderHome + " to " + home);
+        return false;
+    }
+    const std::string noted = home + "/" + olderHomesNotedName;
+    std::ifstream notedBefore(noted);
+    for (std::string line; std::getline(notedBefore, line);)
+        if (line == olderHome)
+            return true;
+    std::ofstream(noted, std::ios::app) << olderHome << "\n";
+    notice = "this game's saves are in " + home + "; its older home " + olderHome +
+             " is left as it was (copy from it what you want to keep)";
+    return true;
+}
+
+bool PrepareGameHome(const GameLocation& game, const std::string& home, std::string& error)
 {
     if (!MakeFolders(home, error))
         return false;
     const std::string package = home + "/" + packageFileName;
-    if (game.isFolder ? !PackGame(game.path, package, error) : !ReplaceWithLink(package, game.path, error))
-        return false;
-    return ReplaceWithLink(home + "/" + homePlayerName, playerPath, error);
+    return game.isFolder ? PackGame(game.path, package, error) : ReplaceWithLink(package, game.path, error);
 }

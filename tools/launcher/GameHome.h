@@ -5,12 +5,11 @@
 #include <string>
 
 // The launcher gives every game a home of its own in the user's data folder and plays the game
-// from there: the home holds a link to the player and the game's package, so the player, which
-// works in its own directory, keeps its saves in the home, per user, even when the game itself is
-// installed read-only.
+// from there: the home holds the game's package, and the game, played with the home as its working
+// directory, keeps its saves there, per user, even when the game itself is installed read-only.
 
-// The player's name in a home (the launcher finds the player under this name beside itself).
-inline constexpr char homePlayerName[] = "orvane-player";
+// In a home: the log of the game's last run, as the game wrote it (Latin-1).
+inline constexpr char lastRunLogName[] = "last-run.log";
 
 // The part of the game's name a home's name keeps, in bytes.
 constexpr std::size_t maxHomeNameLength = 64;
@@ -23,8 +22,8 @@ struct GameLocation
     std::string displayName; // the file's or folder's name, for a game whose description names none
 };
 
-// The game an argument names: a package file, a folder holding game.xml, or a folder holding a
-// package (gam.eov). False with the reason otherwise.
+// The game an argument names: a package file, a folder holding game.xml (or that game.xml), or a
+// folder holding a package (gam.eov). False with the reason otherwise.
 bool LocateGame(const std::string& argument, GameLocation& game, std::string& error);
 
 // The game's name as its description gives it (Latin-1), empty when it gives none. False with the
@@ -37,15 +36,25 @@ bool ReadGameName(const GameLocation& game, std::string& name, std::string& erro
 std::string LauncherDataFolder(const char* xdgDataHome, const char* home);
 
 // The home's name: the game's name in UTF-8 (the file's or folder's name when the description gives
-// none), "-" and a short hash of the game's path, so that two games of one name never share a
-// home. Slashes and control characters become "_". False, with the reason, for a name that would
-// lead out of the data folder: an absolute path or one with a ".." step.
+// none), cut to maxHomeNameLength bytes, slashes and control characters made "_". The name is the
+// game's identity: its folder, its package and every copy of them share one home, and so do two
+// different games of one name. False, with the reason, for a name that would lead out of the data
+// folder (an absolute path or one with a ".." step) or that names no folder of its own.
 bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName, std::string& error);
 
-// Creates the home when it is missing (private to the user) and brings what it holds up to date:
-// the link to the player, and the package (a link to the game's package, or the game folder packed
-// there). False with the reason when something cannot be made.
-bool PrepareGameHome(const GameLocation& game, const std::string& home, const std::string& playerPath,
-                     std::string& error);
+// The name the game's home had when homes were keyed by the game's path: the home's name, "-" and a
+// short hash of the path.
+std::string PathKeyedHomeName(const std::string& homeName, const GameLocation& game);
+
+// Carries an older home of the game over to its home: when there is no home yet, the older one
+// becomes it (moved, saves and all). When both exist the home is kept and the older one left as
+// it was; `notice` then says so, once per older home: the home remembers what was said. Nothing is
+// ever deleted. False with the reason when the older home cannot be moved.
+bool CarryOverOlderHome(const std::string& olderHome, const std::string& home, std::string& notice, std::string& error);
+
+// Creates the home when it is missing (private to the user) and brings its package up to date: a
+// link to the game's package, or the game folder packed there. False with the reason when
+// something cannot be made.
+bool PrepareGameHome(const GameLocation& game, const std::string& home, std::string& error);
 
 #endif

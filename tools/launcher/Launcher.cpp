@@ -4,17 +4,22 @@
 #include "diagnostics/Profiler.h"
 #include "diagnostics/Version.h"
 #include "launcher/GameHome.h"
+#include "launcher/Options.h"
 #include "launcher/Recorder.h"
+#include "launcher/TerminalLog.h"
 #include "player/PlayGame.h"
+#include "player/ScaledWindow.h"
 #include "player/XErrors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <ostream>
+#include <iostream>
+#include <memory>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -22,22 +27,24 @@ namespace
 {
 void PrintUsage(std::ostream& out, const LauncherInstallation& installation)
 {
-    out << "Usage:\n"
-           "  orvane GAME              play a game: a package (.eov) or a game folder\n"
-           "  orvane --where GAME      print the folder where the game keeps its saves\n"
-           "  orvane --open [GAME]     play GAME, or the demo when none is given (for the desktop)\n"
-           "  orvane --record FILE [--dump END.json] GAME\n"
-           "                           play GAME and write down what the run depends on (seed,\n"
-           "                           frame times, input, dialog answers) for orvane-run --input;\n"
-           "                           with --dump, also the state the game ends in\n"
-           "  orvane --help | --version\n"
+    out << "Usage: orvane [OPTION]... GAME\n"
+           "Plays GAME: a package (.eov), a game folder, or its game.xml.\n"
            "\n"
-           "Each game plays from a folder of its own in $XDG_DATA_HOME/orvane (by default\n"
-           "~/.local/share/orvane), where its saves stay.\n"
+           "Options:\n";
+    PrintOptionLines(out);
+    out << "\n"
+           "Each game plays from a folder named after it in $XDG_DATA_HOME/orvane (by default\n"
+           "~/.local/share/orvane), where its saves and the log of its last run (last-run.log) stay.\n"
            "\n"
            "No game yet? Play the demo that comes with Orvane:\n"
            "  orvane "
         << installation.demo << "\n";
+}
+
+int UsageError(std::ostream& err, const std::string& error)
+{
+    err << "orvane: " << error << "\nTry 'orvane --help' for the options.\n";
+    return 2;
 }
 
 // The user's home when HOME does not give it.
@@ -47,7 +54,8 @@ const char* AccountHome()
     return account ? account->pw_dir : nullptr;
 }
 
-bool FindHome(const std::string& argument, GameLocation& game, std::string& home, std::string& error)
+// The game's home, with an older home of the game carried over to it.
+bool FindHome(const std::string& argument, GameLocation& game, std::string& home, std::ostream& err, std::string& error)
 {
     const char* userHome = std::getenv("HOME");
     const std::string dataFolder =
@@ -57,11 +65,15 @@ bool FindHome(const std::string& argument, GameLocation& game, std::string& home
         error = "cannot tell where the user's data folder is: set HOME or XDG_DATA_HOME";
         return false;
     }
-    std::string name, homeName;
+    std::string name, homeName, notice;
     if (!LocateGame(argument, game, error) || !ReadGameName(game, name, error) ||
         !GameHomeName(name, game, homeName, error))
         return false;
     home = dataFolder + "/" + homeName;
+    if (!CarryOverOlderHome(dataFolder + "/" + PathKeyedHomeName(homeName, game), home, notice, error))
+        return false;
+    if (!notice.empty())
+        err << "orvane: " << notice << "\n";
     return true;
 }
 
@@ -75,101 +87,109 @@ int Where(const std::string& argument, std::ostream& out, std::ostream& err)
 {
     GameLocation game;
     std::string home, error;
-    if (!FindHome(argument, game, home, error))
+    if (!FindHome(argument, game, home, err, error))
         return Fail(err, error);
     out << home << "\n";
     return 0;
 }
 
-// The player works in its own directory: started through the home's link, that is the home.
-int Play(const std::string& argument, const LauncherInstallation& installation, std::ostream& err)
+// The game window as the options ask: shown larger, or one game pixel a window pixel.
+class LauncherHooks : public PlayHooks
 {
-    if (::access(installation.player.c_str(), X_OK) != 0)
-        return Fail(err, "the player " + installation.player + " cannot be run: " + std::strerror(errno));
-    GameLocation game;
-    std::string home, error;
-    if (!FindHome(argument, game, home, error) || !PrepareGameHome(game, home, installation.player, error))
-        return Fail(err, error);
-    std::string player = home + "/" + homePlayerName;
-    char* const argv[] = {player.data(), nullptr};
-    ::execv(player.c_str(), argv);
-    return Fail(err, "cannot start " + player + ": " + std::strerror(errno));
-}
-// What a recording is asked for: `--record FILE [--dump END.json] GAME`, in any order.
-struct RecordRequest
-{
-    std::string script;
-    std::string dump;
-    std::string game;
+public:
+    explicit LauncherHooks(const LauncherOptions& options) : options(options) {}
+
+    std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override
+    {
+        if (!options.Scaled())
+            return PlayHooks::MakeWindow(window, game);
+        return std::make_unique<ScaledWindow>(
+            window, game, WindowScale{std::max(options.scale, 1u), options.fit, options.fullScreen});
+    }
+
+private:
+    const LauncherOptions& options;
 };
 
-bool ReadRecordRequest(const std::vector<std::string>& arguments, RecordRequest& request)
+// Plays the game while a recorder writes the run down; 1 when the recording could not be written.
+int Record(PlayHooks& hooks, const LauncherOptions& options, std::ostream& err)
 {
-    for (std::size_t i = 0; i < arguments.size(); ++i)
-    {
-        const bool record = arguments[i] == "--record";
-        const bool takesValue = record || arguments[i] == "--dump";
-        if (takesValue && i + 1 < arguments.size())
-        {
-            (record ? request.script : request.dump) = std::filesystem::absolute(arguments[i + 1]);
-            ++i;
-        }
-        else if (takesValue || arguments[i].rfind("-", 0) == 0 || !request.game.empty())
-            return false;
-        else
-            request.game = arguments[i];
-    }
-    return !request.script.empty() && !request.game.empty();
+    std::ofstream script(options.record, std::ios::binary | std::ios::trunc);
+    if (!script)
+        return Fail(err, options.record + ": cannot be written: " + std::strerror(errno));
+    Recorder recorder(hooks, script, ClockSeed(), options.dump);
+    const int code = PlayGame(recorder);
+    FlushLog();
+    std::string error;
+    return recorder.Good(error) ? code : Fail(err, error);
 }
 
-// Plays the game in this process, from its home, while a recorder writes the run down.
-int Record(const RecordRequest& request, const LauncherInstallation& installation, std::ostream& err)
+// The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
+// is written.
+int PlayWithLog(const LauncherOptions& options, const std::string& home, std::ostream& err)
+{
+    const std::string copyName = home + "/" + lastRunLogName;
+    const int copy = ::open(copyName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (copy < 0)
+        err << "orvane: cannot write " << copyName << ": " << std::strerror(errno) << "\n";
+    int code = 0;
+    {
+        TerminalLog log(STDOUT_FILENO, TerminalIsUtf8(), copy);
+        const StreamRedirection toLog(std::cout, log);
+        BufferLog();
+        ProfileSample mainSample("Main");
+        InitLog();
+        LogXErrorsInsteadOfExiting();
+        LauncherHooks hooks(options);
+        code = options.record.empty() ? PlayGame(hooks) : Record(hooks, options, err);
+    }
+    if (copy >= 0)
+        ::close(copy);
+    return code;
+}
+
+// The game plays in this process, from its home made the working directory, where the player
+// finds the package and keeps the saves. The "Main" sample closes after everything the game owned.
+int Play(const LauncherOptions& options, std::ostream& err)
 {
     GameLocation game;
     std::string home, error;
-    if (!FindHome(request.game, game, home, error) || !PrepareGameHome(game, home, installation.player, error))
+    if (!FindHome(options.game, game, home, err, error) || !PrepareGameHome(game, home, error))
         return Fail(err, error);
-    std::ofstream script(request.script, std::ios::binary | std::ios::trunc);
-    if (!script)
-        return Fail(err, request.script + ": cannot be written: " + std::strerror(errno));
     if (::chdir(home.c_str()) != 0)
         return Fail(err, "cannot enter " + home + ": " + std::strerror(errno));
-    BufferLog();
-    ProfileSample mainSample("Main");
-    InitLog();
-    LogXErrorsInsteadOfExiting();
-    PlayHooks plain;
-    Recorder recorder(plain, script, ClockSeed(), request.dump);
-    const int code = PlayGame(recorder);
-    FlushLog();
-    return recorder.Good(error) ? code : Fail(err, error);
+    return PlayWithLog(options, home, err);
 }
 } // namespace
 
 int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstallation& installation, std::ostream& out,
                 std::ostream& err)
 {
-    const std::size_t count = arguments.size();
-    if (count == 1 && (arguments[0] == "--help" || arguments[0] == "-h"))
+    LauncherOptions options;
+    std::string error;
+    if (!ParseLauncherOptions(arguments, options, error))
+        return UsageError(err, error);
+    if (options.help)
     {
         PrintUsage(out, installation);
         return 0;
     }
-    if (count == 1 && arguments[0] == "--version")
+    if (options.version)
     {
         out << "orvane " << VersionWrapper::FullString() << "\n";
         return 0;
     }
     // The desktop opens a package with the launcher, or starts it from its menu with no file.
-    if ((count == 1 || count == 2) && arguments[0] == "--open")
-        return Play(count == 2 ? arguments[1] : installation.demo, installation, err);
-    if (count == 2 && arguments[0] == "--where")
-        return Where(arguments[1], out, err);
-    if (count == 1 && arguments[0].rfind("-", 0) != 0)
-        return Play(arguments[0], installation, err);
-    RecordRequest record;
-    if (ReadRecordRequest(arguments, record))
-        return Record(record, installation, err);
-    PrintUsage(err, installation);
-    return 2;
+    if (options.open && options.game.empty())
+        options.game = installation.demo;
+    if (options.game.empty())
+    {
+        PrintUsage(err, installation);
+        return 2;
+    }
+    if (options.scale > 0 && options.fit)
+        return UsageError(err, "--scale and --fit each choose the size: give one of them");
+    if (!options.dump.empty() && options.record.empty())
+        return UsageError(err, "--dump goes with --record");
+    return options.where ? Where(options.game, out, err) : Play(options, err);
 }

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-// What the launcher finds beside itself: the player it starts and the demo game it suggests.
+// What the launcher finds beside itself: the demo game it suggests.
 struct LauncherInstallation
 {
-    std::string player;
     std::string demo;
 };
 
 // The command line of orvane (arguments without the program name). Playing a game prepares its
-// home and replaces this process by the player started from there, so it returns only on failure.
-// Returns 0 on success, 1 when the game cannot be played, 2 on a usage error.
+// home, makes it the working directory and plays the game there in this process, its log on
+// standard output. Returns the game's exit code when it was played, 1 when it cannot be played,
+// 2 on a usage error.
 int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstallation& installation, std::ostream& out,
                 std::ostream& err);
 

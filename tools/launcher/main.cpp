@@ -1,4 +1,3 @@
-#include "launcher/GameHome.h"
 #include "launcher/Launcher.h"
 
 #include <filesystem>
@@ -22,7 +21,6 @@ fs::path LauncherFolder(const char* startPath)
 int main(int argc, char* argv[])
 {
     const fs::path folder = LauncherFolder(argc > 0 ? argv[0] : "orvane");
-    const LauncherInstallation installation{(folder / homePlayerName).string(),
-                                            (folder / ORVANE_DEMO_FROM_BIN).lexically_normal().string()};
+    const LauncherInstallation installation{(folder / ORVANE_DEMO_FROM_BIN).lexically_normal().string()};
     return RunLauncher(std::vector<std::string>(argv + 1, argv + argc), installation, std::cout, std::cerr);
 }

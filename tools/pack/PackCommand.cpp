@@ -134,6 +134,11 @@ int RunPackCommand(const std::vector<std::string>& arguments, std::ostream& out,
     if (AnswerHelpOrVersion(arguments, "orvane-pack", PrintUsage, out))
         return 0;
     Command command;
+    if (arguments.empty())
+    {
+        PrintUsage(err);
+        return 2;
+    }
     if (!Parse(arguments, command))
     {
         err << "orvane-pack: unexpected arguments\n";

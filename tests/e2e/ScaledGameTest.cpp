@@ -1,0 +1,207 @@
+// The launcher showing a small game enlarged: every game pixel becomes a square of window pixels,
+// full screen adds black bars, and the game reads and sets the mouse in its own pixels.
+#include "e2e/HelloGame.h"
+#include "e2e/Process.h"
+#include "e2e/ScreenWindows.h"
+#include "e2e/WindowImage.h"
+#include "runtime/WindowRequests.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const std::string title = "Orvane scaled game";
+constexpr unsigned background = 0x283C78; // the hello scene's colour
+
+void Replace(std::string& text, const std::string& from, const std::string& to)
+{
+    text.replace(text.find(from), from.size(), to);
+}
+
+// The hello game at 200 x 150 with the ball inside, playing these events.
+std::string SmallGame(const std::string& events)
+{
+    std::string description = HelloWithEvents("<Events>" + events + "</Events>", title);
+    Replace(description, "<WindowW value=\"640\" />", "<WindowW value=\"200\" />");
+    Replace(description, "<WindowH value=\"480\" />", "<WindowH value=\"150\" />");
+    Replace(description, "x=\"304\" y=\"224\"", "x=\"84\" y=\"59\"");
+    return description;
+}
+
+std::string Condition(const std::string& type, const std::vector<std::string>& parameters)
+{
+    return InstructionXml("Condition", type, parameters);
+}
+
+std::string Action(const std::string& type, const std::vector<std::string>& parameters)
+{
+    return InstructionXml("Action", type, parameters);
+}
+
+// "s" sets the mouse at (50, 60); "r" records the mouse position the game reads.
+std::string MouseGame()
+{
+    return SmallGame(StandardEvent(Condition("KeyPressed", {"s"}), Action("SetMouseXY", {"50", "60"})) +
+                     StandardEvent(Condition("KeyPressed", {"r"}),
+                                   Action("EcrireFichierExp", {"mouse.xml", "Mouse/X", "VAL(SourisX[])"}) +
+                                       Action("EcrireFichierExp", {"mouse.xml", "Mouse/Y", "VAL(SourisY[])"})));
+}
+
+// The launcher plays the game folder root/game with the user's data folder in root/data.
+class DesktopScaledGame : public testing::Test
+{
+protected:
+    DesktopScaledGame() { fs::create_directories(root / "elsewhere"); }
+
+    // Plays the game with those options and waits for its window.
+    void Start(const std::string& description, std::vector<std::string> options)
+    {
+        fs::remove_all(root / "game");
+        WriteHelloFolder(root / "game", description);
+        options.insert(options.begin(), ORVANE_LAUNCHER_BIN);
+        options.push_back(root / "game");
+        launcher.emplace(options, root / "elsewhere", "/dev/null", environment);
+        window = ShownWindow(title);
+        ASSERT_NE(window, "");
+    }
+
+    void Stop()
+    {
+        AskWindowToClose(std::stoul(window));
+        EXPECT_TRUE(launcher->EndsWithin(5));
+        launcher.reset();
+    }
+
+    // The frame shown once it is drawn and stays the same.
+    WindowImage SteadyFrame()
+    {
+        WindowImage previous;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            WindowImage frame = CaptureWindow(window);
+            if (!frame.pixels.empty() && frame.pixels == previous.pixels)
+                return frame;
+            previous = std::move(frame);
+            usleep(100000);
+        }
+        return {};
+    }
+
+    // The frame at scale 1, to compare with.
+    WindowImage GameFrame(const std::string& description)
+    {
+        Start(description, {});
+        WindowImage frame = SteadyFrame();
+        Stop();
+        return frame;
+    }
+
+    std::string Home() const
+    {
+        const ProcessResult where =
+            RunProcess({ORVANE_LAUNCHER_BIN, "--where", root / "game"}, root / "elsewhere", environment);
+        return where.out.substr(0, where.out.find('\n'));
+    }
+
+    TempDirectory root;
+    const std::vector<std::string> environment{"XDG_DATA_HOME=" + root / "data"};
+    std::optional<BackgroundProcess> launcher;
+    std::string window;
+};
+
+// How many pixels of the window's picture differ from the game's frame enlarged by `factor`,
+// placed at (left, top); every pixel outside the picture must be black.
+int DifferingPixels(const WindowImage& shown, const WindowImage& game, int factor, int left, int top)
+{
+    int differing = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+        {
+            const int gameX = (x - left) / factor, gameY = (y - top) / factor;
+            const bool inPicture = x >= left && y >= top && gameX < game.width && gameY < game.height;
+            differing += shown.At(x, y) != (inPicture ? game.At(gameX, gameY) : 0u);
+        }
+    return differing;
+}
+
+TEST_F(DesktopScaledGame, WholeFactorShowsEveryGamePixelAsASquare)
+{
+    const WindowImage game = GameFrame(SmallGame(""));
+    ASSERT_EQ(game.width, 200);
+    ASSERT_EQ(game.height, 150);
+    ASSERT_EQ(game.At(0, 0), background);
+
+    ASSERT_NO_FATAL_FAILURE(Start(SmallGame(""), {"--scale", "3"}));
+    const WindowImage shown = SteadyFrame();
+    ASSERT_EQ(shown.width, 600);
+    ASSERT_EQ(shown.height, 450);
+    EXPECT_EQ(DifferingPixels(shown, game, 3, 0, 0), 0);
+    Stop();
+}
+
+// On the 1280 x 1024 test screen a 200 x 150 game shows at most 6 times larger, centred.
+TEST_F(DesktopScaledGame, FullScreenShowsTheLargestWholeFactorBetweenBlackBars)
+{
+    const std::string goFullScreen = StandardEvent(Condition("DepartScene", {}), Action("SetFullScreen", {"yes"}));
+    const WindowImage game = GameFrame(SmallGame(""));
+    ASSERT_EQ(game.width, 200);
+    struct Case
+    {
+        std::vector<std::string> options;
+        std::string events;
+    };
+    for (const Case& c : {Case{{"--fullscreen"}, ""}, Case{{"--scale", "2"}, goFullScreen}})
+    {
+        ASSERT_NO_FATAL_FAILURE(Start(SmallGame(c.events), c.options));
+        const WindowImage shown = SteadyFrame();
+        ASSERT_EQ(shown.width, 1280) << c.options[0];
+        ASSERT_EQ(shown.height, 1024);
+        EXPECT_EQ(DifferingPixels(shown, game, 6, 40, 62), 0) << c.options[0];
+        Stop();
+    }
+}
+
+TEST_F(DesktopScaledGame, MouseReadAndSetInGamePixels)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(MouseGame(), {"--scale", "3"}));
+    const std::string saved = Home() + "/mouse.xml";
+    const auto recorded = [&](int gameX, int gameY)
+    {
+        Xdotool("keydown r");
+        const std::string x = "<X value=\"" + std::to_string(gameX) + ".000000\" />";
+        const std::string y = "<Y value=\"" + std::to_string(gameY) + ".000000\" />";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        bool seen = false;
+        while (!seen && std::chrono::steady_clock::now() < deadline)
+        {
+            const std::string mouse = ReadFile(saved);
+            seen = mouse.find(x) != std::string::npos && mouse.find(y) != std::string::npos;
+            usleep(20000);
+        }
+        Xdotool("keyup r");
+        return seen;
+    };
+    Xdotool("windowfocus --sync " + window);
+
+    // Window pixel (370, 437) shows game pixel (123, 145).
+    Xdotool("mousemove --window " + window + " --sync 370 437");
+    EXPECT_TRUE(recorded(123, 145)) << ReadFile(saved);
+
+    // Set at game pixel (50, 60): the pointer goes to window pixel (150, 180), and reads back.
+    Xdotool("key s");
+    EXPECT_TRUE(recorded(50, 60)) << ReadFile(saved);
+    const std::string pointer = CommandOutput("xdotool getmouselocation --shell");
+    const std::string place = CommandOutput("xdotool getwindowgeometry --shell " + window);
+    const auto value = [](const std::string& text, const std::string& name)
+    { return std::stoi(text.substr(text.find(name + "=") + name.size() + 1)); };
+    EXPECT_EQ(value(pointer, "X") - value(place, "X"), 150) << pointer << place;
+    EXPECT_EQ(value(pointer, "Y") - value(place, "Y"), 180) << pointer << place;
+    Stop();
+}
+} // namespace

@@ -1,0 +1,50 @@
+#ifndef ORVANE_LAUNCHER_OPTIONS_H
+#define ORVANE_LAUNCHER_OPTIONS_H
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// What the launcher's command line asks for. Options come in any order, before or after the game.
+struct LauncherOptions
+{
+    std::string game; // the game argument, empty when none was given
+    bool help = false;
+    bool version = false;
+    bool open = false;  // started by the desktop: the demo when no game is given
+    bool where = false; // only print the game's home
+    unsigned scale = 0; // a whole factor the window shows the game at; 0 when not given
+    bool fit = false;   // the largest window that fits the screen
+    bool fullScreen = false;
+    std::string record; // the input script a recording writes (absolute), empty when not recording
+    std::string dump;   // with a recording: where the state the game ends in is written (absolute)
+
+    // Whether the game shows at another size than its own.
+    bool Scaled() const { return scale > 0 || fit || fullScreen; }
+};
+
+// The largest whole factor --scale takes.
+constexpr unsigned maxScale = 16;
+
+// One option: the single source of its parsing and of its line in the usage.
+struct LauncherOption
+{
+    const char* name;      // "--where"
+    const char* shortName; // "-h", or null
+    const char* valueName; // shown in the usage for an option that takes a value ("N"); null for none
+    const char* help;
+    // Stores the option, with its value when it takes one; false with the reason for a wrong value.
+    bool (*apply)(LauncherOptions& options, const std::string& value, std::string& error);
+};
+
+const std::vector<LauncherOption>& LauncherOptionTable();
+
+// Reads the arguments (without the program name). A value is given as "--name VALUE" or
+// "--name=VALUE"; "--" ends the options. False with the reason on a usage error: an unknown option,
+// a missing or unexpected value, more than one game.
+bool ParseLauncherOptions(const std::vector<std::string>& arguments, LauncherOptions& options, std::string& error);
+
+// One line per option of the table, aligned, for the usage.
+void PrintOptionLines(std::ostream& out);
+
+#endif

@@ -1,0 +1,91 @@
+#include "launcher/TerminalLog.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+
+#include <langinfo.h>
+#include <unistd.h>
+
+namespace
+{
+// Every byte, whatever the system takes at a time; a descriptor that fails is given up on.
+void WriteAll(int descriptor, const char* bytes, std::size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t written = ::write(descriptor, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+// Writes the UTF-8 form of the Latin-1 bytes to `out`, which holds twice as many; returns its size.
+std::size_t ConvertLatin1(const char* bytes, std::size_t size, char* out)
+{
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80)
+            out[length++] = static_cast<char>(byte);
+        else
+        {
+            out[length++] = static_cast<char>(0xC0 | (byte >> 6));
+            out[length++] = static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return length;
+}
+} // namespace
+
+bool TerminalIsUtf8()
+{
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "");
+    const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    std::setlocale(LC_CTYPE, previous.c_str());
+    return utf8;
+}
+
+TerminalLog::TerminalLog(int terminal_, bool utf8_, int copy_) : terminal(terminal_), utf8(utf8_), copy(copy_)
+{
+    setp(text, text + sizeof text);
+}
+
+TerminalLog::~TerminalLog()
+{
+    WriteOut();
+}
+
+TerminalLog::int_type TerminalLog::overflow(int_type byte)
+{
+    WriteOut();
+    if (traits_type::eq_int_type(byte, traits_type::eof()))
+        return traits_type::not_eof(byte);
+    *pptr() = traits_type::to_char_type(byte);
+    pbump(1);
+    return byte;
+}
+
+int TerminalLog::sync()
+{
+    WriteOut();
+    return 0;
+}
+
+void TerminalLog::WriteOut()
+{
+    const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+    if (copy >= 0)
+        WriteAll(copy, pbase(), size);
+    if (utf8)
+        WriteAll(terminal, converted, ConvertLatin1(pbase(), size, converted));
+    else
+        WriteAll(terminal, pbase(), size);
+    setp(text, text + sizeof text);
+}
