@@ -29,7 +29,7 @@ bool SetPath(LauncherOptions& options, const std::string& value, std::string& er
 {
     std::error_code failure;
     options.*path = value.empty() ? "" : std::filesystem::absolute(value, failure).string();
-    if (!options.*path.empty() && !failure)
+    if (!(options.*path).empty() && !failure)
         return true;
     error = "\"" + value + "\" names no file";
     return false;
