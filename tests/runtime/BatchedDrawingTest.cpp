@@ -169,12 +169,7 @@ protected:
     std::shared_ptr<Object> Add(const std::string& image, float x, float y, int plan = 0, const std::string& layer = "",
                                 bool rotating = false)
     {
-        auto object = std::make_shared<Object>(image);
-        object->AddAnimation(OneDirection({SpriteOf(image)}, rotating));
-        object->X = x;
-        object->Y = y;
-        object->plan = plan;
-        object->layer = layer;
+        auto object = ImageObject(image, images.GetTexture(image), x, y, plan, layer, rotating);
         scene.objects.push_back(object);
         return object;
     }
@@ -328,6 +323,18 @@ TEST_F(BatchedDrawing, ObjectsTakeOneDrawCallPerChangeOfTextureOrCameraInDrawing
         std::function<void()> build;
         std::size_t drawCalls;
     };
+    // An object on the base layer and one on a second layer seen through the same camera, with a
+    // text queued on the given layer.
+    const auto objectsAroundText = [&](const std::string& textLayer)
+    {
+        return [&, textLayer]
+        {
+            AddLayer("second");
+            Add("red", 0, 0, 0, "");
+            QueueText("T", 0, 0, textLayer);
+            Add("red", 0, 0, 0, "second");
+        };
+    };
     const std::vector<Case> cases = {
         {"no object", [] {}, 0},
         {"one texture",
@@ -393,24 +400,8 @@ TEST_F(BatchedDrawing, ObjectsTakeOneDrawCallPerChangeOfTextureOrCameraInDrawing
                  Add("red", 0, 0, 0, layer);
          },
          1},
-        {"a text between",
-         [&]
-         {
-             AddLayer("second");
-             Add("red", 0, 0, 0, "");
-             QueueText("T", 0, 0, "");
-             Add("red", 0, 0, 0, "second");
-         },
-         2},
-        {"a text on a layer that does not exist",
-         [&]
-         {
-             AddLayer("second");
-             Add("red", 0, 0, 0, "");
-             QueueText("T", 0, 0, "nowhere");
-             Add("red", 0, 0, 0, "second");
-         },
-         1},
+        {"a text between", objectsAroundText(""), 2},
+        {"a text on a layer that does not exist", objectsAroundText("nowhere"), 1},
     };
     for (const Case& test : cases)
     {
