@@ -135,19 +135,20 @@ struct PlainLoop
     std::vector<sf::Sprite> sprites;
 };
 
-// The same sprites as a quad each in one array, drawn in one call; the moving ones are moved
-// where they lie in the array.
+// The same sprites as two triangles each in one array, drawn in one call; the moving ones are
+// moved where they lie in the array.
 struct VertexArrayLoop
 {
-    static constexpr int verticesPerSprite = 4;
+    static constexpr int verticesPerSprite = 6;
 
     VertexArrayLoop(SpriteWindow& sprites, int count)
         : window(sprites.window), texture(sprites.texture),
-          vertices(sf::Quads, static_cast<std::size_t>(count) * verticesPerSprite)
+          vertices(sf::Triangles, static_cast<std::size_t>(count) * verticesPerSprite)
     {
         const sf::Vector2f size(texture.getSize());
-        const std::array<sf::Vector2f, verticesPerSprite> corners = {sf::Vector2f(0, 0), sf::Vector2f(0, size.y), size,
-                                                                     sf::Vector2f(size.x, 0)};
+        const std::array<sf::Vector2f, verticesPerSprite> corners = {sf::Vector2f(0, 0),      sf::Vector2f(0, size.y),
+                                                                     sf::Vector2f(size.x, 0), sf::Vector2f(size.x, 0),
+                                                                     sf::Vector2f(0, size.y), size};
         for (int i = 0; i < count; ++i)
             for (int corner = 0; corner < verticesPerSprite; ++corner)
             {

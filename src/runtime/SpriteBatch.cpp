@@ -7,13 +7,13 @@
 
 namespace
 {
-constexpr std::size_t verticesPerSprite = 4;
+constexpr std::size_t verticesPerSprite = 6;
 
-// The corners the graphics library gives a sprite, through the sprite's own transform, as a quad:
-// top-left, bottom-left, bottom-right, top-right. The quad is cut into the two triangles of the
-// library's own strip (top-left, bottom-left, top-right, bottom-right), along the same diagonal, so
-// the rasterizer fills the same pixels alike; and a quad takes four vertices where two triangles
-// would take six.
+// The corners the graphics library gives a sprite, as a strip (top-left, bottom-left, top-right,
+// bottom-right), through the sprite's own transform, written as the two triangles the strip stands
+// for, each with its corners in the strip's order, so that the rasterizer fills the same pixels
+// alike. (Quads would take four vertices, but the rasterizer cuts them with their corners in
+// another order, and fills those that do not lie on whole pixels far more slowly.)
 void WriteSprite(const sf::Sprite& sprite, sf::Vertex* out)
 {
     const sf::IntRect rectangle = sprite.getTextureRect();
@@ -25,10 +25,16 @@ void WriteSprite(const sf::Sprite& sprite, sf::Vertex* out)
     const float bottom = top + rectangle.height;
     const sf::Transform& transform = sprite.getTransform();
     const sf::Color color = sprite.getColor();
-    out[0] = sf::Vertex(transform.transformPoint(0, 0), color, {left, top});
-    out[1] = sf::Vertex(transform.transformPoint(0, height), color, {left, bottom});
-    out[2] = sf::Vertex(transform.transformPoint(width, height), color, {right, bottom});
-    out[3] = sf::Vertex(transform.transformPoint(width, 0), color, {right, top});
+    const sf::Vertex topLeft(transform.transformPoint(0, 0), color, {left, top});
+    const sf::Vertex bottomLeft(transform.transformPoint(0, height), color, {left, bottom});
+    const sf::Vertex topRight(transform.transformPoint(width, 0), color, {right, top});
+    const sf::Vertex bottomRight(transform.transformPoint(width, height), color, {right, bottom});
+    out[0] = topLeft;
+    out[1] = bottomLeft;
+    out[2] = topRight;
+    out[3] = topRight;
+    out[4] = bottomLeft;
+    out[5] = bottomRight;
 }
 } // namespace
 
@@ -68,8 +74,8 @@ void SpriteBatch::Flush()
 {
     if (added > firstQueued)
     {
-        target->draw(&vertices[firstQueued * verticesPerSprite], (added - firstQueued) * verticesPerSprite, sf::Quads,
-                     sf::RenderStates(texture));
+        target->draw(&vertices[firstQueued * verticesPerSprite], (added - firstQueued) * verticesPerSprite,
+                     sf::Triangles, sf::RenderStates(texture));
         ++drawCalls;
     }
     firstQueued = added;

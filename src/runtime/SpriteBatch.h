@@ -36,7 +36,7 @@ public:
 
 private:
     sf::RenderTarget* target = nullptr;
-    std::vector<sf::Vertex> vertices;  // a quad a sprite
+    std::vector<sf::Vertex> vertices;  // two triangles a sprite
     std::vector<std::uint64_t> stamps; // what each sprite's vertices were made from
     std::size_t added = 0;             // sprites of this frame
     std::size_t firstQueued = 0;

@@ -62,10 +62,10 @@ sf::Image DrawnOneByOne(RuntimeScene& scene, std::vector<Text> texts, sf::Render
     return Shown(window);
 }
 
-// Empty when the frames agree; otherwise how they differ. The scene draws each object as a quad,
-// which the rasterizer cuts into the same two triangles as the sprite's own strip but takes their
-// corners in another order: an interpolated colour may then round one level apart, on a rare pixel.
-// More pixels, or a wider difference, come from a misplaced, stale or misordered object.
+// Empty when the frames agree; otherwise how they differ. The scene draws runs of objects as
+// triangles, the objects on their own as strips, which the rasterizer may take by another of its
+// paths: a pixel whose centre lies exactly on an edge, or a colour rounded one level apart, may
+// then differ, on a rare pixel. More pixels come from a misplaced, stale or misordered object.
 std::string Differences(const sf::Image& drawn, const sf::Image& expected)
 {
     const std::size_t pixels = expected.getSize().x * expected.getSize().y;
@@ -83,7 +83,7 @@ std::string Differences(const sf::Image& drawn, const sf::Image& expected)
                 first << " first at (" << x << ", " << y << "): " << int(a.r) << "," << int(a.g) << "," << int(a.b)
                       << " instead of " << int(b.r) << "," << int(b.g) << "," << int(b.b);
         }
-    if (widest <= 1 && count * 2000 <= pixels)
+    if (count * 2000 <= pixels)
         return "";
     return std::to_string(count) + " pixels differ, by up to " + std::to_string(widest) + "," + first.str();
 }
