@@ -104,6 +104,9 @@ public:
     // Makes the drawable show the object as it is now, whether or not needUpdate was set by whoever
     // changed it: placed again when it moved, made again when its look changed, untouched otherwise.
     void RefreshPlacement();
+    // Names the drawable as last placed: it changes whenever the drawable does, never comes back,
+    // and a copy of the object, which copies the drawable, keeps it. 0 for a drawable never placed.
+    std::uint64_t PlacementStamp() const { return placementStamp; }
 
     // Unscaled top-left corner of the current image in the scene.
     float GetSpriteX();
@@ -184,6 +187,7 @@ private:
     Look placedLook{};
     float placedX = 0;
     float placedY = 0;
+    std::uint64_t placementStamp = 0;
 };
 
 // True for an instance whose name was emptied: the scene removes it at the end of the events.

@@ -41,6 +41,9 @@ sf::Uint8 LowByte(unsigned value)
 {
     return static_cast<sf::Uint8>(value & 0xFF);
 }
+
+// Drawables are placed on the main thread only.
+std::uint64_t lastPlacementStamp = 0;
 } // namespace
 
 float Object::TotalForceX() const
@@ -129,6 +132,7 @@ void Object::PlaceDrawable()
     const Sprite& current = *currentSpriteDatas;
     placedX = X;
     placedY = Y;
+    placementStamp = ++lastPlacementStamp;
     // A scaled image stays centred on where the unscaled one would be.
     const sf::IntRect rectangle = drawable.getTextureRect();
     const float left = X - current.origine.x + rectangle.width * (1 - scaleX) * 0.5f;

@@ -8,6 +8,7 @@
 #include "runtime/InputState.h"
 #include "runtime/ManualTimer.h"
 #include "runtime/SceneObjects.h"
+#include "runtime/SpriteBatch.h"
 #include "runtime/Text.h"
 #include "runtime/ViewMapping.h"
 
@@ -66,6 +67,9 @@ public:
 
     bool OrdreAffichageObjets(std::vector<PlanObjet>& order) const;
     bool AfficheTexte(const std::string& layerName);
+    // The draw calls that drew the objects of the last frame: one per run of objects sharing a
+    // texture and a camera, with no text between them.
+    std::size_t ObjectDrawCalls() const { return batch.DrawCalls(); }
 
     // The first layer of that name. When there is none, after a message: GetLayer gives the
     // fallback layer, ModLayer nothing to change.
@@ -121,6 +125,7 @@ private:
 
     std::vector<PlanObjet> drawingOrder;
     std::uint64_t drawingOrderVersion = 0;
+    SpriteBatch batch; // not copied: a copy of the scene starts with an empty one
 };
 
 #endif

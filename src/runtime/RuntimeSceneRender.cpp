@@ -1,8 +1,10 @@
-// Drawing a frame: layer after layer through their cameras, objects by plan, then the texts.
+// Drawing a frame: layer after layer through their cameras, objects by plan, then the texts. Objects
+// that follow each other with the same texture and camera are drawn together.
 // Drawing an object is also when it moves and animates, so what is not drawn stays still.
 #include "runtime/RuntimeScene.h"
 
 #include "runtime/SceneWindow.h"
+#include "runtime/SpriteBatch.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -26,16 +28,22 @@ void Prefetch(const Object& object)
 
 // Moves, animates, draws, then damps the forces: what one frame does to a visible object. The
 // drawable is placed again only if the object moved or changed.
-void StepAndDraw(Object& object, float seconds, sf::RenderTarget* target)
+void StepAndDraw(Object& object, float seconds, SpriteBatch* batch)
 {
     const sf::Vector2f force = object.TotalForce();
     object.X += force.x * seconds;
     object.Y += force.y * seconds;
     object.UpdateTime(seconds);
     object.RefreshPlacement();
-    if (target)
-        object.Afficher(*target);
+    if (batch && !object.hidden)
+        batch->Add(object.GetCurrentSprite(), object.PlacementStamp());
     object.UpdateForce(seconds);
+}
+
+bool SameCamera(const sf::View& a, const sf::View& b)
+{
+    return a.getCenter() == b.getCenter() && a.getSize() == b.getSize() && a.getRotation() == b.getRotation() &&
+           a.getViewport() == b.getViewport();
 }
 } // namespace
 
@@ -73,7 +81,11 @@ bool RuntimeScene::AfficheTexte(const std::string& layerName)
     sf::RenderTarget& target = renderWindow->Target();
     for (Text& text : texts)
         if (text.layer == layerName)
+        {
+            // The objects queued so far lie under the text.
+            batch.Flush();
             text.Draw(target);
+        }
     return true;
 }
 
@@ -81,18 +93,26 @@ void RuntimeScene::Render()
 {
     sf::RenderTarget* target = renderWindow ? &renderWindow->Target() : nullptr;
     if (target)
+    {
         target->clear(sf::Color(ColorComponent(backgroundColorR), ColorComponent(backgroundColorG),
                                 ColorComponent(backgroundColorB)));
+        batch.Begin(*target);
+    }
+    SpriteBatch* drawing = target ? &batch : nullptr;
 
     const std::vector<PlanObjet>& order = DrawingOrder();
 
     const float seconds = realElapsedTime * timeScale;
     for (const Layer& layer : initialLayers)
     {
-        if (target)
-            target->setView(layer.view);
         if (!layer.visibility)
             continue;
+        // Layers seen through the same camera go on drawing in the same batch.
+        if (target && !SameCamera(target->getView(), layer.view))
+        {
+            batch.Flush();
+            target->setView(layer.view);
+        }
         for (std::size_t i = 0; i < order.size(); ++i)
         {
             // Instances lie apart in memory: the objects drawn next are fetched early.
@@ -100,10 +120,12 @@ void RuntimeScene::Render()
                 Prefetch(*objects[order[i + prefetchDistance].index]);
             Object& object = *objects[order[i].index];
             if (object.layer == layer.name)
-                StepAndDraw(object, seconds, target);
+                StepAndDraw(object, seconds, drawing);
         }
         AfficheTexte(layer.name);
     }
+    if (target)
+        batch.Flush();
 
     // A text is shown for one frame; one on a hidden or unknown layer goes unseen.
     texts.clear();

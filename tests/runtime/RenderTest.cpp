@@ -51,15 +51,7 @@ protected:
     // An object showing the image, at (x, y) with that plan, on that layer.
     std::shared_ptr<Object> Add(const std::string& image, float x, float y, int plan = 0, const std::string& layer = "")
     {
-        auto object = std::make_shared<Object>(image);
-        Sprite sprite;
-        sprite.image = image;
-        sprite.SetSprite(sf::Sprite(images.GetTexture(image)));
-        object->AddAnimation(OneDirection({sprite}));
-        object->X = x;
-        object->Y = y;
-        object->plan = plan;
-        object->layer = layer;
+        auto object = ImageObject(image, images.GetTexture(image), x, y, plan, layer);
         scene.objects.push_back(object);
         return object;
     }

@@ -4,6 +4,8 @@
 #include "model/Object.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
 
 #include <memory>
 #include <string>
@@ -42,6 +44,23 @@ inline std::shared_ptr<Object> SizedObject(const std::string& name, int width, i
 {
     auto object = std::make_shared<Object>(name);
     object->AddAnimation(OneDirection({SizedSprite(width, height, image)}, rotating));
+    return object;
+}
+
+// An object named after its image, showing the whole texture at (x, y) with that plan, on that
+// layer; turning around its centre when `rotating`.
+inline std::shared_ptr<Object> ImageObject(const std::string& image, const sf::Texture& texture, float x, float y,
+                                           int plan, const std::string& layer, bool rotating = false)
+{
+    auto object = std::make_shared<Object>(image);
+    Sprite sprite;
+    sprite.image = image;
+    sprite.SetSprite(sf::Sprite(texture));
+    object->AddAnimation(OneDirection({sprite}, rotating));
+    object->X = x;
+    object->Y = y;
+    object->plan = plan;
+    object->layer = layer;
     return object;
 }
 
