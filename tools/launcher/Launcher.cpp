@@ -1,7 +1,11 @@
 #include "launcher/Launcher.h"
 
 #include "diagnostics/Version.h"
+#include "launcher/DebugHooks.h"
 #include "launcher/GameHome.h"
+#include "launcher/PlayFromHome.h"
+#include "launcher/WatchHooks.h"
+#include "package/GamePackage.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -19,6 +23,10 @@ void PrintUsage(std::ostream& out, const LauncherInstallation& installation)
            "  orvane GAME              play a game: a package (.eov) or a game folder\n"
            "  orvane --where GAME      print the folder where the game keeps its saves\n"
            "  orvane --open [GAME]     play GAME, or the demo when none is given (for the desktop)\n"
+           "  orvane --debug GAME      play GAME with the debug overlay: F1 shows it, F2 pauses the\n"
+           "                           game's time, F3 plays one frame while paused\n"
+           "  orvane --watch FOLDER    play a game folder with the debug overlay, reloading it when\n"
+           "                           its files change and the checker finds no error\n"
            "  orvane --help | --version\n"
            "\n"
            "Each game plays from a folder of its own in $XDG_DATA_HOME/orvane (by default\n"
@@ -84,6 +92,27 @@ int Play(const std::string& argument, const LauncherInstallation& installation, 
     ::execv(player.c_str(), argv);
     return Fail(err, "cannot start " + player + ": " + std::strerror(errno));
 }
+// Plays in this process: the debug keys and overlay, and with `watching` the reloads.
+int PlayDebug(const std::string& argument, bool watching, const LauncherInstallation& installation, std::ostream& err)
+{
+    GameLocation game;
+    std::string home, error;
+    if (!FindHome(argument, game, home, error))
+        return Fail(err, error);
+    if (watching && !game.isFolder)
+        return Fail(err, argument + " is not a game folder: --watch reloads a folder holding " + gameFileName);
+    if (!PrepareGameHome(game, home, installation.player, error))
+        return Fail(err, error);
+    if (!watching)
+    {
+        DebugHooks hooks;
+        return PlayFromHome(home, hooks);
+    }
+    WatchHooks hooks(game.path, home + "/" + packageFileName, err);
+    if (!hooks.Start(error))
+        return Fail(err, error);
+    return PlayFromHome(home, hooks);
+}
 } // namespace
 
 int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstallation& installation, std::ostream& out,
@@ -103,6 +132,8 @@ int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstall
     // The desktop opens a package with the launcher, or starts it from its menu with no file.
     if ((count == 1 || count == 2) && arguments[0] == "--open")
         return Play(count == 2 ? arguments[1] : installation.demo, installation, err);
+    if (count == 2 && (arguments[0] == "--debug" || arguments[0] == "--watch"))
+        return PlayDebug(arguments[1], arguments[0] == "--watch", installation, err);
     if (count == 2 && arguments[0] == "--where")
         return Where(arguments[1], out, err);
     if (count == 1 && arguments[0].rfind("-", 0) != 0)
