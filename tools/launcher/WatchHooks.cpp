@@ -4,6 +4,8 @@
 #include "package/Packager.h"
 #include "player/GameRunner.h"
 
+#include <SFML/System/Clock.hpp>
+
 #include <ostream>
 
 WatchHooks::WatchHooks(std::string folder_, std::string package_, std::ostream& err_)
@@ -40,25 +42,23 @@ bool WatchHooks::Check()
 
 bool WatchHooks::ReloadNow(GameRunner& runner)
 {
-    if (!checkedOnce)
-    {
-        checkedOnce = true;
-        Check();
-    }
-    if (!watch.Settled(FolderWatch::Clock::now()))
+    // The folder as it is is checked once, before the first frame.
+    const bool changed = watch.Settled(FolderWatch::Clock::now());
+    if (checkedOnce && !changed)
         return false;
+    checkedOnce = true;
     const sf::Clock checking;
     std::string error;
-    const bool reload = Check() && PackGame(folder, package, error);
+    const bool reload = Check() && changed && PackGame(folder, package, error);
     if (!error.empty())
         err << "orvane: " << error << "\n";
-    if (!reload)
-    {
-        // The game's time does not count the checking.
-        runner.CurrentScene().pauseTime += checking.getElapsedTime().asSeconds();
+    if (reload)
+        return true;
+    // The game's time does not count the checking.
+    runner.CurrentScene().pauseTime += checking.getElapsedTime().asSeconds();
+    if (changed)
         err << "orvane: " << folder << " not reloaded" << std::endl;
-    }
-    return reload;
+    return false;
 }
 
 void WatchHooks::Reloaded(bool played)
