@@ -42,9 +42,10 @@ TEST_F(FolderWatchTest, ChangesSettleOnceAfterQuiet)
     EXPECT_FALSE(watch.Settled(now));
     // The rest of the file, written a moment later: the quiet starts again.
     std::ofstream(folder / "game.xml", std::ios::app) << "</Game>";
-    EXPECT_FALSE(watch.Settled(now + FolderWatch::quietTime - std::chrono::milliseconds(1)));
-    EXPECT_TRUE(SettlesAfterQuiet());
-    EXPECT_FALSE(SettlesAfterQuiet());
+    const auto later = now + FolderWatch::quietTime - std::chrono::milliseconds(1);
+    EXPECT_FALSE(watch.Settled(later));
+    EXPECT_TRUE(watch.Settled(later + FolderWatch::quietTime));
+    EXPECT_FALSE(watch.Settled(later + 2 * FolderWatch::quietTime));
 }
 
 TEST_F(FolderWatchTest, WhatCountsAsAChange)
