@@ -80,8 +80,19 @@ class PlayGameReload : public testing::Test
 protected:
     void WriteGame(const std::string& encoded) { WriteFile(folder / "src", encoded); }
 
-    int Play()
+    // Plays four frames, writes that game and asks for a reload, then plays four frames more.
+    int PlayReloadingAfterFourFrames(const std::string& encoded)
     {
+        hooks.onFrame = [&](GameRunner& runner)
+        {
+            if (hooks.seen.size() == 4)
+            {
+                WriteGame(encoded);
+                hooks.reloadAsked = true;
+            }
+            if (hooks.seen.size() == 8)
+                runner.SetRunning(false);
+        };
         const WorkingDirectory inFolder(folder.Path());
         testing::internal::CaptureStdout();
         const int code = PlayGame(hooks);
@@ -97,17 +108,7 @@ protected:
 TEST_F(PlayGameReload, TheGameReadAnewPlaysInTheSameWindowFromTheSceneThatWasPlaying)
 {
     WriteGame(EncodeGameDescription(TwoScenes(1)));
-    hooks.onFrame = [&](GameRunner& runner)
-    {
-        if (hooks.seen.size() == 4)
-        {
-            WriteGame(EncodeGameDescription(TwoScenes(2)));
-            hooks.reloadAsked = true;
-        }
-        if (hooks.seen.size() == 8)
-            runner.SetRunning(false);
-    };
-    EXPECT_EQ(Play(), 0);
+    EXPECT_EQ(PlayReloadingAfterFourFrames(EncodeGameDescription(TwoScenes(2))), 0);
 
     EXPECT_EQ(hooks.reloads, std::vector<bool>{true});
     ASSERT_EQ(hooks.windows.size(), 2u);
@@ -127,19 +128,9 @@ TEST_F(PlayGameReload, TheGameReadAnewPlaysInTheSameWindowFromTheSceneThatWasPla
 TEST_F(PlayGameReload, AGameThatDoesNotReadLeavesTheOnePlayingAsItWas)
 {
     WriteGame(EncodeGameDescription(TwoScenes(1)));
-    hooks.onFrame = [&](GameRunner& runner)
-    {
-        if (hooks.seen.size() == 4)
-        {
-            // Half of an encoded game, as an editor leaves it while saving.
-            const std::string encoded = EncodeGameDescription(TwoScenes(2));
-            WriteGame(encoded.substr(0, encoded.size() / 2));
-            hooks.reloadAsked = true;
-        }
-        if (hooks.seen.size() == 8)
-            runner.SetRunning(false);
-    };
-    EXPECT_EQ(Play(), 0);
+    // Half of an encoded game, as an editor leaves it while saving.
+    const std::string encoded = EncodeGameDescription(TwoScenes(2));
+    EXPECT_EQ(PlayReloadingAfterFourFrames(encoded.substr(0, encoded.size() / 2)), 0);
 
     EXPECT_EQ(hooks.reloads, std::vector<bool>{false});
     EXPECT_EQ(hooks.windows.size(), 1u);
