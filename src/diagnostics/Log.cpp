@@ -75,6 +75,14 @@ std::vector<std::string> RecentLogLines()
     return {recentLines->lines.begin(), recentLines->lines.end()};
 }
 
+float LoadingPercentage(std::size_t done, std::size_t count)
+{
+    if (!count)
+        return 100.f;
+    const std::size_t whole = done * 100 / count;
+    return static_cast<float>(whole);
+}
+
 void MessageLoading(const std::string& text, float)
 {
     EcrireLog("Chargement", text);

@@ -35,4 +35,8 @@ std::vector<std::string> RecentLogLines();
 // Progress while loading: logged under "Chargement"; the percentage is not shown anywhere.
 void MessageLoading(const std::string& text, float percentage);
 
+// The whole percentage of `done` items out of `count`, rounded down so that 100 means all done;
+// 100 when there is nothing to do.
+float LoadingPercentage(std::size_t done, std::size_t count);
+
 #endif

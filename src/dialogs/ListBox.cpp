@@ -64,8 +64,8 @@ int ListBox::RowAt(int windowY) const
 
 void ListBox::resize(int newX, int newY, int newW, int newH)
 {
-    Fl_Widget::resize(newX, newY, newW, newH);
-    Layout();
+    Fl_Group::resize(newX, newY, newW, newH);
+    Layout(); // places the scroll bar again, whatever the group did with it
 }
 
 int ListBox::TextWidth() const

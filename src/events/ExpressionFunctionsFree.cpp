@@ -1,6 +1,7 @@
 // Functions of value tokens: VAL(name[argument]...).
 
 #include "events/ExpressionFunctionsRules.h"
+#include "runtime/LocalTime.h"
 #include "runtime/Random.h"
 #include "runtime/RuntimeScene.h"
 
@@ -90,9 +91,7 @@ std::string ExpTime(EXP_PARAMETERS)
         {"wday", &std::tm::tm_wday}, {"yday", &std::tm::tm_yday},
     };
     const ExpCall call = EXP_CALL;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = GameLocalTime();
     for (const auto& field : fields)
         if (call.Argument(0) == field.first)
             return std::to_string(local.*field.second);

@@ -92,7 +92,7 @@ long long ExpGetObjectZOrder(const ExpCall& c)
 }
 long long ExpGetObjectCount(const ExpCall& c)
 {
-    return c.objects.PickCount(c.Argument(0));
+    return static_cast<long long>(c.objects.PickCount(c.Argument(0)));
 }
 double ExpGetDistanceBetweenObjects(const ExpCall& c)
 {

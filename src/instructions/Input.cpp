@@ -63,12 +63,6 @@ const std::unordered_map<std::string, sf::Mouse::Button>& MouseButtonNames()
     return names;
 }
 
-std::optional<sf::Mouse::Button> MouseButtonNamed(const std::string& name)
-{
-    const auto found = MouseButtonNames().find(name);
-    return found != MouseButtonNames().end() ? std::optional(found->second) : std::nullopt;
-}
-
 // "AxisX" to "AxisV" are the joystick's axes; "AxisPOV" is its hat, read as a direction.
 const std::unordered_map<std::string, sf::Joystick::Axis>& AxisNames()
 {
@@ -79,18 +73,31 @@ const std::unordered_map<std::string, sf::Joystick::Axis>& AxisNames()
     return axes;
 }
 
-const char hatAxisName[] = "AxisPOV";
-
 std::optional<float> AxisValue(const InputState& input, std::optional<unsigned> joystick, const std::string& name)
 {
     const auto& axes = AxisNames();
     const auto found = axes.find(name);
-    if (found == axes.end() && name != hatAxisName)
+    if (found == axes.end() && name != joystickHatName)
         return std::nullopt;
     // A joystick the game cannot read stays at rest.
     if (!joystick)
         return 0.f;
     return found != axes.end() ? input.GetJoystickAxis(*joystick, found->second) : input.GetJoystickHatAngle(*joystick);
+}
+
+template <class Map> std::optional<typename Map::mapped_type> Named(const Map& names, const std::string& name)
+{
+    const auto found = names.find(name);
+    return found != names.end() ? std::optional(found->second) : std::nullopt;
+}
+
+// Each key, button or axis has one name at most.
+template <class Map> std::string NameOf(const Map& names, typename Map::mapped_type value)
+{
+    for (const auto& [name, named] : names)
+        if (named == value)
+            return name;
+    return "";
 }
 
 template <class Map> std::vector<std::string> SortedNames(const Map& names)
@@ -271,9 +278,9 @@ bool ActMontreSouris(RuntimeScene& scene, ObjectsConcerned&, const Instruction&,
 // "CentreSouris": the cursor to the middle of the window, halves rounded down.
 bool ActCentreSouris(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
 {
-    const sf::Vector2u size = scene.WindowSize();
-    scene.mouseX = static_cast<float>(size.x / 2);
-    scene.mouseY = static_cast<float>(size.y / 2);
+    const sf::Vector2u middle = scene.WindowSize() / 2u;
+    scene.mouseX = static_cast<float>(middle.x);
+    scene.mouseY = static_cast<float>(middle.y);
     MoveCursor(scene, scene.mouseX, scene.mouseY);
     return true;
 }
@@ -281,7 +288,8 @@ bool ActCentreSouris(RuntimeScene& scene, ObjectsConcerned&, const Instruction&,
 // "CentreSourisX": the cursor to the middle of the window's width, at the stored Y truncated.
 bool ActCentreSourisX(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
 {
-    scene.mouseX = static_cast<float>(scene.WindowSize().x / 2);
+    const unsigned middle = scene.WindowSize().x / 2;
+    scene.mouseX = static_cast<float>(middle);
     MoveCursor(scene, scene.mouseX, std::trunc(scene.mouseY));
     return true;
 }
@@ -289,7 +297,8 @@ bool ActCentreSourisX(RuntimeScene& scene, ObjectsConcerned&, const Instruction&
 // "CentreSourisY": the cursor to the middle of the window's height, at the stored X truncated.
 bool ActCentreSourisY(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
 {
-    scene.mouseY = static_cast<float>(scene.WindowSize().y / 2);
+    const unsigned middle = scene.WindowSize().y / 2;
+    scene.mouseY = static_cast<float>(middle);
     MoveCursor(scene, std::trunc(scene.mouseX), scene.mouseY);
     return true;
 }
@@ -325,6 +334,37 @@ std::vector<std::string> KeyNameList()
     return SortedNames(KeyNames());
 }
 
+std::optional<sf::Keyboard::Key> KeyNamed(const std::string& name)
+{
+    const auto key = Named(KeyNames(), name);
+    return key && *key != sf::Keyboard::Unknown ? key : std::nullopt;
+}
+
+std::string KeyName(sf::Keyboard::Key key)
+{
+    return key == sf::Keyboard::Unknown ? "" : NameOf(KeyNames(), key);
+}
+
+std::optional<sf::Mouse::Button> MouseButtonNamed(const std::string& name)
+{
+    return Named(MouseButtonNames(), name);
+}
+
+std::string MouseButtonName(sf::Mouse::Button button)
+{
+    return NameOf(MouseButtonNames(), button);
+}
+
+std::optional<sf::Joystick::Axis> JoystickAxisNamed(const std::string& name)
+{
+    return Named(AxisNames(), name);
+}
+
+std::string JoystickAxisName(sf::Joystick::Axis axis)
+{
+    return NameOf(AxisNames(), axis);
+}
+
 std::vector<std::string> MouseButtonNameList()
 {
     return SortedNames(MouseButtonNames());
@@ -333,7 +373,7 @@ std::vector<std::string> MouseButtonNameList()
 std::vector<std::string> JoystickAxisNameList()
 {
     std::vector<std::string> names = SortedNames(AxisNames());
-    names.insert(std::lower_bound(names.begin(), names.end(), hatAxisName), hatAxisName);
+    names.insert(std::lower_bound(names.begin(), names.end(), joystickHatName), joystickHatName);
     return names;
 }
 

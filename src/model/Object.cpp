@@ -145,13 +145,13 @@ bool Object::SetDirec(int d)
     if (d == direction)
         return true;
 
-    if (IsValid(animation, -1, -1) && rotating)
+    if (IsValid(static_cast<int>(animation), -1, -1) && rotating)
     {
         direction = d; // an angle: the sprite stays, the drawable turns
         needUpdate = true;
         return true;
     }
-    if (IsValid(animation, d, 0))
+    if (IsValid(static_cast<int>(animation), d, 0))
     {
         direction = d;
         sprite = 0;
@@ -163,7 +163,7 @@ bool Object::SetDirec(int d)
 
 bool Object::SetSprite(int s)
 {
-    if (s < 0 || !IsValid(animation, direction, s))
+    if (s < 0 || !IsValid(static_cast<int>(animation), direction, s))
         return false;
     sprite = s;
     needUpdate = true;

@@ -166,7 +166,8 @@ private:
     {
         Membership() = default;
         Membership(const Membership&) {}
-        Membership& operator=(const Membership&) { return *this; }
+        // Keeps this instance's lists whatever is assigned, itself included: nothing to guard.
+        Membership& operator=(const Membership&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
         InstanceList* list = nullptr;
         std::uint64_t joinedAt = 0;
         std::uint64_t renamedAt = 0;

@@ -85,7 +85,7 @@ bool BuildTable(const std::vector<PackageSource>& sources, std::string& table, s
             return false;
         }
         char* raw = &table[DatFile::headerSize + i * DatFile::entrySize];
-        std::memcpy(raw, source.name.data(), source.name.size());
+        std::copy(source.name.begin(), source.name.end(), raw); // the zeros after it end the name
         PutLE32(raw + sizeAt, static_cast<std::uint32_t>(size));
         PutLE32(raw + offsetAt, static_cast<std::uint32_t>(offset));
         offset += size;

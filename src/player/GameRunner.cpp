@@ -18,10 +18,23 @@ RuntimeScene GameRunner::FreshScene()
     return fresh;
 }
 
+int GameRunner::RenderAndStep(unsigned steps)
+{
+    const int code = scene.RenderAndStep(steps);
+    lastFrameTime = scene.realElapsedTime;
+    return code;
+}
+
 bool GameRunner::LoadScene(int index)
 {
     if (index < 0 || index >= static_cast<int>(game.scenes.size()))
         return false;
+    const std::size_t errorCount = scene.errors.errorMessages.size();
+    if (errorCount > 0 && endedErrorCount + errorCount <= ErrorReport::maxKeptErrors)
+    {
+        endedScenesErrors.push_back({scene.name, scene.errors});
+        endedErrorCount += errorCount;
+    }
     scene = FreshScene();
     sceneIndex = index;
     return scene.LoadFromScene(game.scenes[index], game, images);

@@ -6,6 +6,8 @@
 #include "runtime/RuntimeScene.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class Game;
 class ImageManager;
@@ -22,7 +24,7 @@ class GameRunner : public SceneRunner
 public:
     GameRunner(SceneWindow& window, const Game& game, const ImageManager& images, const InstructionTable& instructions);
 
-    int RenderAndStep(unsigned steps) override { return scene.RenderAndStep(steps); }
+    int RenderAndStep(unsigned steps) override;
     bool IsRunning() override { return scene.running; }
     void SetRunning(bool running) override { scene.running = running; }
     void StopMusic() override { RuntimeScene::StopMusic(); }
@@ -38,6 +40,20 @@ public:
     // Who answers the dialogs of the scenes loaded from now on; null for the dialog windows.
     void SetDialogs(SceneDialogs* answerer) { dialogs = answerer; }
 
+    // The time the last frame played measured, before the time scale (its realElapsedTime), also
+    // when that frame changed scenes.
+    float LastFrameTime() const { return lastFrameTime; }
+
+    // The errors of a scene that ended, kept for the end of the run.
+    struct EndedScene
+    {
+        std::string name;
+        ErrorReport errors;
+    };
+    // The scenes that ended with errors, in order; past ErrorReport::maxKeptErrors errors in all
+    // the later ones are not kept.
+    const std::vector<EndedScene>& EndedScenesErrors() const { return endedScenesErrors; }
+
 private:
     // A scene on what outlives the scenes, not loaded yet.
     RuntimeScene FreshScene();
@@ -51,6 +67,9 @@ private:
     SceneDialogs* dialogs = nullptr;
     int sceneIndex = -1;
     RuntimeScene scene;
+    float lastFrameTime = 0;
+    std::vector<EndedScene> endedScenesErrors;
+    std::size_t endedErrorCount = 0;
 };
 
 #endif

@@ -22,7 +22,8 @@ unsigned WindowSide(int side)
 
 sf::VideoMode GameVideoMode(const Game& game)
 {
-    return sf::VideoMode(WindowSide(game.windowWidth), WindowSide(game.windowHeight), 32);
+    const sf::Vector2u size = GameWindowSize(game);
+    return sf::VideoMode(size.x, size.y, 32);
 }
 
 // The game's size at 32 bits per pixel, a 24-bit depth and 8-bit stencil buffer, no antialiasing,
@@ -41,6 +42,11 @@ bool CanShowFullScreen(const Game& game)
 }
 } // namespace
 
+sf::Vector2u GameWindowSize(const Game& game)
+{
+    return {WindowSide(game.windowWidth), WindowSide(game.windowHeight)};
+}
+
 sf::String WindowTitle(const std::string& latin1Title)
 {
     return Latin1String(latin1Title.substr(0, maxWindowTitleLength));
@@ -54,8 +60,7 @@ void OpenGameWindow(sf::RenderWindow& window, const Game& game)
 
 void FitGameWindow(sf::RenderWindow& window, const Game& game)
 {
-    const sf::VideoMode mode = GameVideoMode(game);
-    const sf::Vector2u size(mode.width, mode.height);
+    const sf::Vector2u size = GameWindowSize(game);
     if (window.getSize() != size)
         window.setSize(size);
     window.setFramerateLimit(static_cast<unsigned>(std::max(game.maxFPS, 0)));

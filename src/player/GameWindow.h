@@ -13,6 +13,9 @@ class Game;
 // through it.
 sf::String WindowTitle(const std::string& latin1Title);
 
+// The size of the game's window in pixels: the game's, within what the windowing system takes.
+sf::Vector2u GameWindowSize(const Game& game);
+
 // Opens the game window: the game's size, no title yet, a close button only, the game's frame-rate
 // limit and vertical synchronisation.
 void OpenGameWindow(sf::RenderWindow& window, const Game& game);

@@ -41,7 +41,7 @@ bool ImageManager::LoadImagesFromFile(const Game& game)
     {
         const Image& source = game.images[i];
         // The share of images already loaded: the first message shows 0.
-        MessageLoading("Chargement des images : " + source.name, static_cast<float>(i * 100 / count));
+        MessageLoading("Chargement des images : " + source.name, LoadingPercentage(i, count));
         images[source.name] = Load(source.file, source.smooth);
     }
 

@@ -13,11 +13,6 @@
 
 namespace
 {
-float Percentage(std::size_t done, std::size_t count)
-{
-    return count ? static_cast<float>(done * 100 / count) : 100.f;
-}
-
 // Gives the sprite a fresh drawable of its image, or of the fallback image when the game has
 // no image of that name.
 void BindSprite(Sprite& sprite, const ImageManager& images)
@@ -59,7 +54,8 @@ void BindObjects(const std::vector<std::shared_ptr<Object>>& models, const Image
 {
     for (std::size_t k = 0; k < models.size(); ++k)
     {
-        MessageLoading("Chargement des images de l'objet : " + models[k]->GetName(), Percentage(k, models.size()));
+        MessageLoading("Chargement des images de l'objet : " + models[k]->GetName(),
+                       LoadingPercentage(k, models.size()));
         BindObject(*models[k], images, errors);
     }
 }
@@ -139,7 +135,8 @@ bool RuntimeScene::LoadFromScene(const Scene& scene, const Game& loadedGame, con
     const std::vector<Position>& positions = scene.initialObjectsPositions;
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
-        MessageLoading("Positionnement de l'objet : " + positions[i].objectName, Percentage(i, positions.size()));
+        MessageLoading("Positionnement de l'objet : " + positions[i].objectName,
+                       LoadingPercentage(i, positions.size()));
         PlaceInstance(*this, positions[i], models);
     }
 

@@ -9,8 +9,10 @@ sf::IntRect ViewportPixels(const sf::View& view, sf::Vector2u windowSize)
     const float width = static_cast<float>(windowSize.x);
     const float height = static_cast<float>(windowSize.y);
     const sf::FloatRect& ratio = view.getViewport();
-    return sf::IntRect(static_cast<int>(0.5f + width * ratio.left), static_cast<int>(0.5f + height * ratio.top),
-                       static_cast<int>(0.5f + width * ratio.width), static_cast<int>(0.5f + height * ratio.height));
+    // Rounded as the graphics library rounds a viewport: half up, then toward zero.
+    const auto pixels = [](float length) { return static_cast<int>(std::trunc(0.5f + length)); };
+    return sf::IntRect(pixels(width * ratio.left), pixels(height * ratio.top), pixels(width * ratio.width),
+                       pixels(height * ratio.height));
 }
 
 WorldPoint PixelToWorld(const sf::View& view, sf::Vector2u windowSize, double pixelX, double pixelY)

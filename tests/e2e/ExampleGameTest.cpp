@@ -1,51 +1,29 @@
-#include "events/VariableChange.h"
-#include "instructions/PlayerEvents.h"
-#include "model/Game.h"
-#include "model/OpenSaveGame.h"
-#include "player/TestFiles.h"
-#include "runtime/ImageManager.h"
+#include "e2e/ExampleGame.h"
 #include "runtime/InputEvents.h"
 #include "runtime/Music.h"
-#include "runtime/RuntimeScene.h"
 #include "runtime/Son.h"
 #include "runtime/SoundManager.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 namespace
 {
-const std::filesystem::path breakout = std::filesystem::path(ORVANE_SOURCE_DIR) / "examples/breakout";
 const std::string saveFile = "sauvegarde.xml";
 
-// The breakout demo played without a window through the real reader, image manager, runtime
-// scene and events engine, one sixtieth of a second per frame, from a copy of its folder that is also
-// the working directory (where the game keeps its save file).
-class BreakoutDemo : public testing::Test
+class BreakoutDemo : public ExampleGame
 {
 protected:
-    BreakoutDemo()
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(breakout))
-            std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
-    }
+    BreakoutDemo() : ExampleGame("breakout") {}
 
     // Plays the frames, switching scene as the game asks.
     void Play(int frames)
     {
         testing::internal::CaptureStdout();
-        OpenSaveGame(game).OpenFromString(ReadFile(folder / "game.xml"));
-        images.LoadImagesFromFile(game);
+        ReadGame();
         LoadScene(0);
         for (int frame = 0; frame < frames; ++frame)
         {
             const int next = scene->RenderAndStep(1);
-            Observe();
+            bestScoreSeen = std::max(bestScoreSeen, SceneValue("score"));
+            KeepErrors();
             if (next == -2)
                 break;
             if (next >= 0)
@@ -63,41 +41,8 @@ protected:
         return code;
     }
 
-    double SceneValue(const std::string& name) const
-    {
-        const Variable* variable = FindVariable(scene->variables, name);
-        return variable ? variable->Getvalue() : 0;
-    }
-
-    TempDirectory folder;
-    WorkingDirectory inFolder{folder.Path()};
-    Game game;
-    ImageManager images;
-    std::shared_ptr<ListVariable> gameVariables = std::make_shared<ListVariable>();
-    std::unique_ptr<RuntimeScene> scene;
     double bestScoreSeen = 0;
-    int scenesLoaded = 0;
-    std::vector<std::string> errors;
     std::string output;
-
-    void LoadScene(int index)
-    {
-        scene = std::make_unique<RuntimeScene>(nullptr, &game);
-        scene->gameVariables = gameVariables;
-        scene->eventsRunner = &PlayerEvents();
-        ASSERT_TRUE(scene->LoadFromScene(game.scenes[index], game, images));
-        scene->frameClock.SetFixedFrameDuration(1.f / 60);
-        ++scenesLoaded;
-    }
-
-private:
-    void Observe()
-    {
-        bestScoreSeen = std::max(bestScoreSeen, SceneValue("score"));
-        for (const std::string& message : scene->errors.errorMessages)
-            if (std::find(errors.begin(), errors.end(), message) == errors.end())
-                errors.push_back(message);
-    }
 };
 
 TEST_F(BreakoutDemo, TheWallIsClearedAndTheBestScoreSaved)
@@ -107,16 +52,16 @@ TEST_F(BreakoutDemo, TheWallIsClearedAndTheBestScoreSaved)
     // 32 bricks of 10 points; the scene starts again once the wall is down, and counts its rounds
     // in a game variable, which outlives the scene.
     EXPECT_EQ(bestScoreSeen, 320) << output;
-    EXPECT_GE(scenesLoaded, 2);
+    EXPECT_GE(scenesPlayed.size(), 2u);
     ASSERT_EQ(gameVariables->variables.size(), 1u);
-    EXPECT_EQ(gameVariables->variables[0].Getvalue(), scenesLoaded);
+    EXPECT_EQ(gameVariables->variables[0].Getvalue(), scenesPlayed.size());
     EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 
     EXPECT_EQ(ReadFile(folder / saveFile), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"
                                            "<Breakout>\n    <Best value=\"320.000000\" />\n</Breakout>\n");
     // Only the save file was added to the folder: no temporary file was left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}),
-              std::distance(std::filesystem::directory_iterator(breakout), {}) + 1);
+              std::distance(std::filesystem::directory_iterator(source), {}) + 1);
 }
 
 TEST_F(BreakoutDemo, ASavedBestScoreIsReadBackAndKept)
@@ -153,8 +98,7 @@ TEST_F(BreakoutDemo, ThePlayerTakesThePaddleAndTheDemoComesBack)
 {
     const auto key = [&](sf::Keyboard::Key code, bool pressed) { scene->input->OnEvent(KeyEvent(code, pressed)); };
     testing::internal::CaptureStdout();
-    OpenSaveGame(game).OpenFromString(ReadFile(folder / "game.xml"));
-    images.LoadImagesFromFile(game);
+    ReadGame();
     LoadScene(0);
     Step(1);
     EXPECT_FALSE(scene->input->cursorVisible);

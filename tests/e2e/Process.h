@@ -126,13 +126,15 @@ public:
 
     ProcessResult Wait()
     {
-        ProcessResult result;
-        result.exitCode = WaitForExit(child);
+        if (!ended)
+            exitCode = WaitForExit(child);
         ended = true;
+        ProcessResult result;
+        result.exitCode = exitCode;
         return result;
     }
 
-    // Whether it ends within `seconds`, polled every few milliseconds.
+    // Whether it ends within `seconds`, polled every few milliseconds; Wait then tells how.
     bool EndsWithin(double seconds)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -140,7 +142,10 @@ public:
         {
             int status = 0;
             if (waitpid(child, &status, WNOHANG) == child)
+            {
                 ended = true;
+                exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
             else
                 usleep(2000);
         } while (!ended && std::chrono::steady_clock::now() < deadline);
@@ -152,6 +157,7 @@ public:
 private:
     pid_t child = -1;
     bool ended = false;
+    int exitCode = -1;
 };
 
 // How work run in a forked copy of the test process ended.

@@ -50,8 +50,7 @@ bool IsReadableFont(const std::string& bytes)
         "%!FontType1",
         "\x80\x01",
         "STARTFONT",
-        "\x01"
-        "fcp",
+        "\x01\x66\x63\x70", // 1 then "fcp"
     };
     return std::any_of(std::begin(signatures), std::end(signatures),
                        [&bytes](const std::string& signature) { return StartsWith(bytes, signature); });

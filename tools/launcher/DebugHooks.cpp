@@ -6,10 +6,10 @@
 namespace
 {
 // How long the frame after a pause lasts for the game: as long as the last frame played, so that
-// the pause itself never counts; a sixtieth of a second when the scene has played none yet.
-double OrdinaryFrame(const RuntimeScene& scene)
+// the pause itself never counts; a sixtieth of a second when none was measured.
+double OrdinaryFrame(const GameRunner& runner)
 {
-    return scene.realElapsedTime > 0 ? scene.realElapsedTime : 1.0 / 60;
+    return runner.LastFrameTime() > 0 ? runner.LastFrameTime() : 1.0 / 60;
 }
 } // namespace
 
@@ -44,8 +44,7 @@ bool DebugHooks::BeforeFrame(GameRunner& current)
     }
     // A step, or the end of the pause.
     controls.stepAsked = false;
-    RuntimeScene& scene = current.CurrentScene();
-    scene.frameClock.Restart(OrdinaryFrame(scene));
+    current.CurrentScene().frameClock.Restart(OrdinaryFrame(current));
     frameRate.Restart();
     return true;
 }

@@ -4,12 +4,16 @@
 #include "launcher/DebugHooks.h"
 #include "launcher/GameHome.h"
 #include "launcher/PlayFromHome.h"
+#include "launcher/Recorder.h"
 #include "launcher/WatchHooks.h"
 #include "package/GamePackage.h"
+#include "player/PlayGame.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include <pwd.h>
@@ -23,6 +27,10 @@ void PrintUsage(std::ostream& out, const LauncherInstallation& installation)
            "  orvane GAME              play a game: a package (.eov) or a game folder\n"
            "  orvane --where GAME      print the folder where the game keeps its saves\n"
            "  orvane --open [GAME]     play GAME, or the demo when none is given (for the desktop)\n"
+           "  orvane --record FILE [--dump END.json] GAME\n"
+           "                           play GAME and write down what the run depends on (seed,\n"
+           "                           frame times, input, dialog answers) for orvane-run --input;\n"
+           "                           with --dump, also the state the game ends in\n"
            "  orvane --debug GAME      play GAME with the debug overlay: F1 shows it, F2 pauses the\n"
            "                           game's time, F3 plays one frame while paused\n"
            "  orvane --watch FOLDER    play a game folder with the debug overlay, reloading it when\n"
@@ -92,6 +100,49 @@ int Play(const std::string& argument, const LauncherInstallation& installation, 
     ::execv(player.c_str(), argv);
     return Fail(err, "cannot start " + player + ": " + std::strerror(errno));
 }
+// What a recording is asked for: `--record FILE [--dump END.json] GAME`, in any order.
+struct RecordRequest
+{
+    std::string script;
+    std::string dump;
+    std::string game;
+};
+
+bool ReadRecordRequest(const std::vector<std::string>& arguments, RecordRequest& request)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+    {
+        const bool record = arguments[i] == "--record";
+        const bool takesValue = record || arguments[i] == "--dump";
+        if (takesValue && i + 1 < arguments.size())
+        {
+            (record ? request.script : request.dump) = std::filesystem::absolute(arguments[i + 1]);
+            ++i;
+        }
+        else if (takesValue || arguments[i].rfind("-", 0) == 0 || !request.game.empty())
+            return false;
+        else
+            request.game = arguments[i];
+    }
+    return !request.script.empty() && !request.game.empty();
+}
+
+// Plays the game in this process, from its home, while a recorder writes the run down.
+int Record(const RecordRequest& request, const LauncherInstallation& installation, std::ostream& err)
+{
+    GameLocation game;
+    std::string home, error;
+    if (!FindHome(request.game, game, home, error) || !PrepareGameHome(game, home, installation.player, error))
+        return Fail(err, error);
+    std::ofstream script(request.script, std::ios::binary | std::ios::trunc);
+    if (!script)
+        return Fail(err, request.script + ": cannot be written: " + std::strerror(errno));
+    PlayHooks plain;
+    Recorder recorder(plain, script, ClockSeed(), request.dump);
+    const int code = PlayFromHome(home, recorder, err);
+    return recorder.Good(error) ? code : Fail(err, error);
+}
+
 // Plays in this process: the debug keys and overlay, and with `watching` the reloads.
 int PlayDebug(const std::string& argument, bool watching, const LauncherInstallation& installation, std::ostream& err)
 {
@@ -106,12 +157,12 @@ int PlayDebug(const std::string& argument, bool watching, const LauncherInstalla
     if (!watching)
     {
         DebugHooks hooks;
-        return PlayFromHome(home, hooks);
+        return PlayFromHome(home, hooks, err);
     }
     WatchHooks hooks(game.path, home + "/" + packageFileName, err);
     if (!hooks.Start(error))
         return Fail(err, error);
-    return PlayFromHome(home, hooks);
+    return PlayFromHome(home, hooks, err);
 }
 } // namespace
 
@@ -138,6 +189,9 @@ int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstall
         return Where(arguments[1], out, err);
     if (count == 1 && arguments[0].rfind("-", 0) != 0)
         return Play(arguments[0], installation, err);
+    RecordRequest record;
+    if (ReadRecordRequest(arguments, record))
+        return Record(record, installation, err);
     PrintUsage(err, installation);
     return 2;
 }

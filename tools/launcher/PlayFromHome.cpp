@@ -5,20 +5,24 @@
 #include "player/PlayGame.h"
 #include "player/XErrors.h"
 
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+
 #include <unistd.h>
 
-#include <iostream>
-
-int PlayFromHome(const std::string& home, PlayHooks& hooks)
+int PlayFromHome(const std::string& home, PlayHooks& hooks, std::ostream& err)
 {
+    if (::chdir(home.c_str()) != 0)
+    {
+        err << "orvane: cannot enter " << home << ": " << std::strerror(errno) << "\n";
+        return 1;
+    }
     BufferLog();
     ProfileSample mainSample("Main");
     InitLog();
     LogXErrorsInsteadOfExiting();
-    if (::chdir(home.c_str()) != 0)
-    {
-        std::cerr << "orvane: cannot enter " << home << "\n";
-        return 1;
-    }
-    return PlayGame(hooks);
+    const int code = PlayGame(hooks);
+    FlushLog();
+    return code;
 }

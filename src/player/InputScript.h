@@ -1,0 +1,87 @@
+#ifndef ORVANE_PLAYER_INPUTSCRIPT_H
+#define ORVANE_PLAYER_INPUTSCRIPT_H
+
+#include "runtime/SceneDialogs.h"
+
+#include <SFML/Window/Event.hpp>
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a run of a game depends on besides the game, written down as text: the random seed, each
+// frame's duration, and the input the game received, each with the frame it reached the game
+// before. A headless run plays such a script back; a recording writes one. One line each:
+//
+//     seed N                         frame-time SECONDS
+//     FRAME duration SECONDS         FRAME close
+//     FRAME key-down NAME            FRAME key-up NAME
+//     FRAME mouse-move X Y           FRAME wheel DELTA X Y
+//     FRAME mouse-down BUTTON X Y    FRAME mouse-up BUTTON X Y
+//     FRAME joystick-down JOYSTICK BUTTON    FRAME joystick-up JOYSTICK BUTTON
+//     FRAME joystick-axis JOYSTICK AXIS VALUE
+//     FRAME text CHARACTER           FRAME answer TEXT
+//
+// Names are the games' own (keys, mouse buttons, joystick axes); positions are game pixels. The
+// hat "AxisPOV" takes the direction games read: degrees clockwise from up, -1 when centred. A
+// character is itself or U+hex (control characters and the space are written so). An answer is
+// the rest of its line: "yes", "no", "ok", "close" (the close box) or the text or path typed.
+// Lines starting with # and blank lines are skipped; seed and frame-time come before any event.
+// Texts in the file are UTF-8; in memory they are the game's Latin-1.
+
+struct ScriptEvent
+{
+    enum class Kind
+    {
+        Duration, // the frame lasts `value` seconds
+        Window,   // `window` reaches the game's window
+        Hat,      // the hat of joystick `joystick` points at `value` degrees, or -1 centred
+        Answer,   // `answer` answers the next dialog the game opens
+    };
+
+    std::uint64_t frame = 0;
+    Kind kind = Kind::Window;
+    sf::Event window{};
+    float value = 0;
+    unsigned joystick = 0;
+    std::string answer;
+};
+
+struct InputScript
+{
+    std::optional<unsigned> seed;
+    std::optional<float> frameTime;
+    std::vector<ScriptEvent> events; // in frame order
+};
+
+// Reads a script; false with "FILE:LINE: reason" in `error` at the first line that is not one.
+bool ReadInputScript(std::istream& in, const std::string& fileName, InputScript& script, std::string& error);
+bool ReadInputScriptFile(const std::string& fileName, InputScript& script, std::string& error);
+
+// The event's line, without its line end; empty for a window event no line describes (a key games
+// cannot name, a resized window), which games cannot tell from nothing.
+std::string ScriptLine(const ScriptEvent& event);
+std::string SeedLine(unsigned seed);
+
+// Where the event puts the mouse, in game pixels, for the events that carry a position. A played
+// back run keeps the mouse there, so a recording writes down every other move.
+std::optional<sf::Vector2i> MousePositionOf(const sf::Event& event);
+
+// The hat's two axes (PovX, PovY) as the joystick reports them for that direction: the input state
+// reads them back as it. Both are 0 for -1 (centred).
+sf::Vector2f HatAxes(float direction);
+
+// Answers as a script writes them and as a dialog of that kind gives them (empty when closed). An
+// answer that does not fit the dialog, a "maybe" to a yes/no question, closes it.
+std::string ScriptAnswer(SceneDialogs::Kind kind, const std::string& dialogAnswer);
+std::string DialogAnswer(SceneDialogs::Kind kind, const std::string& scriptAnswer);
+inline constexpr char closeAnswer[] = "close";
+
+// Numbers as scripts and dumps write them: the shortest text that reads back as the same number,
+// so one number always gives one text.
+std::string ShortestText(float number);
+std::string ShortestText(double number);
+
+#endif

@@ -1,0 +1,261 @@
+#include "launcher/Recorder.h"
+
+#include "instructions/WindowDialogs.h"
+#include "player/GameRunner.h"
+#include "player/InputScript.h"
+#include "player/RunDump.h"
+#include "runtime/Random.h"
+
+#include <chrono>
+#include <ostream>
+
+#include <unistd.h>
+
+// The game's window, each event it gives and each mouse position it reads noted on the way.
+class Recorder::RecordingWindow : public SceneWindow
+{
+public:
+    RecordingWindow(std::unique_ptr<SceneWindow> shown, Recorder& recorder)
+        : shown(std::move(shown)), recorder(recorder)
+    {
+    }
+
+    sf::RenderTarget& Target() override { return shown->Target(); }
+    void Display() override { shown->Display(); }
+    bool PollEvent(sf::Event& event) override
+    {
+        if (!shown->PollEvent(event))
+            return false;
+        recorder.EventPolled(event);
+        return true;
+    }
+    sf::Vector2i MousePosition() const override
+    {
+        const sf::Vector2i position = shown->MousePosition();
+        recorder.MouseRead(position);
+        return position;
+    }
+    void SetMousePosition(sf::Vector2i position) override
+    {
+        shown->SetMousePosition(position);
+        recorder.MouseSet(position);
+    }
+    void SetCursorVisible(bool visible) override { shown->SetCursorVisible(visible); }
+    sf::Vector2u Size() const override { return shown->Size(); }
+    bool IsFullScreen() const override { return shown->IsFullScreen(); }
+    bool SetFullScreen(bool fullScreen, const std::string& title) override
+    {
+        return shown->SetFullScreen(fullScreen, title);
+    }
+
+private:
+    std::unique_ptr<SceneWindow> shown;
+    Recorder& recorder;
+};
+
+// The dialogs the game would have had, each answer noted.
+class Recorder::RecordingDialogs : public SceneDialogs
+{
+public:
+    RecordingDialogs(SceneDialogs* given, Recorder& recorder) : shown(given ? *given : windows), recorder(recorder) {}
+
+    bool Ask(Kind kind, const std::string& title, const std::string& message, std::string& answer) override
+    {
+        const bool asked = shown.Ask(kind, title, message, answer);
+        recorder.Answered(kind, answer);
+        return asked;
+    }
+
+private:
+    WindowDialogs windows;
+    SceneDialogs& shown;
+    Recorder& recorder;
+};
+
+Recorder::Recorder(PlayHooks& inner, std::ostream& script, unsigned seed, std::string dumpFile)
+    : inner(inner), script(script), dumpFile(std::move(dumpFile))
+{
+    SeedRandom(seed);
+    script << "# Recorded by orvane; orvane-run GAME --input FILE plays it back.\n" << SeedLine(seed) << "\n";
+}
+
+Recorder::~Recorder() = default;
+
+std::unique_ptr<SceneWindow> Recorder::MakeWindow(sf::RenderWindow& window, const Game& game)
+{
+    return std::make_unique<RecordingWindow>(inner.MakeWindow(window, game), *this);
+}
+
+SceneDialogs* Recorder::Dialogs()
+{
+    if (!dialogs)
+        dialogs = std::make_unique<RecordingDialogs>(inner.Dialogs(), *this);
+    return dialogs.get();
+}
+
+void Recorder::AfterFrame(GameRunner& runner)
+{
+    inner.AfterFrame(runner);
+    ScriptEvent duration;
+    duration.frame = frame;
+    duration.kind = ScriptEvent::Kind::Duration;
+    duration.value = runner.LastFrameTime();
+    WriteLine(ScriptLine(duration));
+    ++frame;
+    script.flush();
+    if (!runner.IsRunning() && !dumpFile.empty())
+        WriteRunDumpFile(dumpFile, runner, frame, dumpError);
+}
+
+bool Recorder::Good(std::string& error) const
+{
+    if (!script)
+        error = "the recording cannot be written";
+    else
+        error = dumpError;
+    return error.empty();
+}
+
+void Recorder::EventPolled(const sf::Event& event)
+{
+    if (const auto position = MousePositionOf(event))
+        mouse = *position;
+    switch (event.type)
+    {
+    case sf::Event::KeyPressed:
+        keysHeld.insert(event.key.code);
+        break;
+    case sf::Event::KeyReleased:
+        keysHeld.erase(event.key.code);
+        break;
+    case sf::Event::MouseButtonPressed:
+        buttonsHeld.insert(event.mouseButton.button);
+        break;
+    case sf::Event::MouseButtonReleased:
+        buttonsHeld.erase(event.mouseButton.button);
+        break;
+    case sf::Event::JoystickButtonPressed:
+        joystickButtonsHeld.insert({event.joystickButton.joystickId, event.joystickButton.button});
+        break;
+    case sf::Event::JoystickButtonReleased:
+        joystickButtonsHeld.erase({event.joystickButton.joystickId, event.joystickButton.button});
+        break;
+    case sf::Event::JoystickMoved:
+        joysticks.OnEvent(event);
+        if (event.joystickMove.axis == sf::Joystick::PovX || event.joystickMove.axis == sf::Joystick::PovY)
+        {
+            const unsigned joystick = event.joystickMove.joystickId;
+            ScriptEvent hat;
+            hat.frame = frame;
+            hat.kind = ScriptEvent::Kind::Hat;
+            hat.joystick = joystick;
+            hat.value = joysticks.GetJoystickHatAngle(joystick);
+            if (joystick < InputState::joystickCount)
+                WriteLine(ScriptLine(hat));
+            return;
+        }
+        break;
+    case sf::Event::LostFocus:
+        ReleaseHeld();
+        return;
+    case sf::Event::JoystickDisconnected:
+        ResetJoystick(event.joystickConnect.joystickId);
+        joysticks.OnEvent(event);
+        return;
+    default:
+        break;
+    }
+    WriteWindowEvent(event);
+}
+
+void Recorder::MouseRead(sf::Vector2i position)
+{
+    if (position == mouse)
+        return;
+    sf::Event move{};
+    move.type = sf::Event::MouseMoved;
+    move.mouseMove = {position.x, position.y};
+    EventPolled(move);
+}
+
+void Recorder::Answered(SceneDialogs::Kind kind, const std::string& answer)
+{
+    ScriptEvent event;
+    event.frame = frame;
+    event.kind = ScriptEvent::Kind::Answer;
+    event.answer = ScriptAnswer(kind, answer);
+    WriteLine(ScriptLine(event));
+}
+
+void Recorder::WriteWindowEvent(const sf::Event& event)
+{
+    ScriptEvent written;
+    written.frame = frame;
+    written.window = event;
+    WriteLine(ScriptLine(written));
+}
+
+void Recorder::WriteLine(const std::string& line)
+{
+    if (!line.empty())
+        script << line << "\n";
+}
+
+void Recorder::ReleaseHeld()
+{
+    sf::Event release{};
+    release.type = sf::Event::KeyReleased;
+    for (const sf::Keyboard::Key key : keysHeld)
+    {
+        release.key.code = key;
+        WriteWindowEvent(release);
+    }
+    release.type = sf::Event::MouseButtonReleased;
+    for (const sf::Mouse::Button button : buttonsHeld)
+    {
+        release.mouseButton = {button, mouse.x, mouse.y};
+        WriteWindowEvent(release);
+    }
+    release.type = sf::Event::JoystickButtonReleased;
+    for (const auto& [joystick, button] : joystickButtonsHeld)
+    {
+        release.joystickButton = {joystick, button};
+        WriteWindowEvent(release);
+    }
+    keysHeld.clear();
+    buttonsHeld.clear();
+    joystickButtonsHeld.clear();
+}
+
+void Recorder::ResetJoystick(unsigned joystick)
+{
+    if (joystick >= InputState::joystickCount)
+        return;
+    sf::Event reset{};
+    reset.type = sf::Event::JoystickButtonReleased;
+    for (auto held = joystickButtonsHeld.begin(); held != joystickButtonsHeld.end();)
+        if (held->first == joystick)
+        {
+            reset.joystickButton = {joystick, held->second};
+            WriteWindowEvent(reset);
+            held = joystickButtonsHeld.erase(held);
+        }
+        else
+            ++held;
+    reset.type = sf::Event::JoystickMoved;
+    for (unsigned axis = 0; axis < sf::Joystick::AxisCount; ++axis)
+    {
+        const auto named = static_cast<sf::Joystick::Axis>(axis);
+        if (joysticks.GetJoystickAxis(joystick, named) != 0)
+        {
+            reset.joystickMove = {joystick, named, 0};
+            EventPolled(reset);
+        }
+    }
+}
+
+unsigned ClockSeed()
+{
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<unsigned>(ticks ^ (ticks >> 32) ^ ::getpid());
+}

@@ -1,0 +1,72 @@
+#ifndef ORVANE_LAUNCHER_RECORDER_H
+#define ORVANE_LAUNCHER_RECORDER_H
+
+#include "player/PlayGame.h"
+#include "runtime/InputState.h"
+#include "runtime/SceneDialogs.h"
+
+#include <SFML/Window/Event.hpp>
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+// A game played as usual while what its run depends on is written down as an input script (see
+// player/InputScript.h): the seed, each frame's duration as the scene measured it, every event the
+// game window gave the game with its frame, and every dialog's answer. orvane-run plays such a
+// script back to the same end. With a dump file, the state the game ends in is written there too.
+class Recorder : public PlayHooks
+{
+public:
+    // Seeds the game's random generator with `seed` at once, before the game loads. `inner` gives
+    // the window and dialogs the game plays with, and what happens around each frame.
+    Recorder(PlayHooks& inner, std::ostream& script, unsigned seed, std::string dumpFile = "");
+    ~Recorder() override;
+
+    std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override;
+    SceneDialogs* Dialogs() override;
+    bool BeforeFrame(GameRunner& runner) override { return inner.BeforeFrame(runner); }
+    void AfterFrame(GameRunner& runner) override;
+
+    // False once the script or the dump could not be written, with the reason.
+    bool Good(std::string& error) const;
+
+    // Called by the window and the dialogs the game is given.
+    void EventPolled(const sf::Event& event);
+    void MouseRead(sf::Vector2i position);
+    void MouseSet(sf::Vector2i position) { mouse = position; }
+    void Answered(SceneDialogs::Kind kind, const std::string& answer);
+
+private:
+    class RecordingWindow;
+    class RecordingDialogs;
+
+    void WriteWindowEvent(const sf::Event& event);
+    void WriteLine(const std::string& line);
+    // What the window no longer holds after it lost the focus, or after a joystick went, written
+    // as the releases that make a played back game drop it too.
+    void ReleaseHeld();
+    void ResetJoystick(unsigned joystick);
+
+    PlayHooks& inner;
+    std::ostream& script;
+    std::string dumpFile;
+    std::unique_ptr<RecordingDialogs> dialogs;
+    std::uint64_t frame = 0;
+    std::string dumpError;
+
+    // What a played back window would know: where the mouse is, what is held, where the axes are.
+    sf::Vector2i mouse;
+    std::set<sf::Keyboard::Key> keysHeld;
+    std::set<sf::Mouse::Button> buttonsHeld;
+    std::set<std::pair<unsigned, unsigned>> joystickButtonsHeld;
+    InputState joysticks;
+};
+
+// A seed for a recording, from the clock.
+unsigned ClockSeed();
+
+#endif

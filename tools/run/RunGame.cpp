@@ -1,0 +1,231 @@
+#include "run/RunGame.h"
+
+#include "instructions/AllInstructions.h"
+#include "launcher/GameHome.h"
+#include "model/Game.h"
+#include "package/GamePackage.h"
+#include "package/Packager.h"
+#include "package/RessourcesLoader.h"
+#include "player/GameRunner.h"
+#include "player/GameWindow.h"
+#include "player/InputScript.h"
+#include "player/RunDump.h"
+#include "player/StartUp.h"
+#include "run/OffscreenWindow.h"
+#include "run/RunOptions.h"
+#include "run/ScriptPlayback.h"
+#include "run/VirtualDisplay.h"
+#include "runtime/FontManager.h"
+#include "runtime/ImageManager.h"
+#include "runtime/LocalTime.h"
+#include "runtime/Random.h"
+#include "runtime/SoundManager.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+void Complain(std::ostream& err, const std::string& message)
+{
+    err << "orvane-run: " << message << "\n";
+}
+
+int Fail(std::ostream& err, const std::string& message)
+{
+    Complain(err, message);
+    return runFailedCode;
+}
+
+// A fresh folder made the working directory; the previous one is back, and the folder gone with
+// what it holds, when this goes.
+class WorkFolder
+{
+public:
+    bool Enter(std::string& error)
+    {
+        std::error_code failure;
+        previous = fs::current_path(failure);
+        std::string pattern = (fs::temp_directory_path(failure) / "orvane-run-XXXXXX").string();
+        if (failure || !::mkdtemp(pattern.data()) || ::chdir(pattern.c_str()) != 0)
+        {
+            error = "cannot make a working folder in " + fs::temp_directory_path(failure).string() + ": " +
+                    std::strerror(errno);
+            return false;
+        }
+        path = pattern;
+        return true;
+    }
+    ~WorkFolder()
+    {
+        if (path.empty())
+            return;
+        std::error_code failure;
+        fs::current_path(previous, failure);
+        fs::remove_all(path, failure);
+    }
+    const std::string& Path() const { return path; }
+
+private:
+    fs::path previous;
+    std::string path;
+};
+
+// The files the run writes, named from where it was started.
+RunOptions WithAbsolutePaths(RunOptions options)
+{
+    const auto absolute = [](std::string& path)
+    {
+        if (!path.empty())
+            path = fs::absolute(path).string();
+    };
+    absolute(options.inputFile);
+    absolute(options.dumpFile);
+    for (ShotRequest& shot : options.shots)
+        absolute(shot.file);
+    return options;
+}
+
+// The date games read: midnight on 1 January 2000 (UTC), as many seconds later as the frames
+// played lasted.
+std::tm ScriptedDate(double seconds)
+{
+    const std::time_t start = 946684800;
+    const std::time_t now = start + static_cast<std::time_t>(std::floor(seconds));
+    std::tm date{};
+    gmtime_r(&now, &date);
+    return date;
+}
+
+bool HasErrors(const GameRunner& runner)
+{
+    return !runner.EndedScenesErrors().empty() || !runner.CurrentScene().errors.errorMessages.empty();
+}
+
+// The frames played and what the run writes of them.
+class HeadlessPlay
+{
+public:
+    HeadlessPlay(const RunOptions& options, OffscreenWindow& window, ScriptPlayback& playback, std::ostream& err)
+        : options(options), window(window), playback(playback), err(err)
+    {
+    }
+
+    int Play(GameRunner& runner)
+    {
+        runner.SetDialogs(&dialogs);
+        SetGameLocalTime([this] { return ScriptedDate(elapsed); });
+        LoadFirstScene(runner);
+        const int code = PlayScenes(runner, {[&] { return BeforeFrame(runner); }, [&] { AfterFrame(); }});
+        SetGameLocalTime(nullptr);
+        for (const ShotRequest& shot : options.shots)
+            if (shot.frame >= frame)
+                Unwritten("frame " + std::to_string(shot.frame) + " was not played: " + shot.file + " is not written");
+        std::string error;
+        if (!options.dumpFile.empty() && !WriteRunDumpFile(options.dumpFile, runner, frame, error))
+            Unwritten(error);
+        if (!written)
+            return runFailedCode;
+        if (code != 0)
+            return code;
+        return options.failOnError && HasErrors(runner) ? runReportedErrorsCode : 0;
+    }
+
+private:
+    bool BeforeFrame(GameRunner& runner)
+    {
+        if (options.frames && frame >= *options.frames)
+        {
+            runner.SetRunning(false);
+            return false;
+        }
+        const float duration = playback.StartFrame(frame, window, dialogs);
+        runner.CurrentScene().frameClock.SetFixedFrameDuration(duration);
+        elapsed += duration;
+        return true;
+    }
+
+    void Unwritten(const std::string& reason)
+    {
+        Complain(err, reason);
+        written = false;
+    }
+
+    void AfterFrame()
+    {
+        for (const ShotRequest& shot : options.shots)
+            if (shot.frame == frame && !window.Picture().saveToFile(shot.file))
+                Unwritten(shot.file + ": the picture cannot be written");
+        ++frame;
+    }
+
+    const RunOptions& options;
+    OffscreenWindow& window;
+    ScriptPlayback& playback;
+    std::ostream& err;
+    ScriptedDialogs dialogs;
+    std::uint64_t frame = 0;
+    double elapsed = 0;
+    bool written = true;
+};
+
+int PlayPackage(const std::string& package, const RunOptions& options, ScriptPlayback& playback, std::ostream& err)
+{
+    RessourcesLoader& loader = *RessourcesLoader::GetInstance();
+    loader.SetExeOV(package);
+    Game game;
+    if (!ReadGame(loader.LoadPlainText(srcEntryName), game))
+        return Fail(err, options.game + ": no game can be read from it");
+    OffscreenWindow window;
+    if (!window.Create(GameWindowSize(game)))
+        return Fail(err, "cannot make a picture of the game's size");
+    ImageManager images;
+    images.LoadImagesFromFile(game);
+    int code = 0;
+    {
+        GameRunner runner(window, game, images, GetInstructionTable());
+        code = HeadlessPlay(options, window, playback, err).Play(runner);
+    }
+    SoundManager::DestroySingleton();
+    FontManager::DestroySingleton();
+    return code;
+}
+} // namespace
+
+int RunGame(const RunOptions& givenOptions, std::ostream& err)
+{
+    const RunOptions options = WithAbsolutePaths(givenOptions);
+    std::string error;
+    InputScript script;
+    if (!options.inputFile.empty() && !ReadInputScriptFile(givenOptions.inputFile, script, error))
+    {
+        err << error << "\n";
+        return runFailedCode;
+    }
+    GameLocation location;
+    VirtualDisplay display;
+    WorkFolder folder;
+    if (!LocateGame(options.game, location, error) || !display.Open(error) || !folder.Enter(error))
+        return Fail(err, error);
+    std::string package = location.path;
+    if (location.isFolder)
+    {
+        package = folder.Path() + "/" + packageFileName;
+        if (!PackGame(location.path, package, error))
+            return Fail(err, error);
+    }
+    // Nothing is heard: the run goes faster than the sounds would.
+    ::setenv("ALSOFT_DRIVERS", "null", 0);
+    SeedRandom(options.seed.value_or(script.seed.value_or(defaultSeed)));
+    ScriptPlayback playback(std::move(script.events),
+                            options.frameTime.value_or(script.frameTime.value_or(defaultFrameTime)));
+    return PlayPackage(package, options, playback, err);
+}

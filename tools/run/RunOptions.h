@@ -1,0 +1,39 @@
+#ifndef ORVANE_RUN_RUNOPTIONS_H
+#define ORVANE_RUN_RUNOPTIONS_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A picture to save: the frame's, once drawn.
+struct ShotRequest
+{
+    std::uint64_t frame = 0;
+    std::string file;
+};
+
+// The command line of orvane-run, options in any order.
+struct RunOptions
+{
+    std::string game;
+    std::optional<float> frameTime; // given, it replaces the script's frame-time
+    std::optional<unsigned> seed;   // given, it replaces the script's seed
+    std::string inputFile;
+    std::optional<std::uint64_t> frames; // none: until the game ends
+    std::vector<ShotRequest> shots;
+    std::string dumpFile;
+    bool failOnError = false;
+    bool help = false;
+};
+
+// The duration of a frame and the seed when neither the command line nor the script gives one.
+constexpr float defaultFrameTime = 1.f / 60;
+constexpr unsigned defaultSeed = 0;
+
+// Reads the arguments (without the program's name); false with the reason on a usage error.
+bool ParseRunOptions(const std::vector<std::string>& arguments, RunOptions& options, std::string& error);
+
+std::string RunUsage();
+
+#endif
