@@ -3,7 +3,27 @@
 #include "diagnostics/Version.h"
 
 #include <cstdio>
+#include <deque>
 #include <iostream>
+#include <memory>
+
+namespace
+{
+// The last lines written, when someone asked for them.
+struct RecentLines
+{
+    std::size_t capacity;
+    std::deque<std::string> lines;
+};
+std::unique_ptr<RecentLines> recentLines;
+
+void KeepLine(std::string line)
+{
+    recentLines->lines.push_back(std::move(line));
+    if (recentLines->lines.size() > recentLines->capacity)
+        recentLines->lines.pop_front();
+}
+} // namespace
 
 // Standard output stays synchronised with C's stdout, so both write into this one buffer. The C
 // library would choose a buffer of its own size when given none.
@@ -31,12 +51,28 @@ bool InitLog()
 bool EcrireLog(const std::string& category, const std::string& message)
 {
     std::cout << category << " : " << message << '\n';
+    if (recentLines)
+        KeepLine(category + " : " + message);
     return true;
 }
 
 void LogLine(const std::string& text)
 {
     std::cout << text << '\n';
+    if (recentLines)
+        KeepLine(text);
+}
+
+void KeepRecentLogLines(std::size_t count)
+{
+    recentLines = std::make_unique<RecentLines>(RecentLines{count, {}});
+}
+
+std::vector<std::string> RecentLogLines()
+{
+    if (!recentLines)
+        return {};
+    return {recentLines->lines.begin(), recentLines->lines.end()};
 }
 
 float LoadingPercentage(std::size_t done, std::size_t count)

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The log is standard output. Lines collect in its buffer and are written together when FlushLog
 // runs, at the end of every frame and before the player exits.
@@ -23,6 +24,13 @@ bool EcrireLog(const std::string& category, const std::string& message);
 
 // One line holding `text` alone: the diagnostics written outside the category form.
 void LogLine(const std::string& text);
+
+// From now on the last `count` lines written by EcrireLog and LogLine are kept, for whoever shows
+// them (a debug overlay). Until then the log keeps nothing.
+void KeepRecentLogLines(std::size_t count);
+
+// The lines kept, oldest first; empty when none are kept.
+std::vector<std::string> RecentLogLines();
 
 // Progress while loading: logged under "Chargement"; the percentage is not shown anywhere.
 void MessageLoading(const std::string& text, float percentage);

@@ -56,6 +56,16 @@ void OpenGameWindow(sf::RenderWindow& window, const Game& game)
     window.setVerticalSyncEnabled(game.verticalSync);
 }
 
+void FitGameWindow(sf::RenderWindow& window, const Game& game)
+{
+    const sf::Vector2u size = GameWindowSize(game);
+    if (window.getSize() != size)
+        window.setSize(size);
+    window.setFramerateLimit(static_cast<unsigned>(std::max(game.maxFPS, 0)));
+    window.setVerticalSyncEnabled(game.verticalSync);
+    window.setMouseCursorVisible(true);
+}
+
 bool GameWindow::PollEvent(sf::Event& event)
 {
     if (!destroyedSaid && WindowWasDestroyed(window.getSystemHandle()))

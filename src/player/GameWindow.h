@@ -27,6 +27,10 @@ sf::Vector2u GameWindowSize(const Game& game);
 // limit and vertical synchronisation.
 void OpenGameWindow(sf::RenderWindow& window, const Game& game);
 
+// Brings an open game window to a game read anew: its size, frame-rate limit, vertical
+// synchronisation, and the cursor shown, as a fresh window has them.
+void FitGameWindow(sf::RenderWindow& window, const Game& game);
+
 // The game window as the running scenes see it, one game pixel a window pixel. Going full screen
 // or back makes the window anew at the game's size and frame-rate limit, without vertical
 // synchronisation; textures, fonts, the layers' cameras and the cursor's visibility outlive it.

@@ -25,20 +25,92 @@ std::unique_ptr<SceneWindow> PlayHooks::MakeWindow(sf::RenderWindow& window, con
 
 namespace
 {
-// Everything a run owns is a local here, declared in the order it is built, so that every way out
-// destroys it in the reverse order.
-int PlayLoadedGame(PlayHooks& hooks, Game& game, ImageManager& imageManager)
+// A game read from the working directory, with its images: what the scenes of a run play on.
+struct LoadedGame
+{
+    Game game;
+    ImageManager images;
+};
+
+// A game read anew while another played, and the scene it starts with.
+struct NextGame
+{
+    std::unique_ptr<LoadedGame> loaded;
+    int scene = 0;
+};
+
+// The game the working directory holds now, its images loaded, without a loading window; null
+// when it does not read.
+std::unique_ptr<LoadedGame> ReadGameAgain()
+{
+    RessourcesLoader& loader = *RessourcesLoader::GetInstance();
+    loader.SetExeOV(packageFileName);
+    auto loaded = std::make_unique<LoadedGame>();
+    if (!ReadGame(loader.LoadPlainText(srcEntryName), loaded->game))
+        return nullptr;
+    loaded->images.LoadImagesFromFile(loaded->game);
+    return loaded;
+}
+
+void LoadSceneOrFirst(GameRunner& runner, const Game& game, int index)
+{
+    if (index <= 0 || index >= static_cast<int>(game.scenes.size()))
+        LoadFirstScene(runner);
+    else if (!runner.LoadScene(index))
+        EcrireLog("Chargement", "Erreur lors du chargement");
+}
+
+// Plays the game from the scene of that index until it ends, its window is closed, or the hooks
+// asked for a reload that read a game, which is then left in `next`. Everything the play owns is
+// a local here, declared in the order it is built, so that every way out destroys it in the
+// reverse order.
+int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, int firstScene, NextGame& next)
+{
+    const std::unique_ptr<SceneWindow> window = hooks.MakeWindow(gameWindow, loaded.game);
+    GameRunner runner(*window, loaded.game, loaded.images, GetInstructionTable());
+    runner.SetDialogs(hooks.Dialogs());
+    LoadSceneOrFirst(runner, loaded.game, firstScene);
+    // The first scene's title stays the window's title for the whole run.
+    gameWindow.setTitle(WindowTitle(loaded.game.scenes.front().title));
+    gameWindow.setActive(true);
+    const auto beforeFrame = [&]
+    {
+        if (hooks.ReloadNow(runner))
+        {
+            next = {ReadGameAgain(), runner.SceneIndex()};
+            hooks.Reloaded(next.loaded != nullptr);
+            if (next.loaded)
+            {
+                // The game read anew starts as a fresh run would: in a window, in silence.
+                if (window->IsFullScreen())
+                    window->SetFullScreen(false, "");
+                runner.StopMusic();
+                runner.SetRunning(false);
+                return false;
+            }
+        }
+        return hooks.BeforeFrame(runner);
+    };
+    return PlayScenes(runner, {beforeFrame, [&] { hooks.AfterFrame(runner); }});
+}
+
+// Plays the game in a game window of its own, then every game read anew in the same window.
+int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
 {
     sf::RenderWindow gameWindow;
-    OpenGameWindow(gameWindow, game);
-    const std::unique_ptr<SceneWindow> window = hooks.MakeWindow(gameWindow, game);
-    GameRunner runner(*window, game, imageManager, GetInstructionTable());
-    runner.SetDialogs(hooks.Dialogs());
-    LoadFirstScene(runner);
-    // The first scene's title stays the window's title for the whole run.
-    gameWindow.setTitle(WindowTitle(runner.CurrentScene().title));
-    gameWindow.setActive(true);
-    return PlayScenes(runner, {[&] { return hooks.BeforeFrame(runner); }, [&] { hooks.AfterFrame(runner); }});
+    OpenGameWindow(gameWindow, loaded->game);
+    NextGame next;
+    int code = PlayLoadedGame(hooks, gameWindow, *loaded, 0, next);
+    while (next.loaded)
+    {
+        // Sounds and fonts load anew from the game read anew, not from what the last one kept.
+        SoundManager::DestroySingleton();
+        FontManager::DestroySingleton();
+        loaded = std::move(next.loaded);
+        FitGameWindow(gameWindow, loaded->game);
+        code = PlayLoadedGame(hooks, gameWindow, *loaded, next.scene, next);
+    }
+    return code;
 }
 } // namespace
 
@@ -49,18 +121,17 @@ int PlayGame(PlayHooks& hooks)
     loader.SetExeOV(packageFileName);
     const std::string encodedGame = loader.LoadPlainText(srcEntryName);
 
-    Game game;
-    ImageManager imageManager;
-    OpenSaveLoadingScreen(game.loadingScreen).OpenFromString(loader.LoadPlainText(loadingScreenEntryName));
+    auto loaded = std::make_unique<LoadedGame>();
+    OpenSaveLoadingScreen(loaded->game.loadingScreen).OpenFromString(loader.LoadPlainText(loadingScreenEntryName));
     sf::RenderWindow loadingWindow;
-    OpenLoadingWindow(loadingWindow, game.loadingScreen);
+    OpenLoadingWindow(loadingWindow, loaded->game.loadingScreen);
 
-    if (!ReadGame(encodedGame, game))
+    if (!ReadGame(encodedGame, loaded->game))
         return 1;
-    imageManager.LoadImagesFromFile(game);
+    loaded->images.LoadImagesFromFile(loaded->game);
     CloseLoadingWindow(loadingWindow);
 
-    const int code = PlayLoadedGame(hooks, game, imageManager);
+    const int code = PlayInGameWindow(hooks, std::move(loaded));
     SoundManager::DestroySingleton();
     FontManager::DestroySingleton();
     return code;

@@ -14,15 +14,15 @@ class GameRunner;
 class SceneDialogs;
 
 // What a tool that plays a game in its own process adds to the plain player: how the game window
-// is shown, who answers the dialogs, and what happens around each frame. The defaults play exactly
-// as the player does.
+// is shown, who answers the dialogs, what happens around each frame, and when the game is read
+// anew. The defaults play exactly as the player does.
 class PlayHooks
 {
 public:
     virtual ~PlayHooks() = default;
 
     // What the scenes draw on and read their events from, over the real game window, which
-    // outlives it. By default one game pixel a window pixel.
+    // outlives it. By default one game pixel a window pixel. Asked again for a game read anew.
     virtual std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game);
     // Who answers the game's dialogs; null for the dialog windows.
     virtual SceneDialogs* Dialogs() { return nullptr; }
@@ -30,6 +30,13 @@ public:
     virtual bool BeforeFrame(GameRunner&) { return true; }
     // After each frame, with the scene that plays next.
     virtual void AfterFrame(GameRunner&) {}
+    // Before each frame, ahead of BeforeFrame: true reads anew the game the working directory
+    // holds (package or loose files, images included) and, when it reads, plays it in the same
+    // window from the scene that was playing (the first scene when it has no such scene). A game
+    // that does not read leaves the one playing as it was.
+    virtual bool ReloadNow(GameRunner&) { return false; }
+    // After a reload was asked: whether the game read anew now plays.
+    virtual void Reloaded(bool) {}
 };
 
 // Plays the game found in the working directory (its package, else its loose files) as the player

@@ -20,8 +20,15 @@ public:
         return fixed ? fixedDuration : measured;
     }
 
-    // Starts measuring afresh, so that loading time is not counted as a frame.
-    void Restart() { frameStart = Now(); }
+    // Starts measuring afresh, so that loading time is not counted as a frame; the frame under way
+    // then counts as if `elapsedAlready` seconds of it had passed (a game resumed after a pause
+    // moves on by one ordinary frame, not by the pause).
+    // With a fixed duration and no time moved by hand, frames last that long whatever happens.
+    void Restart(double elapsedAlready = 0)
+    {
+        if (!fixed || manual)
+            frameStart = Now() - elapsedAlready;
+    }
 
     // Seconds since the clock was made: measured, moved by whole fixed frames, or moved by hand.
     double Now() const

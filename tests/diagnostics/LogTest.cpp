@@ -93,3 +93,20 @@ TEST(ErrorReport, LongMessagesStopBeingKeptAtTheBoundOnTheirText)
     EXPECT_EQ(Lines(out), 2u * 8);
     EXPECT_EQ(report.errorMessages.size(), 3u); // 4 MiB hold three messages of a megabyte and a byte
 }
+
+TEST(Log, KeepsTheLatestLinesOnlyOnceAsked)
+{
+    CaptureStdout();
+    EcrireLog("Cat", "before");
+    KeepRecentLogLines(3);
+    EXPECT_TRUE(RecentLogLines().empty());
+    EcrireLog("Cat", "one");
+    LogLine("two");
+    EcrireLog("Cat", "three");
+    EcrireLog("Cat", "four");
+    GetCapturedStdout();
+    EXPECT_EQ(RecentLogLines(), (std::vector<std::string>{"two", "Cat : three", "Cat : four"}));
+    KeepRecentLogLines(0);
+    EcrireLog("Cat", "five");
+    EXPECT_TRUE(RecentLogLines().empty());
+}

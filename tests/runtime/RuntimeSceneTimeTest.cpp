@@ -127,3 +127,26 @@ TEST_F(RuntimeSceneTime, WithoutAWindowNoEventsAndNoMouseAreRead)
     EXPECT_TRUE(scene.running);
     EXPECT_EQ(scene.mouseX, 7);
 }
+
+// A game resumed after a pause: the restarted clock counts the frame under way as one ordinary
+// frame, whatever the pause lasted.
+TEST(FrameClock, RestartCountsTheFrameUnderWayAsAlreadyElapsed)
+{
+    FrameClock clock;
+    clock.Advance(1);
+    clock.NextFrame();
+    clock.Advance(30); // the pause
+    clock.Restart(0.02);
+    clock.Advance(0.005);
+    EXPECT_NEAR(clock.NextFrame(), 0.025, 1e-9);
+    clock.Restart();
+    EXPECT_EQ(clock.NextFrame(), 0);
+
+    FrameClock fixed;
+    fixed.SetFixedFrameDuration(0.02f);
+    fixed.NextFrame();
+    const double now = fixed.Now();
+    fixed.Restart(5);
+    EXPECT_EQ(fixed.Now(), now);
+    EXPECT_FLOAT_EQ(fixed.NextFrame(), 0.02f);
+}

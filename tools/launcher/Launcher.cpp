@@ -3,10 +3,13 @@
 #include "diagnostics/Log.h"
 #include "diagnostics/Profiler.h"
 #include "diagnostics/Version.h"
+#include "launcher/DebugHooks.h"
 #include "launcher/GameHome.h"
 #include "launcher/Options.h"
 #include "launcher/Recorder.h"
 #include "launcher/TerminalLog.h"
+#include "launcher/WatchHooks.h"
+#include "package/GamePackage.h"
 #include "player/PlayGame.h"
 #include "player/ScaledWindow.h"
 #include "player/XErrors.h"
@@ -124,9 +127,29 @@ int Record(PlayHooks& hooks, const LauncherOptions& options, std::ostream& err)
     return recorder.Good(error) ? code : Fail(err, error);
 }
 
+// With the debug overlay, reloading the folder on its changes, recording, or plainly.
+int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
+                std::ostream& err)
+{
+    if (options.watch)
+    {
+        WatchHooks hooks(gameFolder, home + "/" + packageFileName, err);
+        std::string error;
+        return hooks.Start(error) ? PlayGame(hooks) : Fail(err, error);
+    }
+    if (options.debug)
+    {
+        DebugHooks hooks;
+        return PlayGame(hooks);
+    }
+    LauncherHooks hooks(options);
+    return options.record.empty() ? PlayGame(hooks) : Record(hooks, options, err);
+}
+
 // The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
 // is written.
-int PlayWithLog(const LauncherOptions& options, const std::string& home, std::ostream& err)
+int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
+                std::ostream& err)
 {
     const std::string copyName = home + "/" + lastRunLogName;
     const int copy = ::open(copyName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -140,8 +163,7 @@ int PlayWithLog(const LauncherOptions& options, const std::string& home, std::os
         ProfileSample mainSample("Main");
         InitLog();
         LogXErrorsInsteadOfExiting();
-        LauncherHooks hooks(options);
-        code = options.record.empty() ? PlayGame(hooks) : Record(hooks, options, err);
+        code = PlayAsAsked(options, gameFolder, home, err);
     }
     if (copy >= 0)
         ::close(copy);
@@ -154,11 +176,15 @@ int Play(const LauncherOptions& options, std::ostream& err)
 {
     GameLocation game;
     std::string home, error;
-    if (!FindHome(options.game, game, home, err, error) || !PrepareGameHome(game, home, error))
+    if (!FindHome(options.game, game, home, err, error))
+        return Fail(err, error);
+    if (options.watch && !game.isFolder)
+        return Fail(err, options.game + " is not a game folder: --watch reloads a folder holding " + gameFileName);
+    if (!PrepareGameHome(game, home, error))
         return Fail(err, error);
     if (::chdir(home.c_str()) != 0)
         return Fail(err, "cannot enter " + home + ": " + std::strerror(errno));
-    return PlayWithLog(options, home, err);
+    return PlayWithLog(options, game.path, home, err);
 }
 } // namespace
 
@@ -191,5 +217,8 @@ int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstall
         return UsageError(err, "--scale and --fit each choose the size: give one of them");
     if (!options.dump.empty() && options.record.empty())
         return UsageError(err, "--dump goes with --record");
+    const int ways = (options.debug || options.watch) + !options.record.empty() + options.Scaled();
+    if (ways > 1)
+        return UsageError(err, "--debug and --watch, --record, and the window's size options go one at a time");
     return options.where ? Where(options.game, out, err) : Play(options, err);
 }

@@ -1,0 +1,111 @@
+// orvane --watch: a saved change to a game folder reloads the game in its window, a change the
+// checker refuses leaves the game playing; orvane --debug keeps its keys from the game.
+#include "e2e/HelloGame.h"
+#include "e2e/Process.h"
+#include "e2e/ScreenWindows.h"
+#include "package/Packager.h"
+#include "player/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace
+{
+// The launcher in the background, the user's data folder in root/data, its error output in
+// root/err.
+class WatchRun : public testing::Test
+{
+protected:
+    std::unique_ptr<BackgroundProcess> Launch(const std::string& option, const std::string& game)
+    {
+        const std::string command = "XDG_DATA_HOME='" + root / "data" + "' exec '" ORVANE_LAUNCHER_BIN "' " + option +
+                                    " '" + game + "' 2>'" + root / "err" + "'";
+        return std::make_unique<BackgroundProcess>(std::vector<std::string>{"/bin/sh", "-c", command},
+                                                   root.Path().string(), root / "out");
+    }
+
+    // Whether the launcher's error output comes to hold `text` within `seconds`.
+    bool ErrorsSayWithin(const std::string& text, double seconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (ReadFile(root / "err").find(text) == std::string::npos)
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            usleep(20000);
+        }
+        return true;
+    }
+
+    TempDirectory root;
+};
+} // namespace
+
+TEST_F(WatchRun, ASavedChangeReloadsTheGameInItsWindowAndErrorsKeepItPlaying)
+{
+    const std::string folder = root / "game";
+    WriteHelloFolder(folder, HelloWithEvents("<Events />", "Watch one"));
+    const auto launcher = Launch("--watch", folder);
+    const std::string window = ShownWindow("Watch one");
+    ASSERT_FALSE(window.empty()) << ReadFile(root / "err");
+
+    // Half of the new description, as a slow editor leaves it for a while.
+    const std::string changed = HelloWithEvents("<Events />", "Watch two");
+    WriteFile(folder + "/game.xml", changed.substr(0, changed.size() / 2));
+    ASSERT_TRUE(ErrorsSayWithin("not reloaded", 10)) << ReadFile(root / "err");
+    EXPECT_NE(ReadFile(root / "err").find("game.xml:"), std::string::npos) << ReadFile(root / "err");
+    EXPECT_TRUE(ShowsWindow("Watch one"));
+
+    WriteFile(folder + "/game.xml", changed);
+    EXPECT_EQ(ShownWindow("Watch two", 10), window);
+    EXPECT_FALSE(ShowsWindow("Watch one"));
+    EXPECT_TRUE(ErrorsSayWithin("reloaded", 1));
+    EXPECT_FALSE(launcher->EndsWithin(0));
+}
+
+TEST_F(WatchRun, WatchNeedsAGameFolder)
+{
+    WriteHelloFolder(root / "game", HelloWithEvents("<Events />"));
+    std::filesystem::create_directory(root / "packed");
+    std::string error;
+    ASSERT_TRUE(PackGame(root / "game", root / "packed/gam.eov", error)) << error;
+    const ProcessResult result = RunProcess({ORVANE_LAUNCHER_BIN, "--watch", root / "packed"}, root.Path().string(),
+                                            {"XDG_DATA_HOME=" + root / "data"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("is not a game folder"), std::string::npos) << result.err;
+}
+
+// The game records each function key it sees, and quits on "q" once it has recorded it.
+TEST_F(WatchRun, DebugKeysNeverReachTheGameAndItPlaysOnAfterThePause)
+{
+    const auto record = [](const std::string& key)
+    {
+        return StandardEvent(InstructionXml("Condition", "KeyPressed", {key}),
+                             InstructionXml("Action", "EcrireFichierExp", {"keys.xml", "Keys/" + key, "1"}) +
+                                 (key == "q" ? InstructionXml("Action", "Quit", {}) : ""));
+    };
+    const std::string guard =
+        StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "ResetTimer", {"t"})) +
+        StandardEvent(InstructionXml("Condition", "Timer", {"20", "t"}), InstructionXml("Action", "Quit", {}));
+    WriteHelloFolder(root / "game", HelloWithEvents("<Events>" + guard + record("F1") + record("F2") + record("F3") +
+                                                        record("F4") + record("q") + "</Events>",
+                                                    "Debug keys"));
+    const auto launcher = Launch("--debug", root / "game");
+    const std::string window = ShownWindow("Debug keys");
+    ASSERT_FALSE(window.empty()) << ReadFile(root / "err");
+    Xdotool("windowfocus --sync " + window);
+    // Shown, paused, one step, resumed; then keys the game reads.
+    Xdotool("key --delay 50 F1 F2 F3 F2 F4 q");
+    ASSERT_TRUE(launcher->EndsWithin(10));
+
+    std::string keys;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root / "data"))
+        if (file.path().filename() == "keys.xml")
+            keys = ReadFile(file.path().string());
+    EXPECT_NE(keys.find("F4"), std::string::npos) << keys;
+    EXPECT_NE(keys.find("<q"), std::string::npos) << keys;
+    for (const char* key : {"F1", "F2", "F3"})
+        EXPECT_EQ(keys.find(key), std::string::npos) << key << " reached the game: " << keys;
+}

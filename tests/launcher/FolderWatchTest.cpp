@@ -1,0 +1,83 @@
+// Changes in a game folder, told once they have settled.
+#include "launcher/FolderWatch.h"
+
+#include "player/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace
+{
+class FolderWatchTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(watch.Start(folder.Path().string(), error)) << error;
+    }
+
+    // Whether the watch tells of a change once it has been quiet long enough, and not before.
+    bool SettlesAfterQuiet()
+    {
+        const auto now = FolderWatch::Clock::now();
+        if (watch.Settled(now))
+            ADD_FAILURE() << "settled without quiet";
+        return watch.Settled(now + FolderWatch::quietTime);
+    }
+
+    TempDirectory folder;
+    FolderWatch watch;
+};
+} // namespace
+
+TEST_F(FolderWatchTest, ChangesSettleOnceAfterQuiet)
+{
+    EXPECT_FALSE(SettlesAfterQuiet());
+    WriteFile(folder / "game.xml", "<Game>");
+    const auto now = FolderWatch::Clock::now();
+    EXPECT_FALSE(watch.Settled(now));
+    // The rest of the file, written a moment later: the quiet starts again.
+    std::ofstream(folder / "game.xml", std::ios::app) << "</Game>";
+    const auto later = now + FolderWatch::quietTime - std::chrono::milliseconds(1);
+    EXPECT_FALSE(watch.Settled(later));
+    EXPECT_TRUE(watch.Settled(later + FolderWatch::quietTime));
+    EXPECT_FALSE(watch.Settled(later + 2 * FolderWatch::quietTime));
+}
+
+TEST_F(FolderWatchTest, WhatCountsAsAChange)
+{
+    WriteFile(folder / "ball.png", "x");
+    ASSERT_TRUE(SettlesAfterQuiet());
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        bool counts;
+    };
+    const std::vector<Case> cases = {
+        {"file moved in",
+         [&]
+         {
+             const std::string outside = folder.Path().string() + "-in.png";
+             WriteFile(outside, "x");
+             std::filesystem::rename(outside, folder / "in.png");
+         },
+         true},
+        {"file removed", [&] { std::filesystem::remove(folder / "ball.png"); }, true},
+        {"new subfolder", [&] { std::filesystem::create_directory(folder / "sprites"); }, true},
+        {"file in the new subfolder", [&] { WriteFile(folder / "sprites/a.png", "x"); }, true},
+        {"hidden file", [&] { WriteFile(folder / ".game.xml.swp", "x"); }, false},
+        {"backup", [&] { WriteFile(folder / "game.xml~", "x"); }, false},
+        {"vim's probe", [&] { WriteFile(folder / "4913", "x"); }, false},
+        {"emacs's autosave", [&] { WriteFile(folder / "#game.xml#", "x"); }, false},
+    };
+    for (const Case& each : cases)
+    {
+        each.change();
+        EXPECT_EQ(SettlesAfterQuiet(), each.counts) << each.what;
+    }
+}

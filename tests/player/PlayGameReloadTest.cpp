@@ -1,0 +1,141 @@
+// A game read anew while it plays, in the same window, from the scene that was playing.
+#include "player/PlayGame.h"
+
+#include "e2e/HelloGame.h"
+#include "events/VariableChange.h"
+#include "package/GameDescriptionCodec.h"
+#include "player/GameRunner.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+namespace
+{
+// Scene "A" marks the game's variable "visitedA" and goes to "B"; scene "B" counts its frames in
+// "n" and sets "version".
+std::string TwoScenes(int version)
+{
+    const auto scene = [](const std::string& name, const std::string& actions)
+    {
+        return "<Scene nom=\"" + name + "\" r=\"0\" v=\"0\" b=\"0\" titre=\"" + name +
+               "\"><GroupesObjets /><Objets /><Layers><Layer Name=\"\" Visibility=\"true\" /></Layers>"
+               "<Positions /><Events>" +
+               StandardEvent("", actions) + "</Events></Scene>";
+    };
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><Game>"
+           "<OVVersion Major=\"1\" Minor=\"0\" Build=\"3143\" Revision=\"15783\" />"
+           "<Info><Nom value=\"Reload\" /><WindowW value=\"64\" /><WindowH value=\"48\" /><FPSmax value=\"0\" />"
+           "<FPSmin value=\"10\" /><verticalSync value=\"false\" /></Info><Images /><Objects /><Scenes>" +
+           scene("A", InstructionXml("Action", "ModVarGlobal", {"visitedA", "1", "="}) +
+                          InstructionXml("Action", "Scene", {"B"})) +
+           scene("B", InstructionXml("Action", "ModVarScene", {"n", "1", "+"}) +
+                          InstructionXml("Action", "ModVarScene", {"version", std::to_string(version), "="})) +
+           "</Scenes></Game>";
+}
+
+double Value(const ListVariable& list, const std::string& name)
+{
+    const Variable* variable = FindVariable(list, name);
+    return variable ? variable->Getvalue() : -1;
+}
+
+// After each frame, what the game showed; the test says when to reload and when to stop.
+struct Seen
+{
+    int scene;
+    double n, version, visitedA;
+};
+
+class ScriptedHooks : public PlayHooks
+{
+public:
+    std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override
+    {
+        windows.push_back(window.getSystemHandle());
+        return PlayHooks::MakeWindow(window, game);
+    }
+    bool ReloadNow(GameRunner&) override { return std::exchange(reloadAsked, false); }
+    void Reloaded(bool played) override { reloads.push_back(played); }
+    void AfterFrame(GameRunner& runner) override
+    {
+        const RuntimeScene& scene = runner.CurrentScene();
+        seen.push_back({runner.SceneIndex(), Value(scene.variables, "n"), Value(scene.variables, "version"),
+                        Value(*scene.gameVariables, "visitedA")});
+        onFrame(runner);
+    }
+
+    std::function<void(GameRunner&)> onFrame;
+    bool reloadAsked = false;
+    std::vector<sf::WindowHandle> windows;
+    std::vector<bool> reloads;
+    std::vector<Seen> seen;
+};
+
+class PlayGameReload : public testing::Test
+{
+protected:
+    void WriteGame(const std::string& encoded) { WriteFile(folder / "src", encoded); }
+
+    // Plays four frames, writes that game and asks for a reload, then plays four frames more.
+    int PlayReloadingAfterFourFrames(const std::string& encoded)
+    {
+        hooks.onFrame = [&](GameRunner& runner)
+        {
+            if (hooks.seen.size() == 4)
+            {
+                WriteGame(encoded);
+                hooks.reloadAsked = true;
+            }
+            if (hooks.seen.size() == 8)
+                runner.SetRunning(false);
+        };
+        const WorkingDirectory inFolder(folder.Path());
+        testing::internal::CaptureStdout();
+        const int code = PlayGame(hooks);
+        testing::internal::GetCapturedStdout();
+        return code;
+    }
+
+    TempDirectory folder;
+    ScriptedHooks hooks;
+};
+} // namespace
+
+TEST_F(PlayGameReload, TheGameReadAnewPlaysInTheSameWindowFromTheSceneThatWasPlaying)
+{
+    WriteGame(EncodeGameDescription(TwoScenes(1)));
+    EXPECT_EQ(PlayReloadingAfterFourFrames(EncodeGameDescription(TwoScenes(2))), 0);
+
+    EXPECT_EQ(hooks.reloads, std::vector<bool>{true});
+    ASSERT_EQ(hooks.windows.size(), 2u);
+    EXPECT_EQ(hooks.windows[0], hooks.windows[1]);
+    ASSERT_EQ(hooks.seen.size(), 8u);
+    EXPECT_EQ(hooks.seen[3].scene, 1);
+    EXPECT_EQ(hooks.seen[3].version, 1);
+    EXPECT_EQ(hooks.seen[3].visitedA, 1);
+    // Scene B again, from its start, on the new description; scene A never played again.
+    const Seen& first = hooks.seen[4];
+    EXPECT_EQ(first.scene, 1);
+    EXPECT_EQ(first.n, 1);
+    EXPECT_EQ(first.version, 2);
+    EXPECT_EQ(first.visitedA, -1);
+}
+
+TEST_F(PlayGameReload, AGameThatDoesNotReadLeavesTheOnePlayingAsItWas)
+{
+    WriteGame(EncodeGameDescription(TwoScenes(1)));
+    // Half of an encoded game, as an editor leaves it while saving.
+    const std::string encoded = EncodeGameDescription(TwoScenes(2));
+    EXPECT_EQ(PlayReloadingAfterFourFrames(encoded.substr(0, encoded.size() / 2)), 0);
+
+    EXPECT_EQ(hooks.reloads, std::vector<bool>{false});
+    EXPECT_EQ(hooks.windows.size(), 1u);
+    ASSERT_EQ(hooks.seen.size(), 8u);
+    EXPECT_EQ(hooks.seen[7].scene, 1);
+    EXPECT_EQ(hooks.seen[7].n, hooks.seen[3].n + 4);
+    EXPECT_EQ(hooks.seen[7].version, 1);
+}

@@ -1,0 +1,98 @@
+#include "launcher/DebugWindow.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/System/Sleep.hpp>
+
+namespace
+{
+// How often a paused game's window reads its events and shows itself again.
+const sf::Time pausedRefresh = sf::milliseconds(40);
+} // namespace
+
+DebugWindow::DebugWindow(std::unique_ptr<SceneWindow> inner_, sf::RenderWindow& window_, DebugControls& controls_,
+                         std::function<OverlayText()> describe_)
+    : inner(std::move(inner_)), window(window_), controls(controls_), describe(std::move(describe_))
+{
+}
+
+void DebugWindow::Display()
+{
+    if (controls.paused)
+    {
+        if (pausedFrame.getSize() != window.getSize())
+            pausedFrame.create(window.getSize().x, window.getSize().y);
+        pausedFrame.update(window);
+    }
+    ShowOverlay();
+    inner->Display();
+}
+
+void DebugWindow::ShowOverlay()
+{
+    if (controls.overlayShown)
+        DrawOverlay(inner->Target(), describe());
+}
+
+bool DebugWindow::PollEvent(sf::Event& event)
+{
+    if (!held.empty())
+    {
+        event = held.front();
+        held.pop_front();
+        return true;
+    }
+    while (inner->PollEvent(event))
+        if (!IsDebugKey(event))
+            return true;
+    return false;
+}
+
+bool DebugWindow::IsDebugKey(const sf::Event& event)
+{
+    if (event.type != sf::Event::KeyPressed && event.type != sf::Event::KeyReleased)
+        return false;
+    const sf::Keyboard::Key key = event.key.code;
+    if (key != sf::Keyboard::F1 && key != sf::Keyboard::F2 && key != sf::Keyboard::F3)
+        return false;
+    if (event.type == sf::Event::KeyPressed)
+    {
+        if (key == sf::Keyboard::F1)
+            controls.overlayShown = !controls.overlayShown;
+        else if (key == sf::Keyboard::F2)
+            controls.paused = !controls.paused;
+        else if (controls.paused)
+            controls.stepAsked = true;
+    }
+    return true;
+}
+
+void DebugWindow::Hold(const sf::Event& event)
+{
+    if (event.type == sf::Event::MouseMoved && !held.empty() && held.back().type == sf::Event::MouseMoved)
+        held.back() = event;
+    else if (held.size() < maxHeldEvents)
+        held.push_back(event);
+}
+
+bool DebugWindow::ShowPaused()
+{
+    sf::Event event;
+    while (inner->PollEvent(event))
+    {
+        if (event.type == sf::Event::Closed)
+            return false;
+        if (!IsDebugKey(event))
+            Hold(event);
+    }
+    sf::RenderTarget& target = inner->Target();
+    const sf::View cameras = target.getView();
+    target.setView(PixelView(target));
+    target.clear();
+    target.draw(sf::Sprite(pausedFrame));
+    target.setView(cameras);
+    ShowOverlay();
+    inner->Display();
+    sf::sleep(pausedRefresh);
+    return true;
+}

@@ -1,0 +1,75 @@
+#ifndef ORVANE_LAUNCHER_DEBUGWINDOW_H
+#define ORVANE_LAUNCHER_DEBUGWINDOW_H
+
+#include "launcher/DebugOverlay.h"
+#include "runtime/SceneWindow.h"
+
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace sf
+{
+class RenderWindow;
+}
+
+// The debug keys: F1 shows or hides the overlay, F2 pauses or resumes the game's time, F3 plays
+// one frame while paused.
+struct DebugControls
+{
+    bool overlayShown = false;
+    bool paused = false;
+    bool stepAsked = false;
+};
+
+// The game's window with the debug keys and the overlay: the game never sees the debug keys, and
+// each frame it shows gets the overlay, drawn last, when the overlay is shown. While the game is
+// paused, the last frame it drew shows again (kept only then), and the events the window meets
+// wait for the game's next frame.
+class DebugWindow : public SceneWindow
+{
+public:
+    // `window` is the real window beneath `inner`, where paused frames are kept from;
+    // `describe` gives the overlay's text when it is drawn.
+    DebugWindow(std::unique_ptr<SceneWindow> inner, sf::RenderWindow& window, DebugControls& controls,
+                std::function<OverlayText()> describe);
+
+    sf::RenderTarget& Target() override { return inner->Target(); }
+    void Display() override;
+    bool PollEvent(sf::Event& event) override;
+    sf::Vector2i MousePosition() const override { return inner->MousePosition(); }
+    void SetMousePosition(sf::Vector2i position) override { inner->SetMousePosition(position); }
+    void SetCursorVisible(bool visible) override { inner->SetCursorVisible(visible); }
+    sf::Vector2u Size() const override { return inner->Size(); }
+    bool IsFullScreen() const override { return inner->IsFullScreen(); }
+    bool SetFullScreen(bool fullScreen, const std::string& title) override
+    {
+        return inner->SetFullScreen(fullScreen, title);
+    }
+
+    // While paused, instead of a frame: reads the window's events (the debug keys act, the others
+    // wait for the game) and shows the last frame again, at a modest rate. False once the window
+    // was closed.
+    bool ShowPaused();
+
+    // The most events kept for the game while it is paused; mouse moves in a row count as one.
+    static constexpr std::size_t maxHeldEvents = 4096;
+
+private:
+    // Acts on a debug key; false for any other event.
+    bool IsDebugKey(const sf::Event& event);
+    void Hold(const sf::Event& event);
+    void ShowOverlay();
+
+    std::unique_ptr<SceneWindow> inner;
+    sf::RenderWindow& window;
+    DebugControls& controls;
+    std::function<OverlayText()> describe;
+    std::deque<sf::Event> held;
+    sf::Texture pausedFrame;
+};
+
+#endif

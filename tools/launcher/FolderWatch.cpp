@@ -1,0 +1,86 @@
+#include "launcher/FolderWatch.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr std::uint32_t watchedChanges =
+    IN_CLOSE_WRITE | IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_TO | IN_MOVED_FROM | IN_ATTRIB;
+
+bool IsNoPartOfGame(const std::string& name)
+{
+    return name.empty() || name[0] == '.' || name[0] == '#' || name.back() == '~' || name == "4913";
+}
+} // namespace
+
+FolderWatch::~FolderWatch()
+{
+    if (notifier >= 0)
+        ::close(notifier);
+}
+
+bool FolderWatch::Start(const std::string& folder, std::string& error)
+{
+    notifier = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (notifier < 0)
+    {
+        error = std::string("cannot watch files: ") + std::strerror(errno);
+        return false;
+    }
+    WatchTree(folder);
+    if (!folders.empty())
+        return true;
+    error = "cannot watch " + folder + ": " + std::strerror(errno);
+    return false;
+}
+
+void FolderWatch::WatchTree(const std::string& folder)
+{
+    const int watch = ::inotify_add_watch(notifier, folder.c_str(), watchedChanges | IN_ONLYDIR);
+    if (watch < 0)
+        return;
+    folders[watch] = folder;
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure))
+        if (entry->is_directory() && !entry->is_symlink() && !IsNoPartOfGame(entry->path().filename()))
+            WatchTree(entry->path().string());
+}
+
+void FolderWatch::ReadChanges(Clock::time_point now)
+{
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t length; (length = ::read(notifier, buffer, sizeof buffer)) > 0;)
+        for (ssize_t offset = 0; offset < length;)
+        {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+            offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            if (event->mask & IN_IGNORED)
+                folders.erase(event->wd);
+            const std::string name = event->len ? event->name : "";
+            // The kernel's queue overflowed: some change may be among those lost.
+            const bool lost = event->mask & IN_Q_OVERFLOW;
+            if (!lost && IsNoPartOfGame(name))
+                continue;
+            changed = true;
+            lastChange = now;
+            const auto folder = folders.find(event->wd);
+            if ((event->mask & IN_ISDIR) && (event->mask & (IN_CREATE | IN_MOVED_TO)) && folder != folders.end())
+                WatchTree(folder->second + "/" + name);
+        }
+}
+
+bool FolderWatch::Settled(Clock::time_point now)
+{
+    ReadChanges(now);
+    if (!changed || now - lastChange < quietTime)
+        return false;
+    changed = false;
+    return true;
+}

@@ -1,0 +1,39 @@
+#ifndef ORVANE_LAUNCHER_FOLDERWATCH_H
+#define ORVANE_LAUNCHER_FOLDERWATCH_H
+
+#include <chrono>
+#include <map>
+#include <string>
+
+// Tells when the files of a folder (its subfolders included) have changed and have then stayed
+// as they are for a while: an editor saving a file has written it whole by then. Files added,
+// written, moved in, moved out or removed count; hidden files and editors' backups ("name~",
+// "#name#", vim's probe "4913") do not, as they are no part of a game. Never blocks.
+class FolderWatch
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds quietTime{150};
+
+    FolderWatch() = default;
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    ~FolderWatch();
+
+    // False with the reason when the folder cannot be watched.
+    bool Start(const std::string& folder, std::string& error);
+
+    // True once after each run of changes, when nothing changed during the last quietTime.
+    bool Settled(Clock::time_point now);
+
+private:
+    void ReadChanges(Clock::time_point now);
+    void WatchTree(const std::string& folder);
+
+    int notifier = -1;
+    std::map<int, std::string> folders; // by watch descriptor
+    bool changed = false;
+    Clock::time_point lastChange;
+};
+
+#endif

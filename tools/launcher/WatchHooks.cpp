@@ -1,0 +1,70 @@
+#include "launcher/WatchHooks.h"
+
+#include "check/Checker.h"
+#include "package/Packager.h"
+#include "player/GameRunner.h"
+
+#include <SFML/System/Clock.hpp>
+
+#include <ostream>
+
+WatchHooks::WatchHooks(std::string folder_, std::string package_, std::ostream& err_)
+    : folder(std::move(folder_)), package(std::move(package_)), err(err_)
+{
+}
+
+bool WatchHooks::Start(std::string& error)
+{
+    return watch.Start(folder, error);
+}
+
+bool WatchHooks::Check()
+{
+    const std::vector<Finding> findings = CheckGame(folder);
+    const bool errors = HasErrors(findings);
+    std::vector<std::string> lines;
+    if (errors)
+        lines.push_back("The checker found errors: the game plays on as it was");
+    else if (!findings.empty())
+        lines.push_back("The checker found warnings");
+    for (const Finding& finding : findings)
+    {
+        const std::string line = FormatFinding(finding);
+        err << line << "\n";
+        lines.push_back("  " + line);
+    }
+    err.flush();
+    SetCheckerLines(std::move(lines));
+    if (errors)
+        controls.overlayShown = true;
+    return !errors;
+}
+
+bool WatchHooks::ReloadNow(GameRunner& runner)
+{
+    // The folder as it is is checked once, before the first frame.
+    const bool changed = watch.Settled(FolderWatch::Clock::now());
+    if (checkedOnce && !changed)
+        return false;
+    checkedOnce = true;
+    const sf::Clock checking;
+    std::string error;
+    const bool reload = Check() && changed && PackGame(folder, package, error);
+    if (!error.empty())
+        err << "orvane: " << error << "\n";
+    if (reload)
+        return true;
+    // The game's time does not count the checking.
+    runner.CurrentScene().pauseTime += checking.getElapsedTime().asSeconds();
+    if (changed)
+        err << "orvane: " << folder << " not reloaded" << std::endl;
+    return false;
+}
+
+void WatchHooks::Reloaded(bool played)
+{
+    if (played)
+        controls.paused = false;
+    err << "orvane: " << folder << (played ? " reloaded" : " could not be read: the game plays on as it was")
+        << std::endl;
+}
