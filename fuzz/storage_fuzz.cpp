@@ -4,7 +4,7 @@
 //
 // Input: the start file's bytes (none: no file), then optionally a line "#ops" and one operation
 // per line, its fields separated by tabs:
-//   w <group path> <number>    "EcrireFichierExp" (the number's decimal digits)
+//   w <group path> <number>    "EcrireFichierExp" (a whole number, sign allowed, within 9 characters)
 //   t <group path> <text>      "EcrireFichierTxt"
 //   d <group path>             "DeleteGroupFichier"
 //   r <group path>             "GroupExists" and "LireFichierTxt"
@@ -180,7 +180,8 @@ public:
         SetText("t", value);
         if (operation == "w")
         {
-            const std::string number = std::to_string(std::strtoul(value.substr(0, 9).c_str(), nullptr, 10));
+            // A whole number within 9 characters, negative ones too, is exact as a double.
+            const std::string number = std::to_string(std::strtol(value.substr(0, 9).c_str(), nullptr, 10));
             Run("EcrireFichierExp", {file, pathText, number});
             Changed(ModelWrite(model, groups, "value", number + ".000000"));
         }
