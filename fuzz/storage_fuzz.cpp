@@ -19,6 +19,8 @@
 #include "model/XmlReading.h"
 #include "runtime/RuntimeScene.h"
 
+#include "ScratchFolder.h"
+
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -31,8 +33,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace
 {
@@ -269,32 +269,11 @@ private:
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
 };
 
-// A folder of this process's own, removed at exit; in memory when the system has one, as every
-// save flushes the file to the disk.
-struct Folder
-{
-    Folder()
-    {
-        path = (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") +
-               std::string("/orvane-fuzz-storage-XXXXXX");
-        Require(::mkdtemp(&path[0]), "no folder for the file");
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-
-    void Empty() const
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(path))
-            std::filesystem::remove_all(entry.path());
-    }
-
-    std::string path;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const Folder folder;
+    static const ScratchFolder folder;
     folder.Empty();
 
     const std::string input(reinterpret_cast<const char*>(data), size);
