@@ -1,7 +1,8 @@
 // Any bytes as a game folder: the first zero-separated record is game.xml, each further record a
-// file to make at that path ("@path" makes a symbolic link there), up to 16 records. The checker
-// finds the description the packer reads, and what the packer lists extracts back to the files of
-// the folder, byte for byte: all of them but the description, the hidden files and the links.
+// file to make at that path ("@path" makes there a symbolic link to a folder outside the game's),
+// up to 16 records. The checker finds the description the packer reads, and what the packer lists
+// extracts back to the files of the folder, byte for byte: all of them but the description, the
+// hidden files and the links.
 //
 // The description goes into the package unencoded: encoding it is by far the slowest step, and
 // the codec has a target of its own. Nothing here checks the description either (the check
@@ -42,8 +43,9 @@ std::vector<std::string> Records(const std::uint8_t* data, std::size_t size)
 }
 
 // Makes the file or link a record names, when its path stays inside the folder; its content is
-// its own path.
-void Make(const fs::path& folder, const std::string& record)
+// its own path. Links lead to `outside`, so that files written through them stay in the scratch
+// folder.
+void Make(const fs::path& folder, const fs::path& outside, const std::string& record)
 {
     const bool link = !record.empty() && record[0] == '@';
     const fs::path path = fs::path(record.substr(link ? 1 : 0)).lexically_normal();
@@ -52,7 +54,7 @@ void Make(const fs::path& folder, const std::string& record)
     std::error_code ignored;
     fs::create_directories(folder / path.parent_path(), ignored);
     if (link)
-        fs::create_symlink("/etc/hostname", folder / path, ignored);
+        fs::create_symlink(outside, folder / path, ignored);
     else
         std::ofstream(folder / path, std::ios::binary) << path.string();
 }
@@ -98,13 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ScratchFolder root;
     root.Empty();
     const fs::path game = fs::path(root.path) / "game", package = fs::path(root.path) / "game.eov",
-                   out = fs::path(root.path) / "out";
+                   out = fs::path(root.path) / "out", outside = fs::path(root.path) / "outside";
     fs::create_directories(game);
+    fs::create_directories(outside);
 
     const std::vector<std::string> records = Records(data, size);
     std::ofstream(game / "game.xml", std::ios::binary) << records[0];
     for (std::size_t i = 1; i < records.size(); ++i)
-        Make(game, records[i]);
+        Make(game, outside, records[i]);
     // A record may have replaced the description.
     const std::string description = ReadBytes(game / "game.xml");
 
