@@ -52,7 +52,8 @@ void Make(const fs::path& folder, const fs::path& outside, const std::string& re
     if (path.empty() || path.is_absolute() || *path.begin() == ".." || path.filename().empty())
         return;
     std::error_code ignored;
-    fs::create_directories(folder / path.parent_path(), ignored);
+    if (path.has_parent_path())
+        fs::create_directories(folder / path.parent_path(), ignored);
     if (link)
         fs::create_symlink(outside, folder / path, ignored);
     else
