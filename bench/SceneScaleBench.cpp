@@ -10,6 +10,7 @@
 #include "instructions/AllInstructions.h"
 #include "model/Event.h"
 #include "model/Game.h"
+#include "runtime/DirectWindow.h"
 #include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
@@ -173,7 +174,8 @@ void BM_SpritesFrameCpu(benchmark::State& state)
     texture.loadFromImage(Filled(16, 16, sf::Color(200, 120, 40)));
 
     Game game;
-    RuntimeScene scene(&window, &game);
+    DirectWindow direct(window);
+    RuntimeScene scene(&direct, &game);
     EventsEngine events(GetInstructionTable());
     scene.eventsRunner = &events;
     scene.frameClock.SetFixedFrameDuration(frameSeconds);

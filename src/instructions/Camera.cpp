@@ -181,9 +181,11 @@ bool ActSetFullScreen(RuntimeScene& scene, ObjectsConcerned&, const Instruction&
 {
     const std::string& answer = PlainParam(action, 0);
     const bool fullScreen = YesNoParam(action, 0);
-    if (!scene.sceneWindow || (!fullScreen && !IsNo(answer)) || scene.sceneWindow->IsFullScreen() == fullScreen)
+    if (!scene.renderWindow || (!fullScreen && !IsNo(answer)) || scene.renderWindow->IsFullScreen() == fullScreen)
         return true;
-    scene.sceneWindow->SetFullScreen(fullScreen, scene.title);
+    // Keys held in a window that is gone send their release events to nobody.
+    if (scene.renderWindow->SetFullScreen(fullScreen, scene.title))
+        scene.input->ReleaseAll();
     return true;
 }
 } // namespace

@@ -7,8 +7,11 @@
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
 #include "runtime/RuntimeScene.h"
+#include "runtime/SceneWindow.h"
 
-#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Joystick.hpp>
+#include <SFML/Window/Keyboard.hpp>
+#include <SFML/Window/Mouse.hpp>
 
 #include <algorithm>
 #include <climits>
@@ -123,21 +126,21 @@ bool MouseCondition(double coordinate, const Instruction& condition, const Evalu
     return Compare(coordinate, ReadCompareSign(condition, 1), NumberParam(condition, 0, eval)) != condition.inverted;
 }
 
-// Puts the real cursor at a window pixel. The display carries 16-bit coordinates: farther
+// Puts the real cursor at a game pixel. The display carries 16-bit coordinates: farther
 // pixels are clamped to them, and one that is not a finite number leaves the cursor where it is.
 void MoveCursor(const RuntimeScene& scene, double x, double y)
 {
     if (!scene.renderWindow || !std::isfinite(x) || !std::isfinite(y))
         return;
     const auto pixel = [](double value) { return static_cast<int>(std::clamp(value, -32768.0, 32767.0)); };
-    sf::Mouse::setPosition(sf::Vector2i(pixel(x), pixel(y)), *scene.renderWindow);
+    scene.renderWindow->SetMousePosition(sf::Vector2i(pixel(x), pixel(y)));
 }
 
 void ShowCursor(RuntimeScene& scene, bool visible)
 {
     scene.input->cursorVisible = visible;
     if (scene.renderWindow)
-        scene.renderWindow->setMouseCursorVisible(visible);
+        scene.renderWindow->SetCursorVisible(visible);
 }
 
 // Whether the pixel of the object's current image under the world point (mx, my) shows: read as

@@ -1,13 +1,11 @@
 // Texts written on the screen for one frame, the dialog windows that ask the player something,
 // and data sent to a web page through the desktop's browser.
 #include "diagnostics/Latin1.h"
-#include "dialogs/DialogLoop.h"
-#include "dialogs/MessageBoxes.h"
-#include "dialogs/OpenFile.h"
 #include "events/VariableChange.h"
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
 #include "instructions/UrlOpener.h"
+#include "instructions/WindowDialogs.h"
 #include "runtime/Latin1String.h"
 #include "runtime/RuntimeScene.h"
 
@@ -45,21 +43,26 @@ bool Placeable(double coordinate)
     return std::abs(coordinate) <= std::numeric_limits<float>::max();
 }
 
-// Shows the dialog and waits until it is closed; that time is a pause, not game time.
-template <typename Dialog, typename... Arguments> void ShowAndWait(RuntimeScene& scene, Arguments&&... arguments)
+// Asks the scene's dialogs, the dialog windows without them, and waits for the answer; that
+// time is a pause, not game time.
+std::string AskAndWait(RuntimeScene& scene, SceneDialogs::Kind kind, const std::string& title,
+                       const std::string& message)
 {
+    static WindowDialogs windows;
+    SceneDialogs& dialogs = scene.dialogs ? *scene.dialogs : windows;
     const double opened = scene.frameClock.Now();
-    if (!nw::ShowModal<Dialog>(std::forward<Arguments>(arguments)...))
+    std::string answer;
+    if (!dialogs.Ask(kind, title, message, answer))
         scene.errors.Add("Impossible d'afficher la fenêtre de dialogue : aucun écran disponible"_latin1, "", "", -1, 2);
     scene.pauseTime += static_cast<float>(scene.frameClock.Now() - opened);
+    return answer;
 }
 
 // The dialog's answer becomes the text of the scene variable named by P0, even when empty.
-template <typename Dialog, typename... Arguments>
-void AskIntoVariable(RuntimeScene& scene, const Instruction& action, Arguments&&... arguments)
+void AskIntoVariable(RuntimeScene& scene, const Instruction& action, SceneDialogs::Kind kind, const std::string& title,
+                     const std::string& message)
 {
-    std::string answer;
-    ShowAndWait<Dialog>(scene, std::forward<Arguments>(arguments)..., answer);
+    const std::string answer = AskAndWait(scene, kind, title, message);
     FindOrCreateVariable(scene.variables, PlainParam(action, 0)) = answer;
 }
 
@@ -99,7 +102,7 @@ bool ActEcrireTexte(RuntimeScene& scene, ObjectsConcerned&, const Instruction& a
 bool ActShowMsgBox(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
     const std::string message = TextParam(action, 0, eval);
-    ShowAndWait<nw::MsgBox>(scene, TextParam(action, 1, eval), message);
+    AskAndWait(scene, SceneDialogs::Kind::Message, TextParam(action, 1, eval), message);
     return true;
 }
 
@@ -107,7 +110,7 @@ bool ActShowMsgBox(RuntimeScene& scene, ObjectsConcerned&, const Instruction& ac
 bool ActShowYesNoMsgBox(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
     const std::string message = TextParam(action, 1, eval);
-    AskIntoVariable<nw::YesNoMsgBox>(scene, action, TextParam(action, 2, eval), message);
+    AskIntoVariable(scene, action, SceneDialogs::Kind::YesNo, TextParam(action, 2, eval), message);
     return true;
 }
 
@@ -115,14 +118,14 @@ bool ActShowYesNoMsgBox(RuntimeScene& scene, ObjectsConcerned&, const Instructio
 bool ActShowTextInput(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
     const std::string message = TextParam(action, 1, eval);
-    AskIntoVariable<nw::TextInput>(scene, action, TextParam(action, 2, eval), message);
+    AskIntoVariable(scene, action, SceneDialogs::Kind::Text, TextParam(action, 2, eval), message);
     return true;
 }
 
 // "ShowOpenFile": P0 variable, P1 title; the chosen file's full path, else empty.
 bool ActShowOpenFile(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
 {
-    AskIntoVariable<nw::OpenFile>(scene, action, TextParam(action, 1, eval), true);
+    AskIntoVariable(scene, action, SceneDialogs::Kind::File, TextParam(action, 1, eval), "");
     return true;
 }
 

@@ -6,8 +6,9 @@
 #include "player/XErrors.h"
 #include "runtime/Latin1String.h"
 
+#include <SFML/Window/Event.hpp>
+
 #include <algorithm>
-#include <memory>
 
 namespace
 {
@@ -51,24 +52,30 @@ void OpenGameWindow(sf::RenderWindow& window, const Game& game)
     window.setVerticalSyncEnabled(game.verticalSync);
 }
 
-GameWindow::GameWindow(sf::RenderWindow& window_, const Game& game_, std::shared_ptr<InputState> input_)
-    : window(window_), game(game_), input(std::move(input_))
+bool GameWindow::PollEvent(sf::Event& event)
 {
+    if (!destroyedSaid && WindowWasDestroyed(window.getSystemHandle()))
+    {
+        EcrireLog("Affichage", "La fenêtre du jeu a été détruite : fin du jeu"_latin1);
+        destroyedSaid = true;
+        event.type = sf::Event::Closed;
+        return true;
+    }
+    return DirectWindow::PollEvent(event);
 }
 
-void GameWindow::SetFullScreen(bool full, const std::string& title)
+bool GameWindow::SetFullScreen(bool full, const std::string& title)
 {
     fullScreen = full;
     if (fullScreen && !CanShowFullScreen(game))
     {
         EcrireLog("Affichage", "Aucun mode plein écran n'est disponible : la fenêtre reste telle quelle"_latin1);
-        return;
+        return false;
     }
     CreateGameWindow(window, game, WindowTitle(title),
                      fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
     window.setVerticalSyncEnabled(false);
-    window.setMouseCursorVisible(input->cursorVisible);
+    window.setMouseCursorVisible(cursorVisible);
     window.setActive(true);
-    // Keys held in the window that is gone send their release events to nobody.
-    input->ReleaseAll();
+    return true;
 }

@@ -1,12 +1,10 @@
 #ifndef ORVANE_PLAYER_GAMEWINDOW_H
 #define ORVANE_PLAYER_GAMEWINDOW_H
 
-#include "runtime/InputState.h"
-#include "runtime/SceneWindow.h"
+#include "runtime/DirectWindow.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include <memory>
 #include <string>
 
 class Game;
@@ -19,26 +17,24 @@ sf::String WindowTitle(const std::string& latin1Title);
 // limit and vertical synchronisation.
 void OpenGameWindow(sf::RenderWindow& window, const Game& game);
 
-// The game window as the running scenes see it: its input state, which keys held keep across
-// scene changes, and its full-screen switch. Going full screen or back makes the window anew at the
-// game's size and frame-rate limit, without vertical synchronisation; textures, fonts, the layers'
-// cameras and the cursor's visibility outlive it, keys held count as released. When the screen
-// offers no full-screen mode the window stays as it is.
-class GameWindow : public SceneWindow
+// The game window as the running scenes see it, one game pixel a window pixel. Going full screen
+// or back makes the window anew at the game's size and frame-rate limit, without vertical
+// synchronisation; textures, fonts, the layers' cameras and the cursor's visibility outlive it.
+// When the screen offers no full-screen mode the window stays as it is. A window that another
+// client destroyed sends no close event: it reads as closed once.
+class GameWindow : public DirectWindow
 {
 public:
-    GameWindow(sf::RenderWindow& window, const Game& game, std::shared_ptr<InputState> input);
+    GameWindow(sf::RenderWindow& window, const Game& game) : DirectWindow(window), game(game) {}
 
+    bool PollEvent(sf::Event& event) override;
     bool IsFullScreen() const override { return fullScreen; }
-    void SetFullScreen(bool fullScreen, const std::string& title) override;
-
-    const std::shared_ptr<InputState>& Input() const { return input; }
+    bool SetFullScreen(bool fullScreen, const std::string& title) override;
 
 private:
-    sf::RenderWindow& window;
     const Game& game;
-    std::shared_ptr<InputState> input;
     bool fullScreen = false;
+    bool destroyedSaid = false;
 };
 
 #endif

@@ -47,7 +47,8 @@ int main(int argc, char* argv[])
 
     sf::RenderWindow gameWindow;
     OpenGameWindow(gameWindow, game);
-    GameRunner runner(gameWindow, game, imageManager, GetInstructionTable());
+    GameWindow window(gameWindow, game);
+    GameRunner runner(window, game, imageManager, GetInstructionTable());
     LoadFirstScene(runner);
     // The first scene's title stays the window's title for the whole run.
     gameWindow.setTitle(WindowTitle(runner.CurrentScene().title));

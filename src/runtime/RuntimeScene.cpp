@@ -3,11 +3,10 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "model/Game.h"
+#include "runtime/SceneWindow.h"
 #include "runtime/SoundManager.h"
 
-#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
-#include <SFML/Window/Mouse.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -34,14 +33,14 @@ sf::View WholeWindowView(const Game* game)
 }
 } // namespace
 
-RuntimeScene::RuntimeScene(sf::RenderWindow* renderWindow_, const Game* game_, std::shared_ptr<InputState> input_)
+RuntimeScene::RuntimeScene(SceneWindow* renderWindow_, const Game* game_, std::shared_ptr<InputState> input_)
     : renderWindow(renderWindow_), game(game_), soundManager(SoundManager::GetInstance()),
       input(input_ ? std::move(input_) : std::make_shared<InputState>()),
       gameVariables(std::make_shared<ListVariable>())
 {
     input->cursorVisible = true;
     if (renderWindow)
-        renderWindow->setMouseCursorVisible(true);
+        renderWindow->SetCursorVisible(true);
     // The scene's single unnamed layer shows the whole window until a scene is loaded.
     Layer baseLayer;
     baseLayer.view = WholeWindowView(game);
@@ -70,8 +69,8 @@ void RuntimeScene::CopyRuntimeState(const RuntimeScene& other)
     soundManager = other.soundManager;
     input = other.input;
     gameVariables = other.gameVariables;
-    sceneWindow = other.sceneWindow;
     eventsRunner = other.eventsRunner;
+    dialogs = other.dialogs;
     globalObjects = CopyObjects(other.globalObjects);
     running = other.running;
     variables = other.variables;
@@ -121,7 +120,7 @@ void RuntimeScene::ManageRenderTargetEvents()
     if (!renderWindow)
         return;
     sf::Event event;
-    while (renderWindow->pollEvent(event))
+    while (renderWindow->PollEvent(event))
     {
         input->OnEvent(event);
         if (event.type == sf::Event::Closed)
@@ -133,7 +132,7 @@ void RuntimeScene::UpdateMousePos()
 {
     if (!renderWindow)
         return;
-    const sf::Vector2i position = sf::Mouse::getPosition(*renderWindow);
+    const sf::Vector2i position = renderWindow->MousePosition();
     mouseX = static_cast<float>(position.x);
     mouseY = static_cast<float>(position.y);
 }
@@ -141,7 +140,7 @@ void RuntimeScene::UpdateMousePos()
 sf::Vector2u RuntimeScene::WindowSize() const
 {
     if (renderWindow)
-        return renderWindow->getSize();
+        return renderWindow->Size();
     if (game)
         return sf::Vector2u(std::max(game->windowWidth, 0), std::max(game->windowHeight, 0));
     return sf::Vector2u(800, 600);

@@ -15,13 +15,10 @@
 #include <string>
 #include <vector>
 
-namespace sf
-{
-class RenderWindow;
-}
 class EventsRunner;
 class Game;
 class ImageManager;
+class SceneDialogs;
 class SceneWindow;
 class SoundManager;
 
@@ -39,15 +36,15 @@ struct PlanObjet
 // window events and draws nothing.
 //
 // The game description is only read. What outlives the scene is kept by whoever plays the game
-// and given to each scene: the window's input state and full-screen switch, the game's variables
-// and the events engine. A scene given none has an input state and game variables of its own,
-// leaves the window as it is and runs no events.
+// and given to each scene: the window (with its full-screen state) and its input state, the game's
+// variables, the events engine and what answers dialogs. A scene given none has an input state and
+// game variables of its own, runs no events and shows the dialog windows.
 class RuntimeScene : public Scene
 {
 public:
     // `input` is the window's input state, shared by the scenes played one after the other in that
     // window; without one the scene has an input state of its own.
-    RuntimeScene(sf::RenderWindow* renderWindow, const Game* game, std::shared_ptr<InputState> input = nullptr);
+    RuntimeScene(SceneWindow* renderWindow, const Game* game, std::shared_ptr<InputState> input = nullptr);
     RuntimeScene(const RuntimeScene& other);
     RuntimeScene& operator=(const RuntimeScene& other); // instances are copied into new objects
     virtual ~RuntimeScene() = default;
@@ -79,7 +76,7 @@ public:
     // object of that name could not be made.
     bool RoomForInstance(const std::string& name);
 
-    // The size of the window in pixels; the game's window size when the scene has no window.
+    // The size of the window in game pixels; the game's window size when the scene has no window.
     sf::Vector2u WindowSize() const;
     // The stored mouse position, truncated to whole window pixels, seen through a camera: the
     // world point drawn under the cursor.
@@ -90,13 +87,13 @@ public:
     // actions that create objects in a loop from exhausting the memory.
     static constexpr std::size_t defaultMaxInstances = 500000;
 
-    sf::RenderWindow* renderWindow; // not owned
-    const Game* game;               // not owned
-    SoundManager* soundManager;     // the sound manager singleton
+    SceneWindow* renderWindow;  // not owned
+    const Game* game;           // not owned
+    SoundManager* soundManager; // the sound manager singleton
     std::shared_ptr<InputState> input;
     std::shared_ptr<ListVariable> gameVariables;
-    SceneWindow* sceneWindow = nullptr;   // not owned
     EventsRunner* eventsRunner = nullptr; // not owned
+    SceneDialogs* dialogs = nullptr;      // not owned; the dialog windows when null
     // The game's global object models, bound to their images for this scene.
     std::vector<std::shared_ptr<Object>> globalObjects;
     bool running = true;

@@ -2,7 +2,9 @@
 // Drawing an object is also when it moves and animates, so what is not drawn stays still.
 #include "runtime/RuntimeScene.h"
 
-#include <SFML/Graphics/RenderWindow.hpp>
+#include "runtime/SceneWindow.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
 
 #include <algorithm>
 
@@ -68,25 +70,27 @@ bool RuntimeScene::AfficheTexte(const std::string& layerName)
 {
     if (!renderWindow)
         return true;
+    sf::RenderTarget& target = renderWindow->Target();
     for (Text& text : texts)
         if (text.layer == layerName)
-            text.Draw(*renderWindow);
+            text.Draw(target);
     return true;
 }
 
 void RuntimeScene::Render()
 {
-    if (renderWindow)
-        renderWindow->clear(sf::Color(ColorComponent(backgroundColorR), ColorComponent(backgroundColorG),
-                                      ColorComponent(backgroundColorB)));
+    sf::RenderTarget* target = renderWindow ? &renderWindow->Target() : nullptr;
+    if (target)
+        target->clear(sf::Color(ColorComponent(backgroundColorR), ColorComponent(backgroundColorG),
+                                ColorComponent(backgroundColorB)));
 
     const std::vector<PlanObjet>& order = DrawingOrder();
 
     const float seconds = realElapsedTime * timeScale;
     for (const Layer& layer : initialLayers)
     {
-        if (renderWindow)
-            renderWindow->setView(layer.view);
+        if (target)
+            target->setView(layer.view);
         if (!layer.visibility)
             continue;
         for (std::size_t i = 0; i < order.size(); ++i)
@@ -96,7 +100,7 @@ void RuntimeScene::Render()
                 Prefetch(*objects[order[i + prefetchDistance].index]);
             Object& object = *objects[order[i].index];
             if (object.layer == layer.name)
-                StepAndDraw(object, seconds, renderWindow);
+                StepAndDraw(object, seconds, target);
         }
         AfficheTexte(layer.name);
     }
@@ -104,5 +108,5 @@ void RuntimeScene::Render()
     // A text is shown for one frame; one on a hidden or unknown layer goes unseen.
     texts.clear();
     if (renderWindow)
-        renderWindow->display();
+        renderWindow->Display();
 }

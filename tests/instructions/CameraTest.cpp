@@ -254,7 +254,7 @@ class DesktopFullScreen : public WindowFixture
 protected:
     DesktopFullScreen() : WindowFixture(320, 240)
     {
-        scene.sceneWindow = &gameWindow;
+        scene.renderWindow = &gameWindow;
         scene.title = "Orvane full screen test";
         texture.loadFromImage(Filled(10, 10, sf::Color::Red));
         AddModel("Box", 10, 10)
@@ -285,7 +285,7 @@ protected:
         return CommandOutput("xwininfo -root -tree").find("\"" + title + "\"") != std::string::npos;
     }
 
-    GameWindow gameWindow{window, game, scene.input};
+    GameWindow gameWindow{window, game};
     sf::Texture texture;
 };
 

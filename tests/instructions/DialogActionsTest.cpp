@@ -12,6 +12,7 @@
 #include "events/VariableChange.h"
 #include "instructions/PlayerEvents.h"
 #include "runtime/RuntimeFixtures.h"
+#include "runtime/SceneDialogs.h"
 
 #include <FL/Fl_Input.H>
 
@@ -167,5 +168,69 @@ TEST_F(DialogActions, TimeSpentInADialogIsAPauseNotGameTime)
     scene.RenderAndStep(1);
     EXPECT_NEAR(scene.realElapsedTime, 0.02, 1e-5);
     EXPECT_NEAR(ball->X, 4, 1e-3);
+}
+} // namespace
+
+namespace
+{
+// Answers from a list, noting what each dialog asked; refuses every dialog once the list is spent.
+class ListedAnswers : public SceneDialogs
+{
+public:
+    explicit ListedAnswers(std::vector<std::string> answers) : answers(std::move(answers)) {}
+
+    bool Ask(Kind kind, const std::string& title, const std::string& message, std::string& answer) override
+    {
+        asked.push_back({kind, title, message});
+        if (next == answers.size())
+            return false;
+        answer = answers[next++];
+        return true;
+    }
+
+    struct Asked
+    {
+        Kind kind;
+        std::string title, message;
+        bool operator==(const Asked& other) const
+        {
+            return kind == other.kind && title == other.title && message == other.message;
+        }
+    };
+    std::vector<Asked> asked;
+
+private:
+    std::vector<std::string> answers;
+    std::size_t next = 0;
+};
+
+class SceneDialogsTest : public InstructionFixture
+{
+};
+
+// A scene's own dialogs answer in place of the windows, which never open.
+TEST_F(SceneDialogsTest, AnswerInPlaceOfTheWindows)
+{
+    ListedAnswers answers({"", "yes", "Ada", "/tmp/a.png"});
+    scene.dialogs = &answers;
+    RunAction(MakeInstruction("ShowMsgBox", {"Hello", "Title"}));
+    RunAction(MakeInstruction("ShowYesNoMsgBox", {"yes", "Again?", "Q"}));
+    RunAction(MakeInstruction("ShowTextInput", {"name", "Name?", "Who"}));
+    RunAction(MakeInstruction("ShowOpenFile", {"file", "Open"}));
+    RunAction(MakeInstruction("ShowYesNoMsgBox", {"refused", "More?", "Q"}));
+
+    using Kind = SceneDialogs::Kind;
+    const std::vector<ListedAnswers::Asked> expected = {{Kind::Message, "Title", "Hello"},
+                                                        {Kind::YesNo, "Q", "Again?"},
+                                                        {Kind::Text, "Who", "Name?"},
+                                                        {Kind::File, "Open", ""},
+                                                        {Kind::YesNo, "Q", "More?"}};
+    EXPECT_EQ(answers.asked, expected);
+    EXPECT_EQ(FindVariable(scene.variables, "yes")->Gettexte(), "yes");
+    EXPECT_EQ(FindVariable(scene.variables, "name")->Gettexte(), "Ada");
+    EXPECT_EQ(FindVariable(scene.variables, "file")->Gettexte(), "/tmp/a.png");
+    // A dialog that cannot be shown leaves an empty answer and says why.
+    EXPECT_EQ(FindVariable(scene.variables, "refused")->Gettexte(), "");
+    EXPECT_EQ(scene.errors.errorMessages.size(), 1u);
 }
 } // namespace

@@ -1,5 +1,6 @@
 // "EcrireTexte" seen on screen: frames drawn into a real window (under Xvfb) and read back.
 #include "InstructionFixture.h"
+#include "runtime/DirectWindow.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -18,7 +19,7 @@ class EcrireTexteScreenshots : public InstructionFixture
 protected:
     EcrireTexteScreenshots()
     {
-        scene.renderWindow = &window;
+        scene.renderWindow = &direct;
         scene.initialLayers.front().view = sf::View(sf::FloatRect(0, 0, width, height));
         scene.backgroundColorR = background.r;
         scene.backgroundColorG = background.g;
@@ -70,6 +71,7 @@ protected:
     }
 
     sf::RenderWindow window{sf::VideoMode(width, height), "", sf::Style::Close};
+    DirectWindow direct{window};
 };
 
 TEST_F(EcrireTexteScreenshots, DrawsInTheColourOfItsThreePiecesOrWhite)

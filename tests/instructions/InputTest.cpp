@@ -313,7 +313,7 @@ TEST_F(InputTest, HidingTheCursorLastsUntilShownOrANewScene)
     Act("MontreSouris");
     EXPECT_TRUE(scene.input->cursorVisible);
     Act("CacheSouris");
-    RuntimeScene next(&window, &game, scene.input);
+    RuntimeScene next(&direct, &game, scene.input);
     EXPECT_TRUE(scene.input->cursorVisible);
 }
 

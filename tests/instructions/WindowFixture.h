@@ -5,6 +5,7 @@
 // display, with a second layer "Hud" after the base layer.
 
 #include "instructions/InstructionFixture.h"
+#include "runtime/DirectWindow.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -19,7 +20,7 @@ protected:
     {
         game.windowWidth = static_cast<int>(width);
         game.windowHeight = static_cast<int>(height);
-        scene.renderWindow = &window;
+        scene.renderWindow = &direct;
         scene.initialLayers.front().view = sf::View(sf::FloatRect(0, 0, width, height));
         Layer hud;
         hud.name = "Hud";
@@ -38,6 +39,7 @@ protected:
     }
 
     sf::RenderWindow window;
+    DirectWindow direct{window};
 };
 
 #endif

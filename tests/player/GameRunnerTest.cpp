@@ -4,6 +4,7 @@
 #include "events/VariableChange.h"
 #include "instructions/AllInstructions.h"
 #include "model/Game.h"
+#include "player/GameWindow.h"
 #include "runtime/ImageManager.h"
 #include "runtime/InputEvents.h"
 
@@ -19,11 +20,12 @@ TEST(GameRunner, KeysHeldTheWindowAndTheGameVariablesOutliveAChangeOfScene)
     game.scenes[0].events = {count};
     ImageManager images{[](const std::string&) { return sf::Image(); }};
     sf::RenderWindow window(sf::VideoMode(32, 24), "", sf::Style::Close);
-    GameRunner runner(window, game, images, GetInstructionTable());
+    GameWindow gameWindow(window, game);
+    GameRunner runner(gameWindow, game, images, GetInstructionTable());
     testing::internal::CaptureStdout();
     ASSERT_TRUE(runner.LoadScene(0));
     runner.CurrentScene().input->OnEvent(KeyEvent(sf::Keyboard::Up));
-    const SceneWindow* sceneWindow = runner.CurrentScene().sceneWindow;
+    const SceneWindow* sceneWindow = runner.CurrentScene().renderWindow;
     EXPECT_EQ(runner.RenderAndStep(2), -1);
 
     ASSERT_TRUE(runner.LoadScene(1));
@@ -31,9 +33,8 @@ TEST(GameRunner, KeysHeldTheWindowAndTheGameVariablesOutliveAChangeOfScene)
     testing::internal::GetCapturedStdout();
     // The window's input state, not the scene's: the key is still held.
     EXPECT_TRUE(runner.CurrentScene().input->IsKeyDown(sf::Keyboard::Up));
-    EXPECT_EQ(runner.CurrentScene().sceneWindow, sceneWindow);
-    ASSERT_NE(sceneWindow, nullptr);
-    EXPECT_FALSE(sceneWindow->IsFullScreen());
+    EXPECT_EQ(runner.CurrentScene().renderWindow, sceneWindow);
+    EXPECT_EQ(sceneWindow, &gameWindow);
     const Variable* frames = FindVariable(*runner.CurrentScene().gameVariables, "frames");
     ASSERT_NE(frames, nullptr);
     EXPECT_EQ(frames->Getvalue(), 2);

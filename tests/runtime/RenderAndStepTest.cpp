@@ -1,4 +1,5 @@
 // Whole frame steps of a loaded scene, in a real window (under Xvfb).
+#include "runtime/DirectWindow.h"
 #include "runtime/RuntimeScene.h"
 
 #include "RuntimeFixtures.h"
@@ -61,7 +62,8 @@ protected:
     Game game;
     ImageManager images{[](const std::string&) { return sf::Image(); }};
     sf::RenderWindow window{sf::VideoMode(32, 24), "", sf::Style::Close};
-    RuntimeScene scene{&window, &game};
+    DirectWindow direct{window};
+    RuntimeScene scene{&direct, &game};
 };
 
 Instruction Action(const std::string& type, const std::vector<OVExpression>& parameters = {})

@@ -1,4 +1,5 @@
 // Frames drawn into a real window (under Xvfb) and read back pixel by pixel.
+#include "runtime/DirectWindow.h"
 #include "runtime/RuntimeScene.h"
 
 #include "RuntimeFixtures.h"
@@ -92,7 +93,8 @@ protected:
                             return found != files.end() ? found->second : sf::Image();
                         }};
     sf::RenderWindow window{sf::VideoMode(64, 48), "", sf::Style::Close};
-    RuntimeScene scene{&window, &game};
+    DirectWindow direct{window};
+    RuntimeScene scene{&direct, &game};
 };
 
 // True when no pixel of the rectangle differs from the background.

@@ -254,7 +254,8 @@ TEST_F(SoundManagerTest, FreeSoundsAndMusicsStayWithinWhatTheAudioLibraryHolds)
     EXPECT_TRUE(manager.RoomForFreeMusic());
     EXPECT_TRUE(manager.GetMusics().empty());
 
-    Son& ending = *manager.AddSound(PlayingSound(false));
+    // Looping until it is stopped by hand, so that filling the room never outlasts it.
+    Son& ending = *manager.AddSound(PlayingSound(true));
     while (manager.RoomForFreeSound())
         manager.AddSound(PlayingSound(true));
     EXPECT_EQ(manager.GetSounds().size(), manager.MaxFreeSounds());
@@ -263,7 +264,7 @@ TEST_F(SoundManagerTest, FreeSoundsAndMusicsStayWithinWhatTheAudioLibraryHolds)
     manager.SetSoundOnChannel(0, PlayingSound(true));
     EXPECT_EQ(manager.GetSoundOnChannel(0)->GetStatus(), sf::SoundSource::Playing);
 
-    ASSERT_TRUE(WaitUntilStopped(ending));
+    ending.Stop();
     EXPECT_TRUE(manager.RoomForFreeSound());
     EXPECT_EQ(manager.GetSounds().size(), manager.MaxFreeSounds() - 1);
 }

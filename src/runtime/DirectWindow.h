@@ -1,0 +1,35 @@
+#ifndef ORVANE_RUNTIME_DIRECTWINDOW_H
+#define ORVANE_RUNTIME_DIRECTWINDOW_H
+
+#include "runtime/SceneWindow.h"
+
+namespace sf
+{
+class RenderWindow;
+}
+
+// A window of the graphics library that the scene draws straight into, one game pixel a window
+// pixel. It stays a window: going full screen is left to whoever made it (see the player's game
+// window).
+class DirectWindow : public SceneWindow
+{
+public:
+    explicit DirectWindow(sf::RenderWindow& window) : window(window) {}
+
+    sf::RenderTarget& Target() override;
+    void Display() override;
+    bool PollEvent(sf::Event& event) override;
+    sf::Vector2i MousePosition() const override;
+    void SetMousePosition(sf::Vector2i position) override;
+    void SetCursorVisible(bool visible) override;
+    sf::Vector2u Size() const override;
+
+    bool IsFullScreen() const override { return false; }
+    bool SetFullScreen(bool, const std::string&) override { return false; }
+
+protected:
+    sf::RenderWindow& window;
+    bool cursorVisible = true;
+};
+
+#endif
