@@ -1,16 +1,17 @@
 // Any bytes as a package: reading it and extracting every entry must stay inside the file.
 #include "package/DatFile.h"
 
+#include "ScratchFolder.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path = "/tmp/orvane-fuzz-datfile-" + std::to_string(::getpid()) + ".eov";
+    static const ScratchFolder folder;
+    static const std::string path = folder.path + "/package.eov";
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 

@@ -10,6 +10,7 @@
 #include "runtime/RuntimeScene.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Window/Context.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -72,6 +73,9 @@ void LeaveOut(std::vector<Event>& events)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // SFML makes its OpenGL context for the first texture alive and destroys it with the last one:
+    // kept for the whole run, it is not made anew for every input.
+    static const sf::Context context;
     // The log would only slow the runs down.
     return std::freopen("/dev/null", "w", stdout) ? 0 : 1;
 }

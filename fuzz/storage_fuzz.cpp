@@ -1,10 +1,12 @@
 // Any start file, then any writes, group deletions and reads through the file instructions: every
 // save leaves a file that reads back whole and holds every group read or written before, and a
-// start file that could be read only in part is kept beside, byte for byte.
+// start file that could be read only in part is kept beside, byte for byte. A change that is not
+// saved (a path the file cannot hold, a file that would grow past the size saved) leaves the file
+// as it was.
 //
 // Input: the start file's bytes (none: no file), then optionally a line "#ops" and one operation
 // per line, its fields separated by tabs:
-//   w <group path> <number>    "EcrireFichierExp" (the number's decimal digits)
+//   w <group path> <number>    "EcrireFichierExp" (a whole number, sign allowed, within 9 characters)
 //   t <group path> <text>      "EcrireFichierTxt"
 //   d <group path>             "DeleteGroupFichier"
 //   r <group path>             "GroupExists" and "LireFichierTxt"
@@ -19,6 +21,8 @@
 #include "model/XmlReading.h"
 #include "runtime/RuntimeScene.h"
 
+#include "ScratchFolder.h"
+
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -31,8 +35,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace
 {
@@ -87,15 +89,21 @@ Group* Find(std::vector<Group>& top, const std::vector<std::string>& path)
     return group;
 }
 
-// What a write should do to the model; whether the file is saved.
-bool ModelWrite(std::vector<Group>& top, const std::vector<std::string>& path, const std::string& attribute,
-                const std::string& value)
+// Whether a write may store the path: a file holding it would read back whole.
+bool Storable(const std::vector<std::string>& path)
 {
     if (path.empty() || path.size() > static_cast<std::size_t>(maxXmlNesting))
         return false;
     for (const std::string& name : path)
         if (!storage::IsStorableGroupName(name))
             return false;
+    return true;
+}
+
+// What a write of a storable path does to the model.
+void ModelWrite(std::vector<Group>& top, const std::vector<std::string>& path, const std::string& attribute,
+                const std::string& value)
+{
     std::vector<Group>* groups = &top;
     Group* group = nullptr;
     for (const std::string& name : path)
@@ -105,17 +113,14 @@ bool ModelWrite(std::vector<Group>& top, const std::vector<std::string>& path, c
         groups = &group->children;
     }
     group->attributes[attribute] = value;
-    return true;
 }
 
-bool ModelDelete(std::vector<Group>& top, const std::vector<std::string>& path)
+// What deleting a group the model holds does to it.
+void ModelDelete(std::vector<Group>& top, const std::vector<std::string>& path)
 {
-    if (path.empty() || !Find(top, path))
-        return false;
     Group* parent = Find(top, std::vector<std::string>(path.begin(), path.end() - 1));
     std::vector<Group>& siblings = parent ? parent->children : top;
     siblings.erase(siblings.begin() + (FirstNamed(siblings, path.back()) - siblings.data()));
-    return true;
 }
 
 std::string ReadBytes(const std::string& path)
@@ -130,6 +135,24 @@ void Require(bool holds, const char* what)
         return;
     std::fprintf(stderr, "storage fuzz: %s\n", what);
     std::abort();
+}
+
+// Whether the document saves as a file within the size saved; a larger one is not saved, and the
+// file stays as it was.
+bool Fits(const TiXmlDocument& document)
+{
+    std::uint64_t size = 0;
+    cookie_io_functions_t counting{};
+    counting.write = [](void* cookie, const char*, std::size_t bytes) -> ssize_t
+    {
+        *static_cast<std::uint64_t*>(cookie) += bytes;
+        return static_cast<ssize_t>(bytes);
+    };
+    FILE* sink = ::fopencookie(&size, "w", counting);
+    Require(sink, "no stream to measure a document");
+    document.SaveFile(sink);
+    std::fclose(sink);
+    return size <= storage::maxStorageFileBytes;
 }
 
 std::vector<std::string> Split(const std::string& line, char separator)
@@ -159,7 +182,7 @@ public:
 
     void Start(const std::string& bytes)
     {
-        startBytes = bytes;
+        startBytes = lastBytes = bytes;
         if (!bytes.empty())
             std::ofstream(file, std::ios::binary) << bytes;
         storage::StorageFile start;
@@ -180,20 +203,14 @@ public:
         SetText("t", value);
         if (operation == "w")
         {
-            const std::string number = std::to_string(std::strtoul(value.substr(0, 9).c_str(), nullptr, 10));
-            Run("EcrireFichierExp", {file, pathText, number});
-            Changed(ModelWrite(model, groups, "value", number + ".000000"));
+            // A whole number within 9 characters, negative ones too, is exact as a double.
+            const std::string number = std::to_string(std::strtol(value.substr(0, 9).c_str(), nullptr, 10));
+            Write("EcrireFichierExp", number, groups, "value", number + ".000000");
         }
         else if (operation == "t")
-        {
-            Run("EcrireFichierTxt", {file, pathText, valueText});
-            Changed(ModelWrite(model, groups, "texte", value));
-        }
+            Write("EcrireFichierTxt", valueText, groups, "texte", value);
         else if (operation == "d")
-        {
-            Run("DeleteGroupFichier", {file, pathText});
-            Changed(ModelDelete(model, groups));
-        }
+            Delete(groups);
         else if (operation == "r")
             Read(groups);
     }
@@ -202,6 +219,50 @@ private:
     void SetText(const std::string& name, const std::string& text)
     {
         FindOrCreateVariable(scene.variables, name).Settexte(text);
+    }
+
+    // The write saves the file when it may store the path and the file stays within the size saved.
+    void Write(const char* type, const std::string& parameter, const std::vector<std::string>& groups,
+               const char* attribute, const std::string& value)
+    {
+        bool saves = Storable(groups);
+        if (saves)
+        {
+            TiXmlDocument document = FileDocument();
+            storage::EnsureDeclaration(document);
+            storage::MakeGroup(document, groups)->SetAttribute(attribute, value);
+            saves = Fits(document);
+        }
+        Run(type, {file, pathText, parameter});
+        if (saves)
+            ModelWrite(model, groups, attribute, value);
+        Changed(saves);
+    }
+
+    void Delete(const std::vector<std::string>& groups)
+    {
+        bool saves = Find(model, groups);
+        if (saves)
+        {
+            TiXmlDocument document = FileDocument();
+            if (TiXmlElement* group = storage::FindGroup(document, groups))
+                group->Parent()->RemoveChild(group);
+            saves = Fits(document);
+        }
+        Run("DeleteGroupFichier", {file, pathText});
+        if (saves)
+            ModelDelete(model, groups);
+        Changed(saves);
+    }
+
+    // The document the file holds, read the way the instructions read it. Changed as they change
+    // it, it tells whether a save would be too large, and only that: what the file holds is
+    // checked against the model.
+    TiXmlDocument FileDocument() const
+    {
+        storage::StorageFile now;
+        now.Load(file);
+        return now.Document();
     }
 
     bool Run(const char* type, const std::vector<std::string>& parameters, bool condition = false)
@@ -214,27 +275,29 @@ private:
         return (condition ? table.conditions : table.actions).at(type).function(scene, objects, instruction, eval);
     }
 
-    // Before the first save the start file is untouched; after it, the file reads back whole, holds
-    // the model's groups, and the start file read in part is kept beside.
+    // A change that is not saved leaves the file as it was; a saved one leaves a file that reads
+    // back whole and holds the model's groups. Once saved, a start file read in part is kept beside.
     void Changed(bool saves)
     {
         saved = saved || saves;
         const std::string bytes = ReadBytes(file);
-        std::vector<std::string> expectedFiles;
-        if (!startBytes.empty() || saved)
-            expectedFiles.push_back("save.xml");
-        if (!saved)
-            Require(bytes == startBytes, "the start file changed without a save");
+        if (!saves)
+            Require(bytes == lastBytes, "the file changed without a save");
         else
         {
             TiXmlDocument document;
             Require(ParseXmlDocument(document, bytes), "the saved file does not read back whole");
             Require(GroupsIn(document) == model, "the saved file does not hold the groups it should");
-            if (readInPart)
-            {
-                expectedFiles.push_back("save.xml.unreadable-1");
-                Require(ReadBytes(file + ".unreadable-1") == startBytes, "the kept copy is not the start file");
-            }
+        }
+        lastBytes = bytes;
+
+        std::vector<std::string> expectedFiles;
+        if (!startBytes.empty() || saved)
+            expectedFiles.push_back("save.xml");
+        if (saved && readInPart)
+        {
+            expectedFiles.push_back("save.xml.unreadable-1");
+            Require(ReadBytes(file + ".unreadable-1") == startBytes, "the kept copy is not the start file");
         }
         Require(FilesIn(folder) == expectedFiles, "the folder does not hold the files it should");
     }
@@ -259,6 +322,7 @@ private:
     std::string folder;
     std::string file;
     std::string startBytes;
+    std::string lastBytes; // after the last change
     bool readInPart = false;
     bool saved = false;
     std::vector<Group> model;
@@ -268,32 +332,17 @@ private:
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
 };
 
-// A folder of this process's own, removed at exit; in memory when the system has one, as every
-// save flushes the file to the disk.
-struct Folder
-{
-    Folder()
-    {
-        path = (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") +
-               std::string("/orvane-fuzz-storage-XXXXXX");
-        Require(::mkdtemp(&path[0]), "no folder for the file");
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-
-    void Empty() const
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(path))
-            std::filesystem::remove_all(entry.path());
-    }
-
-    std::string path;
-};
-
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The instructions' error reports would only slow the runs down, and fill the output of CI.
+    return std::freopen("/dev/null", "w", stdout) ? 0 : 1;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const Folder folder;
+    static const ScratchFolder folder;
     folder.Empty();
 
     const std::string input(reinterpret_cast<const char*>(data), size);

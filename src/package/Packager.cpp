@@ -320,8 +320,8 @@ bool WriteInside(int root, const std::string& path, const std::string& bytes, bo
 }
 } // namespace
 
-bool PackGame(const std::string& gameDirectory, const std::string& outputFileName, std::string& error,
-              std::vector<std::string>* skipped)
+bool ListGameSources(const std::string& gameDirectory, const std::string& outputFileName,
+                     std::vector<PackageSource>& sources, std::string& error, std::vector<std::string>* skipped)
 {
     const fs::path folder(gameDirectory);
     std::error_code failure;
@@ -337,11 +337,21 @@ bool PackGame(const std::string& gameDirectory, const std::string& outputFileNam
     if (!ListMediaFiles(folder, outputFileName, media, skipped ? *skipped : left, error))
         return false;
 
-    std::vector<PackageSource> sources{{srcEntryName, "", EncodeGameDescription(xml)}};
+    sources = {{srcEntryName, "", std::move(xml)}};
     if (fs::is_regular_file(folder / loadingScreenFileName, failure))
         sources.push_back({loadingScreenEntryName, (folder / loadingScreenFileName).string(), ""});
     for (const std::string& name : media)
         sources.push_back({name, (folder / name).string(), ""});
+    return true;
+}
+
+bool PackGame(const std::string& gameDirectory, const std::string& outputFileName, std::string& error,
+              std::vector<std::string>* skipped)
+{
+    std::vector<PackageSource> sources;
+    if (!ListGameSources(gameDirectory, outputFileName, sources, error, skipped))
+        return false;
+    sources.front().bytes = EncodeGameDescription(sources.front().bytes);
 
     std::ostringstream messages;
     if (DatFile::Write(sources, outputFileName, messages))

@@ -1,6 +1,8 @@
 #ifndef ORVANE_PACKAGE_PACKAGER_H
 #define ORVANE_PACKAGE_PACKAGER_H
 
+#include "package/DatFile.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,6 +19,12 @@
 // chunks, never held whole. The output is replaced only by a complete package.
 bool PackGame(const std::string& gameDirectory, const std::string& outputFileName, std::string& error,
               std::vector<std::string>* skipped = nullptr);
+
+// What PackGame stores, in package order, without writing anything: first the entry "src" with
+// the text of game.xml, not yet encoded, then the files it copies.
+bool ListGameSources(const std::string& gameDirectory, const std::string& outputFileName,
+                     std::vector<PackageSource>& sources, std::string& error,
+                     std::vector<std::string>* skipped = nullptr);
 
 // One line per table entry: name, size and offset, separated by tabs.
 bool ListPackage(const std::string& packageFileName, std::ostream& out, std::string& error);

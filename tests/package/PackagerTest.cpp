@@ -1,0 +1,35 @@
+#include "package/Packager.h"
+
+#include "player/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+TEST(ListGameSources, DescriptionAsWrittenThenTheLoadingScreenThenTheFilesInNameOrderAndNothingWritten)
+{
+    TempDirectory game;
+    WriteFile(game / "game.xml", "<Game/>");
+    WriteFile(game / "loadingscreen.xml", "<Chargement/>");
+    fs::create_directory(game / "sprites");
+    WriteFile(game / "sprites/ball.png", "ball");
+    WriteFile(game / "a.wav", "a");
+    WriteFile(game / ".notes", "hidden");
+
+    std::vector<PackageSource> sources;
+    std::vector<std::string> skipped;
+    std::string error;
+    ASSERT_TRUE(ListGameSources(game.Path().string(), game / "game.eov", sources, error, &skipped)) << error;
+
+    std::vector<std::string> names;
+    for (const PackageSource& source : sources)
+        names.push_back(source.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"src", "loadingscreen", "a.wav", "sprites/ball.png"}));
+    EXPECT_EQ(sources[0].bytes, "<Game/>");
+    EXPECT_EQ(sources[0].path, "");
+    EXPECT_EQ(sources[3].path, game / "sprites/ball.png");
+    EXPECT_EQ(skipped, std::vector<std::string>{"the hidden file .notes"});
+    EXPECT_FALSE(fs::exists(game / "game.eov"));
+}
