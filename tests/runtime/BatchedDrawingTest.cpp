@@ -176,11 +176,7 @@ protected:
 
     Layer& AddLayer(const std::string& name, bool visible = true)
     {
-        Layer layer;
-        layer.name = name;
-        layer.visibility = visible;
-        layer.view = sf::View(sf::FloatRect(0, 0, width, height));
-        scene.initialLayers.push_back(layer);
+        scene.initialLayers.push_back(WholeWindowLayer(name, width, height, visible));
         return scene.initialLayers.back();
     }
 

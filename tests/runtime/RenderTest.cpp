@@ -58,11 +58,7 @@ protected:
 
     Layer& AddLayer(const std::string& name, bool visible = true)
     {
-        Layer layer;
-        layer.name = name;
-        layer.visibility = visible;
-        layer.view = sf::View(sf::FloatRect(0, 0, 64, 48));
-        scene.initialLayers.push_back(layer);
+        scene.initialLayers.push_back(WholeWindowLayer(name, 64, 48, visible));
         return scene.initialLayers.back();
     }
 

@@ -1,11 +1,13 @@
 #ifndef ORVANE_TESTS_RUNTIME_RUNTIMEFIXTURES_H
 #define ORVANE_TESTS_RUNTIME_RUNTIMEFIXTURES_H
 
+#include "model/Layer.h"
 #include "model/Object.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/View.hpp>
 
 #include <memory>
 #include <string>
@@ -65,6 +67,16 @@ inline std::shared_ptr<Object> ImageObject(const std::string& image, const sf::T
 }
 
 // A force given by its components.
+// A layer of that name whose camera shows the whole of a window of that size.
+inline Layer WholeWindowLayer(const std::string& name, float width, float height, bool visible = true)
+{
+    Layer layer;
+    layer.name = name;
+    layer.visibility = visible;
+    layer.view = sf::View(sf::FloatRect(0, 0, width, height));
+    return layer;
+}
+
 inline Force ForceXY(float x, float y, float clearing)
 {
     Force force;
