@@ -10,6 +10,14 @@
 
 #include <gtest/gtest.h>
 
+// The game window without the display's events: another test's window taking the focus would
+// release the keys held.
+struct WindowWithoutEvents : GameWindow
+{
+    using GameWindow::GameWindow;
+    bool PollEvent(sf::Event&) override { return false; }
+};
+
 // Scene 0 counts its frames in a game variable.
 TEST(GameRunner, KeysHeldTheWindowAndTheGameVariablesOutliveAChangeOfScene)
 {
@@ -20,7 +28,7 @@ TEST(GameRunner, KeysHeldTheWindowAndTheGameVariablesOutliveAChangeOfScene)
     game.scenes[0].events = {count};
     ImageManager images{[](const std::string&) { return sf::Image(); }};
     sf::RenderWindow window(sf::VideoMode(32, 24), "", sf::Style::Close);
-    GameWindow gameWindow(window, game);
+    WindowWithoutEvents gameWindow(window, game);
     GameRunner runner(gameWindow, game, images, GetInstructionTable());
     testing::internal::CaptureStdout();
     ASSERT_TRUE(runner.LoadScene(0));
