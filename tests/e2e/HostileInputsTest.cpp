@@ -173,6 +173,13 @@ TEST_F(PlayerRun, ATextDoubledEveryFrameStopsAtItsBoundWithOneReport)
 // the bound on what a variable keeps, the frame itself needs gigabytes.
 TEST_F(PlayerRun, MemoryRunningOutEndsThePlayerWithItsOwnCodeAndALineNamingTheScene)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory cannot start under an address-space cap";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer's shadow memory cannot start under an address-space cap";
+#endif
+#endif
     std::string copies;
     for (int i = 0; i < 2048; ++i)
         copies += VariableText("v");
