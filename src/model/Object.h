@@ -27,11 +27,6 @@ protected:
     ~InstanceList() = default;
 };
 
-namespace sf
-{
-class RenderTarget;
-}
-
 // An object model of the game description and, copied, a live instance of a running scene.
 // Copies share the model's animation tree, which the running game only reads: an instance costs
 // the same whatever the size of its model. Each copy owns the drawable of its current sprite, and
@@ -117,9 +112,6 @@ public:
     // Drawn size: the image's sub-rectangle times the scale.
     float GetWidth();
     float GetHeight();
-
-    // Draws the current sprite unless the object is hidden; true.
-    bool Afficher(sf::RenderTarget& target);
 
     Force bounceForce; // set by the bounce instruction only
     std::vector<Force> forces;

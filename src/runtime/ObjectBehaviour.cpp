@@ -2,8 +2,6 @@
 // drawable of its current sprite.
 #include "model/Object.h"
 
-#include <SFML/Graphics/RenderTarget.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -180,11 +178,4 @@ float Object::GetHeight()
 {
     const sf::Sprite& drawable = GetCurrentSprite();
     return drawable.getTextureRect().height * drawable.getScale().y;
-}
-
-bool Object::Afficher(sf::RenderTarget& target)
-{
-    if (!hidden)
-        target.draw(GetCurrentSprite());
-    return true;
 }

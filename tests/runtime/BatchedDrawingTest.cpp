@@ -51,8 +51,8 @@ sf::Image DrawnOneByOne(RuntimeScene& scene, std::vector<Text> texts, sf::Render
         for (const PlanObjet& entry : order)
         {
             Object& object = *scene.objects[entry.index];
-            if (object.layer == layer.name)
-                object.Afficher(window);
+            if (object.layer == layer.name && !object.hidden)
+                window.draw(object.GetCurrentSprite());
         }
         for (Text& text : texts)
             if (text.layer == layer.name)

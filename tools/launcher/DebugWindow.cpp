@@ -12,7 +12,7 @@ const sf::Time pausedRefresh = sf::milliseconds(40);
 
 DebugWindow::DebugWindow(std::unique_ptr<SceneWindow> inner_, sf::RenderWindow& window_, DebugControls& controls_,
                          std::function<OverlayText()> describe_)
-    : inner(std::move(inner_)), window(window_), controls(controls_), describe(std::move(describe_))
+    : SceneWindowWrapper(std::move(inner_)), window(window_), controls(controls_), describe(std::move(describe_))
 {
 }
 

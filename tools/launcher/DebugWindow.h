@@ -2,7 +2,7 @@
 #define ORVANE_LAUNCHER_DEBUGWINDOW_H
 
 #include "launcher/DebugOverlay.h"
-#include "runtime/SceneWindow.h"
+#include "runtime/SceneWindowWrapper.h"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
@@ -29,7 +29,7 @@ struct DebugControls
 // each frame it shows gets the overlay, drawn last, when the overlay is shown. While the game is
 // paused, the last frame it drew shows again (kept only then), and the events the window meets
 // wait for the game's next frame.
-class DebugWindow : public SceneWindow
+class DebugWindow : public SceneWindowWrapper
 {
 public:
     // `window` is the real window beneath `inner`, where paused frames are kept from;
@@ -37,18 +37,8 @@ public:
     DebugWindow(std::unique_ptr<SceneWindow> inner, sf::RenderWindow& window, DebugControls& controls,
                 std::function<OverlayText()> describe);
 
-    sf::RenderTarget& Target() override { return inner->Target(); }
     void Display() override;
     bool PollEvent(sf::Event& event) override;
-    sf::Vector2i MousePosition() const override { return inner->MousePosition(); }
-    void SetMousePosition(sf::Vector2i position) override { inner->SetMousePosition(position); }
-    void SetCursorVisible(bool visible) override { inner->SetCursorVisible(visible); }
-    sf::Vector2u Size() const override { return inner->Size(); }
-    bool IsFullScreen() const override { return inner->IsFullScreen(); }
-    bool SetFullScreen(bool fullScreen, const std::string& title) override
-    {
-        return inner->SetFullScreen(fullScreen, title);
-    }
 
     // While paused, instead of a frame: reads the window's events (the debug keys act, the others
     // wait for the game) and shows the last frame again, at a modest rate. False once the window
@@ -64,7 +54,6 @@ private:
     void Hold(const sf::Event& event);
     void ShowOverlay();
 
-    std::unique_ptr<SceneWindow> inner;
     sf::RenderWindow& window;
     DebugControls& controls;
     std::function<OverlayText()> describe;

@@ -5,6 +5,7 @@
 #include "player/InputScript.h"
 #include "player/RunDump.h"
 #include "runtime/Random.h"
+#include "runtime/SceneWindowWrapper.h"
 
 #include <chrono>
 #include <ostream>
@@ -12,44 +13,34 @@
 #include <unistd.h>
 
 // The game's window, each event it gives and each mouse position it reads noted on the way.
-class Recorder::RecordingWindow : public SceneWindow
+class Recorder::RecordingWindow : public SceneWindowWrapper
 {
 public:
     RecordingWindow(std::unique_ptr<SceneWindow> shown, Recorder& recorder)
-        : shown(std::move(shown)), recorder(recorder)
+        : SceneWindowWrapper(std::move(shown)), recorder(recorder)
     {
     }
 
-    sf::RenderTarget& Target() override { return shown->Target(); }
-    void Display() override { shown->Display(); }
     bool PollEvent(sf::Event& event) override
     {
-        if (!shown->PollEvent(event))
+        if (!inner->PollEvent(event))
             return false;
         recorder.EventPolled(event);
         return true;
     }
     sf::Vector2i MousePosition() const override
     {
-        const sf::Vector2i position = shown->MousePosition();
+        const sf::Vector2i position = inner->MousePosition();
         recorder.MouseRead(position);
         return position;
     }
     void SetMousePosition(sf::Vector2i position) override
     {
-        shown->SetMousePosition(position);
+        inner->SetMousePosition(position);
         recorder.MouseSet(position);
-    }
-    void SetCursorVisible(bool visible) override { shown->SetCursorVisible(visible); }
-    sf::Vector2u Size() const override { return shown->Size(); }
-    bool IsFullScreen() const override { return shown->IsFullScreen(); }
-    bool SetFullScreen(bool fullScreen, const std::string& title) override
-    {
-        return shown->SetFullScreen(fullScreen, title);
     }
 
 private:
-    std::unique_ptr<SceneWindow> shown;
     Recorder& recorder;
 };
 
