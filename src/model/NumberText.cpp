@@ -99,3 +99,23 @@ double TextToNumberOrZero(const std::string& text)
     TextToNumber(text, value);
     return value;
 }
+
+namespace
+{
+template <class Number> std::string Shortest(Number number)
+{
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+    return std::string(text, end);
+}
+} // namespace
+
+std::string ShortestText(float number)
+{
+    return Shortest(number);
+}
+
+std::string ShortestText(double number)
+{
+    return Shortest(number);
+}

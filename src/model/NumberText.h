@@ -1,7 +1,10 @@
 #ifndef ORVANE_MODEL_NUMBERTEXT_H
 #define ORVANE_MODEL_NUMBERTEXT_H
 
+#include <charconv>
+#include <cmath>
 #include <string>
+#include <type_traits>
 
 // The one conversion between numbers and texts used by variables and expressions.
 
@@ -21,5 +24,26 @@ bool TextToNumber(const std::string& text, double& value);
 // The value TextToNumber reads, 0 when the text does not begin with a number. Every reading of a
 // variable's text goes through here.
 double TextToNumberOrZero(const std::string& text);
+
+// For the tools' files and command lines, where one number has one text: the shortest text that
+// reads back as the same number.
+std::string ShortestText(float number);
+std::string ShortestText(double number);
+
+// True when the whole text is one number of that type in plain notation ("12", "-0.5", "1e-3"),
+// finite for a real; `number` is left as it was otherwise.
+template <class Number> bool ReadExactNumber(const std::string& text, Number& number)
+{
+    Number read{};
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, read);
+    if (failure != std::errc() || stop != end)
+        return false;
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(read))
+            return false;
+    number = read;
+    return true;
+}
 
 #endif

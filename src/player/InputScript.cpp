@@ -2,6 +2,7 @@
 
 #include "diagnostics/Latin1.h"
 #include "instructions/InputNames.h"
+#include "model/NumberText.h"
 #include "runtime/InputState.h"
 
 #include <SFML/System/Utf.hpp>
@@ -56,20 +57,6 @@ private:
     std::size_t position = 0;
 };
 
-template <class Number> bool ReadWhole(const std::string& word, Number& number)
-{
-    const char* end = word.data() + word.size();
-    const auto [stop, failure] = std::from_chars(word.data(), end, number);
-    return failure == std::errc() && stop == end;
-}
-
-bool ReadReal(const std::string& word, float& number)
-{
-    const char* end = word.data() + word.size();
-    const auto [stop, failure] = std::from_chars(word.data(), end, number);
-    return failure == std::errc() && stop == end && std::isfinite(number);
-}
-
 // Reads the next word into `value` with `read`; otherwise the reason, naming what was expected.
 template <class Value, class Read>
 bool Expect(Words& words, Value& value, Read read, const std::string& what, std::string& error)
@@ -84,11 +71,11 @@ bool Expect(Words& words, Value& value, Read read, const std::string& what, std:
 
 bool Whole(const std::string& word, int& n)
 {
-    return ReadWhole(word, n);
+    return ReadExactNumber(word, n);
 }
 bool Seconds(const std::string& word, float& seconds)
 {
-    return ReadReal(word, seconds) && seconds >= 0;
+    return ReadExactNumber(word, seconds) && seconds >= 0;
 }
 
 bool Position(Words& words, int& x, int& y, std::string& error)
@@ -134,7 +121,7 @@ Parse MouseButtonEvent(sf::Event::EventType type)
 bool Joystick(Words& words, unsigned& joystick, std::string& error)
 {
     const auto read = [](const std::string& word, unsigned& n)
-    { return ReadWhole(word, n) && n < InputState::joystickCount; };
+    { return ReadExactNumber(word, n) && n < InputState::joystickCount; };
     return Expect(words, joystick, read, "a joystick (0 or 1)", error);
 }
 
@@ -144,7 +131,7 @@ Parse JoystickButtonEvent(sf::Event::EventType type)
     {
         event.window.type = type;
         const auto read = [](const std::string& word, unsigned& n)
-        { return ReadWhole(word, n) && n < InputState::joystickButtonCount; };
+        { return ReadExactNumber(word, n) && n < InputState::joystickButtonCount; };
         sf::Event::JoystickButtonEvent& button = event.window.joystickButton;
         return Joystick(words, button.joystickId, error) &&
                Expect(words, button.button, read, "a joystick button (0 to 31)", error);
@@ -168,7 +155,7 @@ bool JoystickAxisEvent(Words& words, ScriptEvent& event, std::string& error)
         event.kind = ScriptEvent::Kind::Hat;
         event.joystick = joystick;
         const auto direction = [](const std::string& word, float& degrees)
-        { return ReadReal(word, degrees) && (degrees == -1 || (degrees >= 0 && degrees < 360)); };
+        { return ReadExactNumber(word, degrees) && (degrees == -1 || (degrees >= 0 && degrees < 360)); };
         return Expect(words, event.value, direction, "a direction (0 up to 360, or -1 centred)", error);
     }
     const auto axis = JoystickAxisNamed(name);
@@ -180,7 +167,7 @@ bool JoystickAxisEvent(Words& words, ScriptEvent& event, std::string& error)
     event.window.type = sf::Event::JoystickMoved;
     event.window.joystickMove.joystickId = joystick;
     event.window.joystickMove.axis = *axis;
-    const auto value = [](const std::string& word, float& v) { return ReadReal(word, v) && std::abs(v) <= 100; };
+    const auto value = [](const std::string& word, float& v) { return ReadExactNumber(word, v) && std::abs(v) <= 100; };
     return Expect(words, event.window.joystickMove.position, value, "a value from -100 to 100", error);
 }
 
@@ -232,7 +219,7 @@ const std::map<std::string, Parse>& EventParsers()
              event.window.type = E::MouseWheelScrolled;
              E::MouseWheelScrollEvent& wheel = event.window.mouseWheelScroll;
              wheel.wheel = sf::Mouse::VerticalWheel;
-             return Expect(words, wheel.delta, ReadReal, "a wheel delta", error) &&
+             return Expect(words, wheel.delta, ReadExactNumber<float>, "a wheel delta", error) &&
                     Position(words, wheel.x, wheel.y, error);
          }},
         {"joystick-down", JoystickButtonEvent(E::JoystickButtonPressed)},
@@ -274,7 +261,7 @@ bool ReadHeader(const std::string& keyword, Words& words, ScriptReading& reading
     else if (keyword == "seed")
     {
         unsigned seed = 0;
-        const auto read = [](const std::string& word, unsigned& n) { return ReadWhole(word, n); };
+        const auto read = [](const std::string& word, unsigned& n) { return ReadExactNumber(word, n); };
         if (Expect(words, seed, read, "a seed (a whole number from 0 to 4294967295)", error))
             script.seed = seed;
     }
@@ -290,7 +277,7 @@ bool ReadHeader(const std::string& keyword, Words& words, ScriptReading& reading
 bool ReadEvent(const std::string& frameWord, Words& words, ScriptReading& reading, std::string& error)
 {
     ScriptEvent event;
-    if (!ReadWhole(frameWord, event.frame))
+    if (!ReadExactNumber(frameWord, event.frame))
     {
         error = "\"" + frameWord + "\" is neither a frame number nor seed or frame-time";
         return false;
@@ -421,12 +408,6 @@ std::string WindowEventText(const sf::Event& event)
     }
 }
 
-template <class Number> std::string Shortest(Number number)
-{
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, number).ptr;
-    return std::string(text, end);
-}
 } // namespace
 
 bool ReadInputScript(std::istream& in, const std::string& fileName, InputScript& script, std::string& error)
@@ -527,14 +508,4 @@ std::string DialogAnswer(SceneDialogs::Kind kind, const std::string& scriptAnswe
         return scriptAnswer == closeAnswer ? "" : scriptAnswer;
     }
     return "";
-}
-
-std::string ShortestText(float number)
-{
-    return Shortest(number);
-}
-
-std::string ShortestText(double number)
-{
-    return Shortest(number);
 }

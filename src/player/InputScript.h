@@ -79,9 +79,4 @@ std::string ScriptAnswer(SceneDialogs::Kind kind, const std::string& dialogAnswe
 std::string DialogAnswer(SceneDialogs::Kind kind, const std::string& scriptAnswer);
 inline constexpr char closeAnswer[] = "close";
 
-// Numbers as scripts and dumps write them: the shortest text that reads back as the same number,
-// so one number always gives one text.
-std::string ShortestText(float number);
-std::string ShortestText(double number);
-
 #endif

@@ -1,8 +1,8 @@
 #include "player/RunDump.h"
 
 #include "diagnostics/Latin1.h"
+#include "model/NumberText.h"
 #include "player/GameRunner.h"
-#include "player/InputScript.h"
 
 #include <cerrno>
 #include <cmath>

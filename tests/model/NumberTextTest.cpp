@@ -167,3 +167,29 @@ TEST(Variable, DivisionByZeroFollowsFloatingPoint)
     EXPECT_TRUE(std::isnan(variable.Getvalue()));
     EXPECT_EQ(variable.Gettexte(), StreamText(variable.Getvalue()));
 }
+
+TEST(NumberText, ToolsWriteTheShortestTextThatReadsBackTheSame)
+{
+    EXPECT_EQ(ShortestText(0.1f), "0.1");
+    EXPECT_EQ(ShortestText(0.1), "0.1");
+    EXPECT_EQ(ShortestText(1.f / 60), "0.016666668");
+    EXPECT_EQ(ShortestText(120.0), "120");
+    EXPECT_EQ(ShortestText(-2.5e-7), "-2.5e-07");
+}
+
+TEST(NumberText, ToolsReadOnlyATextThatIsWhollyOneNumber)
+{
+    unsigned whole = 7;
+    EXPECT_TRUE(ReadExactNumber("12", whole));
+    EXPECT_EQ(whole, 12u);
+    for (const char* text : {"", "12x", " 12", "-1", "1.5", "99999999999"})
+        EXPECT_FALSE(ReadExactNumber(text, whole)) << text;
+    EXPECT_EQ(whole, 12u);
+
+    float real = 0;
+    EXPECT_TRUE(ReadExactNumber("-2.5e-3", real));
+    EXPECT_FLOAT_EQ(real, -2.5e-3f);
+    for (const char* text : {"inf", "nan", "1e99", "0.5s"})
+        EXPECT_FALSE(ReadExactNumber(text, real)) << text;
+    EXPECT_FLOAT_EQ(real, -2.5e-3f);
+}

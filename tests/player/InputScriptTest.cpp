@@ -195,12 +195,3 @@ TEST(InputScript, HatDirectionsReadBackAsWritten)
         EXPECT_EQ(input.GetJoystickHatAngle(1), direction);
     }
 }
-
-TEST(InputScript, NumbersAreTheShortestTextsThatReadBackTheSame)
-{
-    EXPECT_EQ(ShortestText(0.1f), "0.1");
-    EXPECT_EQ(ShortestText(0.1), "0.1");
-    EXPECT_EQ(ShortestText(1.f / 60), "0.016666668");
-    EXPECT_EQ(ShortestText(120.0), "120");
-    EXPECT_EQ(ShortestText(-2.5e-7), "-2.5e-07");
-}
