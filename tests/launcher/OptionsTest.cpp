@@ -64,8 +64,10 @@ TEST(LauncherOptions, UsageErrorsNameWhatIsWrong)
 TEST(LauncherOptions, UsageHasALineForEveryOptionOfTheTable)
 {
     std::ostringstream lines;
-    PrintOptionLines(lines);
-    for (const LauncherOption& option : LauncherOptionTable())
+    LauncherOptions options;
+    const std::vector<CommandOption> table = LauncherOptionTable(options);
+    PrintOptionLines(lines, table);
+    for (const CommandOption& option : table)
         EXPECT_NE(lines.str().find(std::string("  ") + option.name), std::string::npos) << option.name;
     EXPECT_NE(lines.str().find("--help, -h"), std::string::npos) << lines.str();
 }

@@ -34,7 +34,8 @@ void PrintUsage(std::ostream& out, const LauncherInstallation& installation)
            "Plays GAME: a package (.eov), a game folder, or its game.xml.\n"
            "\n"
            "Options:\n";
-    PrintOptionLines(out);
+    LauncherOptions described;
+    PrintOptionLines(out, LauncherOptionTable(described));
     out << "\n"
            "Each game plays from a folder named after it in $XDG_DATA_HOME/orvane (by default\n"
            "~/.local/share/orvane), where its saves and the log of its last run (last-run.log) stay.\n"

@@ -1,7 +1,8 @@
 #ifndef ORVANE_LAUNCHER_OPTIONS_H
 #define ORVANE_LAUNCHER_OPTIONS_H
 
-#include <iosfwd>
+#include "check/CommandLine.h"
+
 #include <string>
 #include <vector>
 
@@ -28,25 +29,11 @@ struct LauncherOptions
 // The largest whole factor --scale takes.
 constexpr unsigned maxScale = 16;
 
-// One option: the single source of its parsing and of its line in the usage.
-struct LauncherOption
-{
-    const char* name;      // "--where"
-    const char* shortName; // "-h", or null
-    const char* valueName; // shown in the usage for an option that takes a value ("N"); null for none
-    const char* help;
-    // Stores the option, with its value when it takes one; false with the reason for a wrong value.
-    bool (*apply)(LauncherOptions& options, const std::string& value, std::string& error);
-};
+// The launcher's options, each bound to its field of `options`.
+std::vector<CommandOption> LauncherOptionTable(LauncherOptions& options);
 
-const std::vector<LauncherOption>& LauncherOptionTable();
-
-// Reads the arguments (without the program name). A value is given as "--name VALUE" or
-// "--name=VALUE"; "--" ends the options. False with the reason on a usage error: an unknown option,
-// a missing or unexpected value, more than one game.
+// Reads the arguments (without the program name); see ReadCommandLine. False with the reason on a
+// usage error, more than one game included.
 bool ParseLauncherOptions(const std::vector<std::string>& arguments, LauncherOptions& options, std::string& error);
-
-// One line per option of the table, aligned, for the usage.
-void PrintOptionLines(std::ostream& out);
 
 #endif
