@@ -1,9 +1,8 @@
 #include "launcher/GameHome.h"
 
+#include "check/GameSource.h"
 #include "diagnostics/Latin1.h"
 #include "model/XmlReading.h"
-#include "package/DatFile.h"
-#include "package/GameDescriptionCodec.h"
 #include "package/GamePackage.h"
 #include "package/Packager.h"
 
@@ -13,7 +12,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -29,37 +27,6 @@ constexpr char olderHomesNotedName[] = ".older-homes";
 std::string SystemError(const std::string& what)
 {
     return what + ": " + std::strerror(errno);
-}
-
-bool ReadFolderDescription(const std::string& folder, std::string& xml, std::string& error)
-{
-    std::ifstream file(folder + "/" + gameFileName, std::ios::binary);
-    if (!file.is_open())
-    {
-        error = SystemError("cannot read " + folder + "/" + gameFileName);
-        return false;
-    }
-    xml.assign(std::istreambuf_iterator<char>(file), {});
-    return true;
-}
-
-bool ReadPackageDescription(const std::string& packageFileName, std::string& xml, std::string& error)
-{
-    DatFile package;
-    std::optional<std::string> encoded;
-    if (package.Read(packageFileName) && package.HasIdentification())
-        encoded = package.GetFile(srcEntryName);
-    if (!encoded)
-    {
-        error = packageFileName + " is not a game package (it holds no game description)";
-        return false;
-    }
-    std::string reason;
-    std::ostringstream notices;
-    if (DecodeGameDescription(*encoded, xml, reason, notices))
-        return true;
-    error = "the game description in " + packageFileName + " cannot be decoded: " + Latin1ToUtf8(reason);
-    return false;
 }
 
 // Info/Nom of the description, read quietly: the player logs what is wrong with it when it plays.
@@ -178,12 +145,14 @@ bool LocateGame(const std::string& argument, GameLocation& game, std::string& er
 
 bool ReadGameName(const GameLocation& game, std::string& name, std::string& error)
 {
-    std::string xml;
-    const bool read =
-        game.isFolder ? ReadFolderDescription(game.path, xml, error) : ReadPackageDescription(game.path, xml, error);
-    if (read)
-        name = DescriptionName(xml);
-    return read;
+    GameSource source;
+    if (!OpenGameSource(game.path, source, error))
+    {
+        error = source.file + ": " + error;
+        return false;
+    }
+    name = DescriptionName(source.xml);
+    return true;
 }
 
 std::string LauncherDataFolder(const char* xdgDataHome, const char* home)
