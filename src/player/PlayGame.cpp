@@ -2,17 +2,14 @@
 
 #include "diagnostics/Log.h"
 #include "instructions/AllInstructions.h"
-#include "model/Game.h"
 #include "model/OpenSaveLoadingScreen.h"
 #include "package/GamePackage.h"
 #include "package/RessourcesLoader.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
+#include "player/LoadedGame.h"
 #include "player/LoadingWindow.h"
 #include "player/StartUp.h"
-#include "runtime/FontManager.h"
-#include "runtime/ImageManager.h"
-#include "runtime/SoundManager.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -25,32 +22,12 @@ std::unique_ptr<SceneWindow> PlayHooks::MakeWindow(sf::RenderWindow& window, con
 
 namespace
 {
-// A game read from the working directory, with its images: what the scenes of a run play on.
-struct LoadedGame
-{
-    Game game;
-    ImageManager images;
-};
-
 // A game read anew while another played, and the scene it starts with.
 struct NextGame
 {
     std::unique_ptr<LoadedGame> loaded;
     int scene = 0;
 };
-
-// The game the working directory holds now, its images loaded, without a loading window; null
-// when it does not read.
-std::unique_ptr<LoadedGame> ReadGameAgain()
-{
-    RessourcesLoader& loader = *RessourcesLoader::GetInstance();
-    loader.SetExeOV(packageFileName);
-    auto loaded = std::make_unique<LoadedGame>();
-    if (!ReadGame(loader.LoadPlainText(srcEntryName), loaded->game))
-        return nullptr;
-    loaded->images.LoadImagesFromFile(loaded->game);
-    return loaded;
-}
 
 void LoadSceneOrFirst(GameRunner& runner, const Game& game, int index)
 {
@@ -77,7 +54,7 @@ int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& l
     {
         if (hooks.ReloadNow(runner))
         {
-            next = {ReadGameAgain(), runner.SceneIndex()};
+            next = {ReadGameFrom(packageFileName), runner.SceneIndex()};
             hooks.Reloaded(next.loaded != nullptr);
             if (next.loaded)
             {
@@ -104,8 +81,7 @@ int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
     while (next.loaded)
     {
         // Sounds and fonts load anew from the game read anew, not from what the last one kept.
-        SoundManager::DestroySingleton();
-        FontManager::DestroySingleton();
+        ReleaseGameMedia();
         loaded = std::move(next.loaded);
         FitGameWindow(gameWindow, loaded->game);
         code = PlayLoadedGame(hooks, gameWindow, *loaded, next.scene, next);
@@ -132,7 +108,6 @@ int PlayGame(PlayHooks& hooks)
     CloseLoadingWindow(loadingWindow);
 
     const int code = PlayInGameWindow(hooks, std::move(loaded));
-    SoundManager::DestroySingleton();
-    FontManager::DestroySingleton();
+    ReleaseGameMedia();
     return code;
 }

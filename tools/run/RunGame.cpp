@@ -2,24 +2,19 @@
 
 #include "instructions/AllInstructions.h"
 #include "launcher/GameHome.h"
-#include "model/Game.h"
 #include "package/GamePackage.h"
 #include "package/Packager.h"
-#include "package/RessourcesLoader.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
 #include "player/InputScript.h"
+#include "player/LoadedGame.h"
 #include "player/RunDump.h"
-#include "player/StartUp.h"
 #include "run/OffscreenWindow.h"
 #include "run/RunOptions.h"
 #include "run/ScriptPlayback.h"
 #include "run/VirtualDisplay.h"
-#include "runtime/FontManager.h"
-#include "runtime/ImageManager.h"
 #include "runtime/LocalTime.h"
 #include "runtime/Random.h"
-#include "runtime/SoundManager.h"
 
 #include <cerrno>
 #include <cmath>
@@ -179,23 +174,18 @@ private:
 
 int PlayPackage(const std::string& package, const RunOptions& options, ScriptPlayback& playback, std::ostream& err)
 {
-    RessourcesLoader& loader = *RessourcesLoader::GetInstance();
-    loader.SetExeOV(package);
-    Game game;
-    if (!ReadGame(loader.LoadPlainText(srcEntryName), game))
+    const std::unique_ptr<LoadedGame> loaded = ReadGameFrom(package);
+    if (!loaded)
         return Fail(err, options.game + ": no game can be read from it");
     OffscreenWindow window;
-    if (!window.Create(GameWindowSize(game)))
+    if (!window.Create(GameWindowSize(loaded->game)))
         return Fail(err, "cannot make a picture of the game's size");
-    ImageManager images;
-    images.LoadImagesFromFile(game);
     int code = 0;
     {
-        GameRunner runner(window, game, images, GetInstructionTable());
+        GameRunner runner(window, loaded->game, loaded->images, GetInstructionTable());
         code = HeadlessPlay(options, window, playback, err).Play(runner);
     }
-    SoundManager::DestroySingleton();
-    FontManager::DestroySingleton();
+    ReleaseGameMedia();
     return code;
 }
 } // namespace
