@@ -36,14 +36,12 @@ protected:
         images.LoadImagesFromFile(game);
     }
 
-    // Plays that scene from now on; the scenes share the game's variables, the input state and
-    // what answers dialogs.
+    // Plays that scene from now on; the scenes share the game's variables.
     void LoadScene(int index)
     {
-        scene = std::make_unique<RuntimeScene>(nullptr, &game, input);
+        scene = std::make_unique<RuntimeScene>(nullptr, &game);
         scene->gameVariables = gameVariables;
         scene->eventsRunner = &PlayerEvents();
-        scene->dialogs = dialogs;
         ASSERT_TRUE(scene->LoadFromScene(game.scenes[index], game, images));
         scene->frameClock.SetFixedFrameDuration(1.f / 60);
         scenesPlayed.push_back(game.scenes[index].name);
@@ -69,8 +67,6 @@ protected:
     Game game;
     ImageManager images;
     std::shared_ptr<ListVariable> gameVariables = std::make_shared<ListVariable>();
-    std::shared_ptr<InputState> input; // none: each scene has its own
-    SceneDialogs* dialogs = nullptr;   // none: the dialog windows
     std::unique_ptr<RuntimeScene> scene;
     std::vector<std::string> scenesPlayed;
     std::vector<std::string> errors;
