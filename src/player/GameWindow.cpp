@@ -17,6 +17,13 @@ unsigned WindowSide(int side)
     return static_cast<unsigned>(std::clamp(side, 1, maxGameWindowSide));
 }
 
+// The game's size, 32 bits per pixel.
+sf::VideoMode GameVideoMode(const Game& game)
+{
+    const sf::Vector2u size = GameWindowSize(game);
+    return sf::VideoMode(size.x, size.y, 32);
+}
+
 // At 32 bits per pixel, a 24-bit depth and 8-bit stencil buffer, no antialiasing, and the game's
 // frame-rate limit.
 void CreateGameWindow(sf::RenderWindow& window, sf::VideoMode mode, const Game& game, const sf::String& title,
@@ -42,12 +49,6 @@ sf::Vector2u GameWindowSize(const Game& game)
 sf::String WindowTitle(const std::string& latin1Title)
 {
     return Latin1String(latin1Title.substr(0, maxWindowTitleLength));
-}
-
-sf::VideoMode GameVideoMode(const Game& game)
-{
-    const sf::Vector2u size = GameWindowSize(game);
-    return sf::VideoMode(size.x, size.y, 32);
 }
 
 void OpenGameWindow(sf::RenderWindow& window, const Game& game)

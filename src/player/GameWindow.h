@@ -16,10 +16,6 @@ sf::String WindowTitle(const std::string& latin1Title);
 // The windowing system refuses a zero size and stalls on huge ones.
 constexpr int maxGameWindowSide = 16384;
 
-// The game's size, each side at least 1 and at most what the windowing system takes, 32 bits per
-// pixel.
-sf::VideoMode GameVideoMode(const Game& game);
-
 // The size of the game's window in pixels: the game's, within what the windowing system takes.
 sf::Vector2u GameWindowSize(const Game& game);
 

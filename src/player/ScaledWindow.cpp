@@ -60,9 +60,8 @@ sf::Vector2u ScreenSize()
 ScaledWindow::ScaledWindow(sf::RenderWindow& window, const Game& game, const WindowScale& scale)
     : GameWindow(window, game), fit(scale.fit)
 {
-    const sf::VideoMode gameMode = GameVideoMode(game);
-    frame.create(gameMode.width, gameMode.height);
-    const sf::Vector2u gameSize(gameMode.width, gameMode.height);
+    const sf::Vector2u gameSize = GameWindowSize(game);
+    frame.create(gameSize.x, gameSize.y);
     windowedSize = ScaledSize(gameSize, fit ? FittingFactor(gameSize, ScreenSize()) : scale.factor);
     if (scale.fullScreen && SetFullScreen(true, ""))
     {
