@@ -93,6 +93,7 @@ bool GameWindow::SetFullScreen(bool full, const std::string& title)
     window.setVerticalSyncEnabled(false);
     window.setMouseCursorVisible(cursorVisible);
     window.setActive(true);
+    ForgetPointer();
     return true;
 }
 

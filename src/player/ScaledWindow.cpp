@@ -6,7 +6,6 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/Window/Event.hpp>
-#include <SFML/Window/Mouse.hpp>
 
 #include <algorithm>
 #include <climits>
@@ -142,16 +141,15 @@ bool ScaledWindow::PollEvent(sf::Event& event)
 
 sf::Vector2i ScaledWindow::MousePosition() const
 {
-    const sf::Vector2i position = sf::Mouse::getPosition(window);
+    const sf::Vector2i position = GameWindow::MousePosition();
     return ToGame(position.x, position.y);
 }
 
 void ScaledWindow::SetMousePosition(sf::Vector2i position)
 {
     const Placement placement = Place();
-    sf::Mouse::setPosition({ToWindowPixel(position.x, placement.factor, placement.left),
-                            ToWindowPixel(position.y, placement.factor, placement.top)},
-                           window);
+    GameWindow::SetMousePosition({ToWindowPixel(position.x, placement.factor, placement.left),
+                                  ToWindowPixel(position.y, placement.factor, placement.top)});
 }
 
 sf::VideoMode ScaledWindow::WindowMode(bool fullScreen) const

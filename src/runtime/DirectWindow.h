@@ -3,6 +3,8 @@
 
 #include "runtime/SceneWindow.h"
 
+#include <optional>
+
 namespace sf
 {
 class RenderWindow;
@@ -28,8 +30,21 @@ public:
     bool SetFullScreen(bool, const std::string&) override { return false; }
 
 protected:
+    // The window was made anew or moved: where the pointer lies in it is asked again.
+    void ForgetPointer() { followedPointer.reset(); }
+
     sf::RenderWindow& window;
     bool cursorVisible = true;
+
+private:
+    void FollowPointer(const sf::Event& event);
+
+    // Asking the windowing system where the pointer is costs a round trip, so while the pointer is
+    // over the window its position is taken from the window's motion events, and asked only once
+    // after it entered or the window changed. Outside the window motion sends no event: there the
+    // position is asked every time.
+    bool pointerOver = false;
+    mutable std::optional<sf::Vector2i> followedPointer; // in window pixels
 };
 
 #endif

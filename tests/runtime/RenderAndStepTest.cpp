@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+
 namespace
 {
 const sf::Color firstColour(200, 0, 0);
@@ -98,6 +101,32 @@ TEST_F(DesktopRenderAndStep, MousePositionIsReadInWindowPixels)
     scene.RenderAndStep(1);
     EXPECT_EQ(scene.mouseX, 5);
     EXPECT_EQ(scene.mouseY, 7);
+}
+
+// The window learns of motion over it from its events, which come a moment after the pointer
+// moved, and of motion outside it from nothing: the position must still reach the scene.
+TEST_F(DesktopRenderAndStep, MousePositionFollowsThePointerInAndOutOfTheWindow)
+{
+    Load();
+    const auto stepsUntilMouseAt = [&](sf::Vector2i position)
+    {
+        sf::Mouse::setPosition(position, window);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do
+            scene.RenderAndStep(1);
+        while (sf::Vector2i(static_cast<int>(scene.mouseX), static_cast<int>(scene.mouseY)) != position &&
+               std::chrono::steady_clock::now() < deadline);
+        return sf::Vector2i(static_cast<int>(scene.mouseX), static_cast<int>(scene.mouseY));
+    };
+    const sf::Vector2i inside(20, 9), outside(50, 40), fartherOutside(60, 45), insideAgain(3, 4);
+    for (const sf::Vector2i& position : {inside, outside, fartherOutside, insideAgain, inside})
+        EXPECT_EQ(stepsUntilMouseAt(position), position) << position.x << ", " << position.y;
+
+    // Dragged out of the window and let go outside.
+    ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+    EXPECT_EQ(stepsUntilMouseAt(outside), outside);
+    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    EXPECT_EQ(stepsUntilMouseAt(fartherOutside), fartherOutside);
 }
 
 TEST_F(RenderAndStep, NoStepDoesNothing)
