@@ -1,6 +1,7 @@
 // The main thread's work per frame over many sprites of one texture, half of them moving, in an
 // 800 x 600 window, beside a game written directly with SFML that draws each sprite, and beside one
-// vertex array drawn in one call, the least that drawing these sprites can cost. The sides take
+// vertex array drawn in one call, the least that drawing these sprites can cost. Each side drains
+// its window's events every frame, as any game's loop does. The sides take
 // turns within each round, in the same window; the figures are medians over the rounds, with the
 // quartiles of the ratios.
 //
@@ -18,6 +19,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
+#include <SFML/Window/Event.hpp>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -74,6 +76,15 @@ struct SpriteWindow
         texture.loadFromImage(Filled(textureSize, textureSize, sf::Color(200, 120, 40)));
     }
 
+    // What every game's loop does first each frame: without it the window stops answering.
+    void DrainEvents()
+    {
+        sf::Event event;
+        while (window.pollEvent(event))
+        {
+        }
+    }
+
     sf::RenderWindow window{sf::VideoMode(800, 600), "bench", sf::Style::Close};
     sf::Texture texture;
 };
@@ -111,28 +122,30 @@ struct PlayerScene
 // What a game written directly with SFML does each frame for the same sprites.
 struct PlainLoop
 {
-    PlainLoop(SpriteWindow& sprites, int count) : window(sprites.window)
+    PlainLoop(SpriteWindow& sprites, int count) : sprites(sprites), window(sprites.window)
     {
         for (int i = 0; i < count; ++i)
         {
-            this->sprites.emplace_back(sprites.texture);
-            this->sprites.back().setPosition(PlaceOf(i));
+            drawn.emplace_back(sprites.texture);
+            drawn.back().setPosition(PlaceOf(i));
         }
     }
 
     void Frame()
     {
+        sprites.DrainEvents();
         window.clear(sf::Color(0, 0, 0));
-        for (std::size_t i = 0; i < sprites.size(); ++i)
+        for (std::size_t i = 0; i < drawn.size(); ++i)
         {
-            sprites[i].move(SpeedOf(static_cast<int>(i)) * frameSeconds);
-            window.draw(sprites[i]);
+            drawn[i].move(SpeedOf(static_cast<int>(i)) * frameSeconds);
+            window.draw(drawn[i]);
         }
         window.display();
     }
 
+    SpriteWindow& sprites;
     sf::RenderWindow& window;
-    std::vector<sf::Sprite> sprites;
+    std::vector<sf::Sprite> drawn;
 };
 
 // The same sprites as two triangles each in one array, drawn in one call; the moving ones are
@@ -142,7 +155,7 @@ struct VertexArrayLoop
     static constexpr int verticesPerSprite = 6;
 
     VertexArrayLoop(SpriteWindow& sprites, int count)
-        : window(sprites.window), texture(sprites.texture),
+        : sprites(sprites), window(sprites.window), texture(sprites.texture),
           vertices(sf::Triangles, static_cast<std::size_t>(count) * verticesPerSprite)
     {
         const sf::Vector2f size(texture.getSize());
@@ -160,6 +173,7 @@ struct VertexArrayLoop
 
     void Frame()
     {
+        sprites.DrainEvents();
         window.clear(sf::Color(0, 0, 0));
         const std::size_t count = vertices.getVertexCount() / verticesPerSprite;
         for (std::size_t i = 1; i < count; i += 2)
@@ -169,6 +183,7 @@ struct VertexArrayLoop
         window.display();
     }
 
+    SpriteWindow& sprites;
     sf::RenderWindow& window;
     const sf::Texture& texture;
     sf::VertexArray vertices;
