@@ -85,7 +85,10 @@ protected:
         while (std::chrono::steady_clock::now() < deadline)
         {
             WindowImage frame = CaptureWindow(window);
-            if (!frame.pixels.empty() && frame.pixels == previous.pixels)
+            // A game going full screen makes its window anew: the one found first may be gone.
+            if (frame.pixels.empty())
+                window = ShownWindow(title, 1);
+            else if (frame.pixels == previous.pixels)
                 return frame;
             previous = std::move(frame);
             usleep(100000);
