@@ -76,13 +76,17 @@ struct SpriteWindow
         texture.loadFromImage(Filled(textureSize, textureSize, sf::Color(200, 120, 40)));
     }
 
-    // What every game's loop does first each frame: without it the window stops answering.
-    void DrainEvents()
+    // A frame of a game written directly with SFML: its window's events drained first, as every
+    // game's loop does (without it the window stops answering), then cleared, drawn and shown.
+    template <class Draw> void Frame(Draw draw)
     {
         sf::Event event;
         while (window.pollEvent(event))
         {
         }
+        window.clear(sf::Color(0, 0, 0));
+        draw(window);
+        window.display();
     }
 
     sf::RenderWindow window{sf::VideoMode(800, 600), "bench", sf::Style::Close};
@@ -122,7 +126,7 @@ struct PlayerScene
 // What a game written directly with SFML does each frame for the same sprites.
 struct PlainLoop
 {
-    PlainLoop(SpriteWindow& sprites, int count) : sprites(sprites), window(sprites.window)
+    PlainLoop(SpriteWindow& sprites, int count) : sprites(sprites)
     {
         for (int i = 0; i < count; ++i)
         {
@@ -133,18 +137,18 @@ struct PlainLoop
 
     void Frame()
     {
-        sprites.DrainEvents();
-        window.clear(sf::Color(0, 0, 0));
-        for (std::size_t i = 0; i < drawn.size(); ++i)
-        {
-            drawn[i].move(SpeedOf(static_cast<int>(i)) * frameSeconds);
-            window.draw(drawn[i]);
-        }
-        window.display();
+        sprites.Frame(
+            [&](sf::RenderWindow& window)
+            {
+                for (std::size_t i = 0; i < drawn.size(); ++i)
+                {
+                    drawn[i].move(SpeedOf(static_cast<int>(i)) * frameSeconds);
+                    window.draw(drawn[i]);
+                }
+            });
     }
 
     SpriteWindow& sprites;
-    sf::RenderWindow& window;
     std::vector<sf::Sprite> drawn;
 };
 
@@ -155,10 +159,9 @@ struct VertexArrayLoop
     static constexpr int verticesPerSprite = 6;
 
     VertexArrayLoop(SpriteWindow& sprites, int count)
-        : sprites(sprites), window(sprites.window), texture(sprites.texture),
-          vertices(sf::Triangles, static_cast<std::size_t>(count) * verticesPerSprite)
+        : sprites(sprites), vertices(sf::Triangles, static_cast<std::size_t>(count) * verticesPerSprite)
     {
-        const sf::Vector2f size(texture.getSize());
+        const sf::Vector2f size(sprites.texture.getSize());
         const std::array<sf::Vector2f, verticesPerSprite> corners = {sf::Vector2f(0, 0),      sf::Vector2f(0, size.y),
                                                                      sf::Vector2f(size.x, 0), sf::Vector2f(size.x, 0),
                                                                      sf::Vector2f(0, size.y), size};
@@ -173,19 +176,14 @@ struct VertexArrayLoop
 
     void Frame()
     {
-        sprites.DrainEvents();
-        window.clear(sf::Color(0, 0, 0));
         const std::size_t count = vertices.getVertexCount() / verticesPerSprite;
         for (std::size_t i = 1; i < count; i += 2)
             for (std::size_t vertex = i * verticesPerSprite; vertex < (i + 1) * verticesPerSprite; ++vertex)
                 vertices[vertex].position += SpeedOf(static_cast<int>(i)) * frameSeconds;
-        window.draw(vertices, &texture);
-        window.display();
+        sprites.Frame([&](sf::RenderWindow& window) { window.draw(vertices, &sprites.texture); });
     }
 
     SpriteWindow& sprites;
-    sf::RenderWindow& window;
-    const sf::Texture& texture;
     sf::VertexArray vertices;
 };
 
