@@ -10,8 +10,10 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,16 @@ TEST_F(PlayerRun, ATextDoubledEveryFrameStopsAtItsBoundWithOneReport)
     EXPECT_LT(run.peakResidentKB, littleMemoryKB);
 }
 
+// The most address space the process `pid` has mapped so far, in bytes (VmPeak), or 0 once gone.
+rlim_t PeakAddressSpace(pid_t pid)
+{
+    std::istringstream status(ReadFile("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmPeak:", 0) == 0)
+            return rlim_t(std::stoull(line.substr(7))) * 1024;
+    return 0;
+}
+
 // Once the text is at its bound, a frame whose text expression copies it thousands of times: whatever
 // the bound on what a variable keeps, the frame itself needs gigabytes.
 TEST_F(PlayerRun, MemoryRunningOutEndsThePlayerWithItsOwnCodeAndALineNamingTheScene)
@@ -180,15 +192,31 @@ TEST_F(PlayerRun, MemoryRunningOutEndsThePlayerWithItsOwnCodeAndALineNamingTheSc
     GTEST_SKIP() << "the address sanitizer's shadow memory cannot start under an address-space cap";
 #endif
 #endif
+    // What the player maps on this machine differs with its cores (the software rasterizer starts a
+    // thread per core, and each thread gets an arena of its own): the same game, without the copying
+    // frame, is played first and its address space read once it is past that frame.
+    WriteFile(game("gam.eov"), PackageOf(DoublingText(When("Toujours", {}, Action("ModVarScene", {"n", "1", "+"})) +
+                                                      When("VarScene", {"n", "25", "&gt;="},
+                                                           Action("EcrireFichierExp", {"probe.xml", "a", "1"})))));
+    rlim_t mapped = 0;
+    {
+        BackgroundProcess probe({game("orvane-player")}, root / "elsewhere");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!std::filesystem::exists(game("probe.xml")) && std::chrono::steady_clock::now() < deadline)
+            usleep(10000);
+        mapped = PeakAddressSpace(probe.Pid());
+    }
+    ASSERT_GT(mapped, 0u) << "the probe game did not reach its 25th frame";
+    std::filesystem::remove(game("save.xml"));
+
     std::string copies;
     for (int i = 0; i < 2048; ++i)
         copies += VariableText("v");
     WriteFile(game("gam.eov"), PackageOf(DoublingText(When("Toujours", {}, Action("ModVarScene", {"n", "1", "+"})) +
                                                       When("VarScene", {"n", "21", "&gt;="},
                                                            Action("ModVarSceneTxt", {"w", copies, "="})))));
-
-    // The player alone maps less than a gigabyte.
-    const rlim_t addressSpace = rlim_t(2) * 1024 * 1024 * 1024;
+    // A gigabyte above what the game maps while it plays: the copying frame needs two.
+    const rlim_t addressSpace = mapped + rlim_t(1024) * 1024 * 1024;
     const ProcessResult run = RunProcess({game("orvane-player")}, root / "elsewhere", {}, addressSpace);
     EXPECT_EQ(run.exitCode, outOfMemoryExitCode) << run.err;
     const std::string last = "Erreur : m\xE9moire \xE9puis\xE9"

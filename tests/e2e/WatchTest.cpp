@@ -41,6 +41,11 @@ protected:
 
     TempDirectory root;
 };
+
+// Watched runs that type on the display's keyboard: they run alone.
+class DesktopWatchRun : public WatchRun
+{
+};
 } // namespace
 
 TEST_F(WatchRun, ASavedChangeReloadsTheGameInItsWindowAndErrorsKeepItPlaying)
@@ -78,7 +83,7 @@ TEST_F(WatchRun, WatchNeedsAGameFolder)
 }
 
 // The game records each function key it sees, and quits on "q" once it has recorded it.
-TEST_F(WatchRun, DebugKeysNeverReachTheGameAndItPlaysOnAfterThePause)
+TEST_F(DesktopWatchRun, DebugKeysNeverReachTheGameAndItPlaysOnAfterThePause)
 {
     const auto record = [](const std::string& key)
     {

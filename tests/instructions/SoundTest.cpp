@@ -31,6 +31,20 @@ void Wait(double seconds)
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// Whether `holds` comes true within `seconds`, asked every few milliseconds: the audio library
+// plays on its own threads, which a loaded machine may run late.
+bool ComesTrueWithin(double seconds, const std::function<bool()>& holds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!holds())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        Wait(0.005);
+    }
+    return true;
+}
+
 // What a sound or music shows of itself.
 struct Observed
 {
@@ -302,9 +316,8 @@ TEST_F(SoundTest, APackagedMusicStreamsFromItsOwnCopyOfTheBytes)
     RessourcesLoader::DestroySingleton();
 
     EXPECT_TRUE(Condition("SoundPlaying", {"0"}));
-    Wait(1.5);
+    EXPECT_TRUE(ComesTrueWithin(4, [&] { return MusicOn(0).GetPlayingOffset() > 1.f; }));
     EXPECT_TRUE(Condition("MusicPlaying", {"0"}));
-    EXPECT_GT(MusicOn(0).GetPlayingOffset(), 1.f);
 }
 
 TEST_F(SoundTest, AMusicPlayedOnAnOccupiedChannelStopsTheFirstAtOnce)
@@ -398,7 +411,8 @@ TEST_F(SoundTest, PauseThenReplayResumesWhereItWasAndStopThenReplayStartsOver)
 {
     Action("PlaySoundCanal", {"long.wav", "5"});
     Action("PlayMusicCanal", {"tone.ogg", "5", "oui"});
-    Wait(0.3);
+    EXPECT_TRUE(ComesTrueWithin(
+        8, [&] { return SoundOn(5).GetPlayingOffset() > 0.1f && MusicOn(5).GetPlayingOffset() > 0.1f; }));
     Action("PauseSoundCanal", {"5"});
     Action("PauseMusicCanal", {"5"});
     EXPECT_TRUE(Condition("SoundPaused", {"5"}));
@@ -409,6 +423,7 @@ TEST_F(SoundTest, PauseThenReplayResumesWhereItWasAndStopThenReplayStartsOver)
     EXPECT_GT(soundAt, 0.1f);
     EXPECT_GT(musicAt, 0.1f);
 
+    // A paused sound must not move on, however long it waits.
     Wait(0.1);
     EXPECT_EQ(SoundOn(5).GetPlayingOffset(), soundAt);
     Action("RePlaySoundCanal", {"5"});
