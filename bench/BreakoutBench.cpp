@@ -29,11 +29,11 @@ using Clock = std::chrono::steady_clock;
 // Frames timed together on each side, so that reading the clock weighs little.
 constexpr int framesPerSide = 16;
 
-std::shared_ptr<Object> Sized(const std::string& name, int width, int height, float x, float y)
+std::shared_ptr<RuntimeObject> Sized(const std::string& name, int width, int height, float x, float y)
 {
     auto object = SizedObject(name, width, height);
-    object->X = x;
-    object->Y = y;
+    object->SetX(x);
+    object->SetY(y);
     return object;
 }
 
@@ -74,20 +74,21 @@ struct BreakoutScene
     {
         ++frame;
         scene.timeFromStart = 0.016f * static_cast<float>(frame % 1000);
-        ball->X = 312.f + static_cast<float>(frame % 64);
+        ball->SetX(312.f + static_cast<float>(frame % 64));
         ball->forces.clear();
     }
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    std::shared_ptr<Object> ball, paddle;
+    std::shared_ptr<RuntimeObject> ball, paddle;
     unsigned frame = 0;
 };
 
 // What the events below do, in plain code.
 struct HandWritten
 {
-    void Frame(RuntimeScene& scene, Object& ball, Object& paddle, const std::vector<std::shared_ptr<Object>>& bricks)
+    void Frame(RuntimeScene& scene, RuntimeObject& ball, RuntimeObject& paddle,
+               const std::vector<std::shared_ptr<RuntimeObject>>& bricks)
     {
         Force force;
         force.SetX(static_cast<float>(dx));
@@ -97,7 +98,7 @@ struct HandWritten
         scene.backgroundColorR = 20;
         scene.backgroundColorG = 30;
         scene.backgroundColorB = static_cast<int>(60 + score / 3);
-        paddle.X = static_cast<float>(ball.X - 32 + 28 * std::sin(scene.timeFromStart * 1.7));
+        paddle.SetX(static_cast<float>(ball.GetX() - 32 + 28 * std::sin(scene.timeFromStart * 1.7)));
         for (const auto& brick : bricks)
             if (CheckCollisionNP(ball, *brick))
                 dy = std::abs(dy);
@@ -141,8 +142,8 @@ void BM_BreakoutFrame(benchmark::State& state)
 
     BreakoutScene handFixture;
     HandWritten hand;
-    const std::vector<std::shared_ptr<Object>> bricks(handFixture.scene.objects.begin() + 2,
-                                                      handFixture.scene.objects.end());
+    const std::vector<std::shared_ptr<RuntimeObject>> bricks(handFixture.scene.objects.begin() + 2,
+                                                             handFixture.scene.objects.end());
     double events = 0, written = 0;
     for (auto _ : state)
     {
@@ -162,7 +163,7 @@ void BM_BreakoutFrame(benchmark::State& state)
     }
     // Values pass through six-digit texts in expressions: the paddle may differ in its last bits.
     if (fixture.scene.backgroundColorB != handFixture.scene.backgroundColorB ||
-        std::abs(fixture.paddle->X - handFixture.paddle->X) > 0.01f)
+        std::abs(fixture.paddle->GetX() - handFixture.paddle->GetX()) > 0.01f)
         return state.SkipWithError("the events and the hand-written frame disagree");
     ReportRatio(state, events, written, "events_us", "hand_us");
 }

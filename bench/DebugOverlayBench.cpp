@@ -30,7 +30,7 @@ void Populate(GameRunner& runner)
     for (int i = 0; i < 40; ++i)
     {
         auto object = SizedObject("Ball" + std::to_string(i % 4), 8, 8);
-        object->X = static_cast<float>(i * 7);
+        object->SetX(static_cast<float>(i * 7));
         object->forces.push_back(ForceXY(10, 5, 1));
         runner.CurrentScene().objects.push_back(object);
     }

@@ -5,6 +5,7 @@
 #include "events/ObjectsConcerned.h"
 #include "model/Event.h"
 #include "model/Game.h"
+#include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
 #include <benchmark/benchmark.h>
@@ -19,8 +20,8 @@ void FillScene(RuntimeScene& scene, int instances)
 {
     for (int i = 0; i < instances; ++i)
     {
-        auto object = std::make_shared<Object>(i % 2 ? "Wall" : "Enemy");
-        object->X = static_cast<float>(i);
+        auto object = NewInstance(i % 2 ? "Wall" : "Enemy");
+        object->SetX(static_cast<float>(i));
         scene.objects.push_back(object);
     }
 }
@@ -37,7 +38,7 @@ void BM_ConditionPickingByName(benchmark::State& state)
     {
         working = root;
         for (const auto& object : working.PickAndRemove("Enemy", false))
-            if (object->X < 1e9f)
+            if (object->GetX() < 1e9f)
                 working.objectsPicked.push_back(object);
         benchmark::DoNotOptimize(working.Pick("Enemy", false).size());
     }
@@ -49,7 +50,7 @@ bool EnemyBelow(RuntimeScene&, ObjectsConcerned& objects, const Instruction& con
 {
     bool held = false;
     for (const auto& object : objects.PickAndRemove(condition.GetParameter(0).GetPlainString(), !condition.local))
-        if (object->X < 500)
+        if (object->GetX() < 500)
         {
             objects.objectsPicked.push_back(object);
             held = true;
@@ -60,7 +61,7 @@ bool EnemyBelow(RuntimeScene&, ObjectsConcerned& objects, const Instruction& con
 bool Touch(RuntimeScene&, ObjectsConcerned& objects, const Instruction& action, const Evaluateur&)
 {
     for (const auto& object : objects.Pick(action.GetParameter(0).GetPlainString(), !action.local))
-        object->hidden = !object->hidden;
+        object->SetHidden(!object->IsHidden());
     return true;
 }
 

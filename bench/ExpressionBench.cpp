@@ -11,6 +11,7 @@
 #include "model/Event.h"
 #include "model/Game.h"
 #include "model/OVExpression.h"
+#include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +29,7 @@ struct ExpressionScene
     {
         scene.variables.variables.emplace_back("score");
         scene.variables.variables.back().Setvalue(20);
-        ball = std::make_shared<Object>("Ball");
+        ball = NewInstance("Ball");
         scene.objects.push_back(ball);
         eval.SetObjectsConcerned(&objects);
     }
@@ -37,7 +38,7 @@ struct ExpressionScene
     RuntimeScene scene{nullptr, &game};
     Evaluateur eval{scene};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
-    std::shared_ptr<Object> ball;
+    std::shared_ptr<RuntimeObject> ball;
 };
 
 // Positions a moving Ball goes through, none of them whole.
@@ -70,7 +71,7 @@ void RunFormula(benchmark::State& state, const char* formula, const char* shape,
     {
         const float x = positions[frame++ % positions.size()];
         if (moving)
-            fixture.ball->X = x;
+            fixture.ball->SetX(x);
         double value = 0;
         switch (state.range(0))
         {
@@ -128,8 +129,8 @@ struct EnemyScene
     {
         for (int i = 0; i < enemies; ++i)
         {
-            auto enemy = std::make_shared<Object>("Enemy");
-            enemy->X = static_cast<float>(i);
+            auto enemy = NewInstance("Enemy");
+            enemy->SetX(static_cast<float>(i));
             scene.objects.push_back(enemy);
         }
         scene.variables.variables.emplace_back("limit");
@@ -186,7 +187,7 @@ void BM_EnemyFrameHandWritten(benchmark::State& state)
         const double limit = fixture.scene.variables.variables[0].Getvalue();
         picked.clear();
         for (const auto& object : fixture.scene.objects)
-            if (object->GetName() == "Enemy" && object->X < limit)
+            if (object->GetName() == "Enemy" && object->GetX() < limit)
                 picked.push_back(object);
         for (const auto& enemy : picked)
         {

@@ -9,6 +9,7 @@
 #include "instructions/AllInstructions.h"
 #include "model/Event.h"
 #include "model/Game.h"
+#include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
 #include <benchmark/benchmark.h>
@@ -41,11 +42,11 @@ struct MoverScene
         for (int i = 0; i < movers || i < otherNames; ++i)
         {
             if (i < otherNames)
-                scene.objects.push_back(std::make_shared<Object>("Other" + std::to_string(i)));
+                scene.objects.push_back(NewInstance("Other" + std::to_string(i)));
             if (i < movers)
             {
-                auto mover = std::make_shared<Object>("Mover");
-                mover->X = static_cast<float>(i + 5);
+                auto mover = NewInstance("Mover");
+                mover->SetX(static_cast<float>(i + 5));
                 scene.objects.push_back(mover);
             }
         }

@@ -21,11 +21,11 @@ void SetVariable(ListVariable& list, const std::string& name, double value)
     list.variables.back().Setvalue(value);
 }
 
-std::shared_ptr<Object> AddObject(RuntimeScene& scene, const std::string& name, float x, float y)
+std::shared_ptr<RuntimeObject> AddObject(RuntimeScene& scene, const std::string& name, float x, float y)
 {
-    auto object = std::make_shared<Object>(name);
-    object->X = x;
-    object->Y = y;
+    auto object = std::make_shared<RuntimeObject>(std::make_shared<Object>(name));
+    object->SetX(x);
+    object->SetY(y);
     scene.objects.push_back(object);
     return object;
 }
@@ -49,8 +49,8 @@ struct SmallScene
     RuntimeScene scene{nullptr, &game};
     Evaluateur evaluateur{scene};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
-    std::shared_ptr<Object> ball;
-    std::shared_ptr<Object> paddle;
+    std::shared_ptr<RuntimeObject> ball;
+    std::shared_ptr<RuntimeObject> paddle;
 };
 } // namespace
 

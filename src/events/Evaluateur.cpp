@@ -17,46 +17,49 @@ ObjectsConcerned& NoObjectsConcerned()
     return none;
 }
 
-const std::shared_ptr<Object> noObject;
+const std::shared_ptr<RuntimeObject> noObject;
 } // namespace
 
 Evaluateur::Evaluateur(RuntimeScene& scene_) : scene(scene_)
 {
 }
 
-std::shared_ptr<Object> Evaluateur::CallObject(const std::string& name, const std::shared_ptr<Object>& object1,
-                                               const std::shared_ptr<Object>& object2) const
+std::shared_ptr<RuntimeObject> Evaluateur::CallObject(const std::string& name,
+                                                      const std::shared_ptr<RuntimeObject>& object1,
+                                                      const std::shared_ptr<RuntimeObject>& object2) const
 {
     if (!objectsConcerned)
         return nullptr;
     return objectsConcerned->PickForCall(name, object1, object2);
 }
 
-std::string Evaluateur::CallText(const OVExpression& expression, std::size_t i, const std::shared_ptr<Object>& object1,
-                                 const std::shared_ptr<Object>& object2) const
+std::string Evaluateur::CallText(const OVExpression& expression, std::size_t i,
+                                 const std::shared_ptr<RuntimeObject>& object1,
+                                 const std::shared_ptr<RuntimeObject>& object2) const
 {
     ObjectsConcerned& objects = objectsConcerned ? *objectsConcerned : NoObjectsConcerned();
     const ExpressionFunction function = expression.callFunctions[i];
     if (expression.callObjects[i].empty())
         return function(scene, objects, object1, object2, expression.callArguments[i], noObject);
-    const std::shared_ptr<Object> object = CallObject(expression.callObjects[i], object1, object2);
+    const std::shared_ptr<RuntimeObject> object = CallObject(expression.callObjects[i], object1, object2);
     return object ? function(scene, objects, object1, object2, expression.callArguments[i], object) : "0";
 }
 
 double Evaluateur::CallNumber(const OVExpression& expression, std::size_t i, NumberFunction numberForm,
-                              const std::shared_ptr<Object>& object1, const std::shared_ptr<Object>& object2) const
+                              const std::shared_ptr<RuntimeObject>& object1,
+                              const std::shared_ptr<RuntimeObject>& object2) const
 {
     ObjectsConcerned& objects = objectsConcerned ? *objectsConcerned : NoObjectsConcerned();
     if (expression.callObjects[i].empty())
         return numberForm(scene, objects, object1, object2, expression.callArguments[i], noObject);
     if (!objectsConcerned)
         return 0;
-    const std::shared_ptr<Object> object = objects.PickForCall(expression.callObjects[i], object1, object2);
+    const std::shared_ptr<RuntimeObject> object = objects.PickForCall(expression.callObjects[i], object1, object2);
     return object ? numberForm(scene, objects, object1, object2, expression.callArguments[i], object) : 0;
 }
 
-std::string Evaluateur::AssembleFormula(const OVExpression& expression, const std::shared_ptr<Object>& object1,
-                                        const std::shared_ptr<Object>& object2) const
+std::string Evaluateur::AssembleFormula(const OVExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
+                                        const std::shared_ptr<RuntimeObject>& object2) const
 {
     if (!expression.preprocessed)
         PreprocessExpression(expression);
@@ -66,8 +69,8 @@ std::string Evaluateur::AssembleFormula(const OVExpression& expression, const st
     return formula;
 }
 
-double Evaluateur::EvalExp(const OVExpression& expression, const std::shared_ptr<Object>& object1,
-                           const std::shared_ptr<Object>& object2) const
+double Evaluateur::EvalExp(const OVExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
+                           const std::shared_ptr<RuntimeObject>& object2) const
 {
     if (!expression.preprocessed)
         PreprocessExpression(expression);
@@ -91,7 +94,8 @@ double Evaluateur::EvalExp(const OVExpression& expression, const std::shared_ptr
 // The calls are made once each, in order, as for the text: when a value is not safe for the shape,
 // the text is made from the numbers already computed and the texts of the calls after it.
 double Evaluateur::EvalShape(const OVExpression& expression, FormulaCache& cache,
-                             const std::shared_ptr<Object>& object1, const std::shared_ptr<Object>& object2) const
+                             const std::shared_ptr<RuntimeObject>& object1,
+                             const std::shared_ptr<RuntimeObject>& object2) const
 {
     const std::size_t calls = expression.callFunctions.size();
     std::size_t variable = 0;

@@ -89,8 +89,8 @@ std::vector<std::string> CalculatedSegments(const std::string& text)
 
 // The segments are cut once per expression and kept with it, each one prepared on its first
 // evaluation; the text is cut again in the same order, segment k standing for the k-th cut.
-std::string Evaluateur::EvalTxt(const OVExpression& expression, const std::shared_ptr<Object>& object1,
-                                const std::shared_ptr<Object>& object2) const
+std::string Evaluateur::EvalTxt(const OVExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
+                                const std::shared_ptr<RuntimeObject>& object2) const
 {
     const std::vector<OVExpression>& segments =
         KeptExpressions(expression.calculatedSegments, [&] { return CalculatedSegments(expression.GetPlainString()); });
@@ -102,19 +102,20 @@ std::string Evaluateur::EvalTxt(const OVExpression& expression, const std::share
                            [&](const std::string& content) { return EvalExpTxt(OVExpression(content)); });
 }
 
-std::string Evaluateur::EvalExpTxt(const OVExpression& expression, const std::shared_ptr<Object>& object1,
-                                   const std::shared_ptr<Object>& object2) const
+std::string Evaluateur::EvalExpTxt(const OVExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
+                                   const std::shared_ptr<RuntimeObject>& object2) const
 {
-    const std::string withObjects =
-        ReplaceSegments(expression.GetPlainString(), "OBJ(", ')', false,
-                        [&](const std::string& content)
-                        {
-                            const std::shared_ptr<Object> object = CallObject(TokenName(content), object1, object2);
-                            if (!object)
-                                return std::string();
-                            const Variable* variable = FindVariable(object->variables, TokenArgument(content));
-                            return variable ? variable->Gettexte() : std::string("0");
-                        });
+    const std::string withObjects = ReplaceSegments(expression.GetPlainString(), "OBJ(", ')', false,
+                                                    [&](const std::string& content)
+                                                    {
+                                                        const std::shared_ptr<RuntimeObject> object =
+                                                            CallObject(TokenName(content), object1, object2);
+                                                        if (!object)
+                                                            return std::string();
+                                                        const Variable* variable =
+                                                            FindVariable(object->variables, TokenArgument(content));
+                                                        return variable ? variable->Gettexte() : std::string("0");
+                                                    });
     const std::string withValues =
         ReplaceSegments(withObjects, "VAL(", ')', false,
                         [&](const std::string& content) { return VariableText(scene.variables, TokenName(content)); });

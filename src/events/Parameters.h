@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using ObjPtr = std::shared_ptr<Object>;
+using ObjPtr = std::shared_ptr<RuntimeObject>;
 
 // ---- Parameters ----------------------------------------------------------------------------
 

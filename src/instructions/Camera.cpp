@@ -42,7 +42,7 @@ ObjPtr FollowedObject(ObjectsConcerned& objects, const Instruction& action)
 
 // How far the object's forces will move it when it is drawn this frame; nothing without
 // anticipation.
-sf::Vector2f Anticipation(const RuntimeScene& scene, const Object& object, bool anticipate)
+sf::Vector2f Anticipation(const RuntimeScene& scene, const RuntimeObject& object, bool anticipate)
 {
     if (!anticipate)
         return sf::Vector2f(0, 0);
@@ -108,7 +108,7 @@ bool ActCentreCamera(RuntimeScene& scene, ObjectsConcerned& objects, const Instr
         return true;
     const sf::Vector2f offset = Anticipation(scene, *object, !IsNo(PlainParam(action, 1)));
     if (sf::View* camera = CameraToModify(scene, action, 2))
-        camera->setCenter(object->X + offset.x, object->Y + offset.y);
+        camera->setCenter(object->GetX() + offset.x, object->GetY() + offset.y);
     return true;
 }
 
@@ -128,8 +128,8 @@ bool ActFixCamera(RuntimeScene& scene, ObjectsConcerned& objects, const Instruct
         return true;
     sf::View& camera = *followed;
 
-    const double x = object->X;
-    const double y = object->Y;
+    const double x = object->GetX();
+    const double y = object->GetY();
     const auto bound = [&](int index) { return NumberParam(action, index, eval); };
     const auto insideX = [&] { return bound(1) < x && x < bound(3); };
     const auto insideY = [&] { return bound(2) < y && y < bound(4); };
@@ -138,11 +138,11 @@ bool ActFixCamera(RuntimeScene& scene, ObjectsConcerned& objects, const Instruct
 
     const sf::Vector2f centre = camera.getCenter();
     if (insideX() && insideY())
-        camera.setCenter(object->X + offset.x, object->Y + offset.y);
+        camera.setCenter(object->GetX() + offset.x, object->GetY() + offset.y);
     else if (outsideX() && insideY())
-        camera.setCenter(centre.x, object->Y + offset.y);
+        camera.setCenter(centre.x, object->GetY() + offset.y);
     else if (outsideY() && insideX())
-        camera.setCenter(object->X + offset.x, centre.y);
+        camera.setCenter(object->GetX() + offset.x, centre.y);
     return true;
 }
 

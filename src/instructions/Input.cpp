@@ -153,7 +153,7 @@ void ShowCursor(RuntimeScene& scene, bool visible)
 // Whether the pixel of the object's current image under the world point (mx, my) shows: read as
 // the graphics library reads a sprite's pixel, inside its sub-rectangle with its colour
 // multiplied in; the object's scale and rotation are not taken into account.
-bool ShowsPixelAt(Object& object, double mx, double my)
+bool ShowsPixelAt(RuntimeObject& object, double mx, double my)
 {
     const double offsetX = std::trunc(mx - object.GetSpriteX());
     const double offsetY = std::trunc(my - object.GetSpriteY());
@@ -174,7 +174,7 @@ bool ShowsPixelAt(Object& object, double mx, double my)
 
 // The world point (mx, my) is strictly inside the object's box and, for a precise test, on a
 // pixel that shows.
-bool IsUnder(Object& object, double mx, double my, bool precise)
+bool IsUnder(RuntimeObject& object, double mx, double my, bool precise)
 {
     const double left = object.GetSpriteX();
     const double top = object.GetSpriteY();
@@ -231,7 +231,7 @@ bool CondSourisSurObjet(RuntimeScene& scene, ObjectsConcerned& objects, const In
         const double mx = std::trunc(mouse.x);
         const double my = std::trunc(mouse.y);
         for (const ObjPtr& object : candidates)
-            if (object->layer == layer->name && IsUnder(*object, mx, my, precise) != condition.inverted)
+            if (object->GetLayer() == layer->name && IsUnder(*object, mx, my, precise) != condition.inverted)
             {
                 objects.objectsPicked.push_back(object);
                 held = true;

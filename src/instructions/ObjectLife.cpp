@@ -15,7 +15,7 @@ namespace
 // ---- Shared rules --------------------------------------------------------------------------
 
 // The scene's model of that name, else the game's global one; none when neither has it.
-ObjPtr FindModel(const RuntimeScene& scene, const std::string& name)
+std::shared_ptr<const Object> FindModel(const RuntimeScene& scene, const std::string& name)
 {
     const int inScene = Picker::PickOneObject(scene.initialObjects, name);
     if (inScene >= 0)
@@ -49,7 +49,7 @@ bool Contains(const ObjList& list, const ObjPtr& object)
 bool ActCreate(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     const std::string name = TextParam(instruction, 0, eval);
-    const ObjPtr model = FindModel(scene, name);
+    const std::shared_ptr<const Object> model = FindModel(scene, name);
     if (!model)
     {
         scene.errors.Add("L'objet à créer ("_latin1 + name + ") n'existe pas dans la liste des objets", "", "", -1, 1);
@@ -58,14 +58,12 @@ bool ActCreate(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction
     if (!scene.RoomForInstance(name))
         return false;
 
-    auto created = std::make_shared<Object>(*model);
-    created->errorReport = &scene.errors;
+    auto created = std::make_shared<RuntimeObject>(model, &scene.errors);
     scene.objects.push_back(created);
-    created->X = static_cast<float>(NumberParam(instruction, 1, eval));
-    created->Y = static_cast<float>(NumberParam(instruction, 2, eval));
-    created->needUpdate = true;
+    created->SetX(static_cast<float>(NumberParam(instruction, 1, eval)));
+    created->SetY(static_cast<float>(NumberParam(instruction, 2, eval)));
     if (instruction.parameters.size() >= 4)
-        created->layer = TextParam(instruction, 3, eval);
+        created->SetLayer(TextParam(instruction, 3, eval));
 
     PutBack(objects, created);
     objects.MarkConcerned(name);
@@ -80,7 +78,7 @@ bool ActDuplicate(RuntimeScene& scene, ObjectsConcerned& objects, const Instruct
                         {
                             if (!scene.RoomForInstance(object->GetName()))
                                 return;
-                            auto copy = std::make_shared<Object>(*object);
+                            auto copy = std::make_shared<RuntimeObject>(*object);
                             scene.objects.push_back(copy);
                             PutBack(objects, copy);
                         });

@@ -10,22 +10,27 @@ namespace
 {
 // ---- Shared rules --------------------------------------------------------------------------
 
-// Changes one coordinate by the sign; an unknown sign leaves the object as it was.
-void ModifyCoordinate(Object& object, float& coordinate, ModifySign sign, double value)
+// One coordinate of an object, read and set.
+struct Coordinate
 {
-    if (const auto changed = Modified(coordinate, sign, value))
-    {
-        coordinate = static_cast<float>(*changed);
-        object.needUpdate = true;
-    }
+    float (RuntimeObject::*get)() const;
+    void (RuntimeObject::*set)(float);
+};
+constexpr Coordinate xCoordinate{&RuntimeObject::GetX, &RuntimeObject::SetX};
+constexpr Coordinate yCoordinate{&RuntimeObject::GetY, &RuntimeObject::SetY};
+
+// Changes one coordinate by the sign; an unknown sign leaves the object as it was.
+void ModifyCoordinate(RuntimeObject& object, const Coordinate& coordinate, ModifySign sign, double value)
+{
+    if (const auto changed = Modified((object.*coordinate.get)(), sign, value))
+        (object.*coordinate.set)(static_cast<float>(*changed));
 }
 
 // Puts the object's centre on the circle of that radius around (cx, cy), at that angle.
-void PlaceAround(Object& object, double cx, double cy, double distance, double angle)
+void PlaceAround(RuntimeObject& object, double cx, double cy, double distance, double angle)
 {
-    object.X = static_cast<float>(cx + std::cos(LegacyRadians(angle)) * distance - object.GetCenterX());
-    object.Y = static_cast<float>(cy + std::sin(LegacyRadians(angle)) * distance - object.GetCenterY());
-    object.needUpdate = true;
+    object.SetX(static_cast<float>(cx + std::cos(LegacyRadians(angle)) * distance - object.GetCenterX()));
+    object.SetY(static_cast<float>(cy + std::sin(LegacyRadians(angle)) * distance - object.GetCenterY()));
 }
 
 Force ForceXY(double x, double y, double clearing)
@@ -47,7 +52,7 @@ Force ForceAL(double angle, double length, double clearing)
 }
 
 // A force of that length from the object's centre towards (x, y).
-Force ForceTowards(Object& object, double x, double y, double length, double clearing)
+Force ForceTowards(RuntimeObject& object, double x, double y, double length, double clearing)
 {
     const double angle = LegacyDegrees(std::atan2(y - CentreY(object), x - CentreX(object)));
     return ForceAL(angle, length, clearing);
@@ -55,7 +60,7 @@ Force ForceTowards(Object& object, double x, double y, double length, double cle
 
 // A force that, applied for one second, carries the object's centre around (x, y) by `step`
 // degrees onto the circle of that radius.
-Force ForceTurning(Object& object, double x, double y, double step, double distance, double clearing)
+Force ForceTurning(RuntimeObject& object, double x, double y, double step, double distance, double clearing)
 {
     const double dx = CentreX(object) - x;
     const double dy = CentreY(object) - y;
@@ -64,7 +69,7 @@ Force ForceTurning(Object& object, double x, double y, double step, double dista
                    std::trunc(std::sin(angle) * distance) - std::trunc(dy), clearing);
 }
 
-float Distance(Object& a, Object& b)
+float Distance(RuntimeObject& a, RuntimeObject& b)
 {
     const float dx = CentreX(b) - CentreX(a);
     const float dy = CentreY(b) - CentreY(a);
@@ -80,7 +85,7 @@ std::optional<int> WholeTurnDegrees(float angle)
 
 // a's heading and the direction from a to b differ by less than half the tolerance, without
 // wrap-around.
-bool HeadsTowards(Object& a, Object& b, double tolerance)
+bool HeadsTowards(RuntimeObject& a, RuntimeObject& b, double tolerance)
 {
     const auto towards = WholeTurnDegrees(ForceAngle(CentreX(b) - CentreX(a), CentreY(b) - CentreY(a)));
     const auto heading = WholeTurnDegrees(a.TotalForceAngle());
@@ -88,26 +93,25 @@ bool HeadsTowards(Object& a, Object& b, double tolerance)
 }
 
 // Moves a out of b on each axis, by the edges both had before.
-void PushApart(Object& a, Object& b)
+void PushApart(RuntimeObject& a, RuntimeObject& b)
 {
     const float aLeft = a.GetSpriteX(), aTop = a.GetSpriteY(), aWidth = a.GetWidth(), aHeight = a.GetHeight();
     const float bLeft = b.GetSpriteX(), bTop = b.GetSpriteY();
     const float bRight = bLeft + b.GetWidth(), bBottom = bTop + b.GetHeight();
 
     if (bLeft > aLeft)
-        a.X = bLeft - aWidth;
+        a.SetX(bLeft - aWidth);
     else if (aLeft + aWidth > bRight)
-        a.X = bRight;
+        a.SetX(bRight);
     if (bTop > aTop)
-        a.Y = bTop - aHeight;
+        a.SetY(bTop - aHeight);
     else if (aTop + aHeight > bBottom)
-        a.Y = bBottom;
-    a.needUpdate = true;
+        a.SetY(bBottom);
 }
 
 // Gives a, for this frame, a motion of 10 pixels per second away from b on each axis not already
 // set by a bounce.
-void BounceOff(Object& a, Object& b)
+void BounceOff(RuntimeObject& a, RuntimeObject& b)
 {
     if (a.bounceForce.GetX() == 0)
         a.bounceForce.SetX((CentreX(b) > CentreX(a) ? -10 : 10) - a.TotalForceX());
@@ -120,13 +124,13 @@ void BounceOff(Object& a, Object& b)
 // "PosX": P0 object, P1 value, P2 comparison sign.
 bool CondPosX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.X; });
+    return ObjectNumberCondition(objects, instruction, eval, [](const RuntimeObject& object) { return object.GetX(); });
 }
 
 // "PosY": P0 object, P1 value, P2 comparison sign.
 bool CondPosY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.Y; });
+    return ObjectNumberCondition(objects, instruction, eval, [](const RuntimeObject& object) { return object.GetY(); });
 }
 
 // "Distance": P0 objects a, P1 objects b, P2 distance, P3 comparison sign; between centres.
@@ -149,7 +153,7 @@ bool CondArret(RuntimeScene&, ObjectsConcerned& objects, const Instruction& inst
 bool CondVitesse(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval,
-                                 [](const Object& object) { return object.TotalForceLength(); });
+                                 [](const RuntimeObject& object) { return object.TotalForceLength(); });
 }
 
 // "SeDirige": P0 objects a, P1 objects b, P2 tolerance in degrees. An object that does not move
@@ -166,25 +170,24 @@ bool CondSeDirige(RuntimeScene&, ObjectsConcerned& objects, const Instruction& i
 
 // An object action changing one coordinate by P1 and the modification sign of P2.
 bool ModifyCoordinateAction(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
-                            float Object::*coordinate)
+                            const Coordinate& coordinate)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(
-        objects, instruction,
-        [&](const ObjPtr& object)
-        { ModifyCoordinate(*object, (*object).*coordinate, sign, NumberParam(instruction, 1, eval, object)); });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object)
+                        { ModifyCoordinate(*object, coordinate, sign, NumberParam(instruction, 1, eval, object)); });
 }
 
 // "MettreX": P0 object, P1 value, P2 modification sign.
 bool ActMettreX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ModifyCoordinateAction(objects, instruction, eval, &Object::X);
+    return ModifyCoordinateAction(objects, instruction, eval, xCoordinate);
 }
 
 // "MettreY": P0 object, P1 value, P2 modification sign.
 bool ActMettreY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
 {
-    return ModifyCoordinateAction(objects, instruction, eval, &Object::Y);
+    return ModifyCoordinateAction(objects, instruction, eval, yCoordinate);
 }
 
 // "MettreXY": P0 object, P1 X, P2 X sign, P3 Y, P4 Y sign; an empty sign means "=".
@@ -195,8 +198,8 @@ bool ActMettreXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& in
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
                         {
-                            ModifyCoordinate(*object, object->X, xSign, NumberParam(instruction, 1, eval, object));
-                            ModifyCoordinate(*object, object->Y, ySign, NumberParam(instruction, 3, eval, object));
+                            ModifyCoordinate(*object, xCoordinate, xSign, NumberParam(instruction, 1, eval, object));
+                            ModifyCoordinate(*object, yCoordinate, ySign, NumberParam(instruction, 3, eval, object));
                         });
 }
 
@@ -322,15 +325,15 @@ bool AddForceTournePos(RuntimeScene&, ObjectsConcerned& objects, const Instructi
                         });
 }
 
-// "MoveObjects": moves every object of the scene by its forces for the frame, then damps them.
+// "MoveObjects": moves every object of the scene by its forces for the frame, then damps them:
+// the motion the frame gives each object it draws (runtime/RuntimeSceneRender.cpp), so an object
+// drawn in this frame moves twice.
 bool ActMoveObjects(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
 {
     const float seconds = scene.realElapsedTime * scene.timeScale;
     for (const ObjPtr& object : scene.objects)
     {
-        object->X += object->TotalForceX() * seconds;
-        object->Y += object->TotalForceY() * seconds;
-        object->needUpdate = true;
+        object->MoveByForces(seconds);
         object->UpdateForce(seconds);
     }
     return true;

@@ -153,11 +153,11 @@ inline double LegacyDegrees(double radians)
 }
 
 // The object's centre in the scene: the corner of its image plus its scaled centre point.
-inline float CentreX(Object& object)
+inline float CentreX(RuntimeObject& object)
 {
     return object.GetSpriteX() + object.GetCenterX();
 }
-inline float CentreY(Object& object)
+inline float CentreY(RuntimeObject& object)
 {
     return object.GetSpriteY() + object.GetCenterY();
 }

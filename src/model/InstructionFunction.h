@@ -9,7 +9,7 @@ class RuntimeScene;
 class ObjectsConcerned;
 class Evaluateur;
 class Instruction;
-class Object;
+class RuntimeObject;
 
 // A condition or an action: returns whether the condition holds (an action's result is ignored).
 using InstructionFunction = bool (*)(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& instruction,
@@ -17,9 +17,10 @@ using InstructionFunction = bool (*)(RuntimeScene& scene, ObjectsConcerned& obje
 
 // A function called from an expression: the two context objects and the object the call is made
 // on may each be null.
-using ExpressionFunction = std::string (*)(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<Object>& obj1,
-                                           const std::shared_ptr<Object>& obj2,
+using ExpressionFunction = std::string (*)(const RuntimeScene&, ObjectsConcerned&,
+                                           const std::shared_ptr<RuntimeObject>& obj1,
+                                           const std::shared_ptr<RuntimeObject>& obj2,
                                            const std::vector<std::string>& arguments,
-                                           const std::shared_ptr<Object>& callObject);
+                                           const std::shared_ptr<RuntimeObject>& callObject);
 
 #endif

@@ -126,7 +126,7 @@ Json Instances(const SceneObjects& objects)
     std::map<std::string, std::vector<Json>> positions;
     for (const auto& instance : objects)
         if (!instance->GetName().empty())
-            positions[instance->GetName()].push_back(Array({Number(instance->X), Number(instance->Y)}));
+            positions[instance->GetName()].push_back(Array({Number(instance->GetX()), Number(instance->GetY())}));
     std::map<std::string, Json> instances;
     for (auto& [name, list] : positions)
         instances.emplace(name, JsonObject({{"count", Whole(static_cast<long long>(list.size()))},

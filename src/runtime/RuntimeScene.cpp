@@ -88,9 +88,14 @@ void RuntimeScene::CopyRuntimeState(const RuntimeScene& other)
     frameClock = other.frameClock;
 
     // Instances are copied, never shared, and report to this scene.
-    objects = CopyObjects(other.objects);
-    for (const auto& object : objects)
-        object->errorReport = &errors;
+    ObjList copies;
+    copies.reserve(other.objects.size());
+    for (const auto& object : other.objects)
+    {
+        copies.push_back(std::make_shared<RuntimeObject>(*object));
+        copies.back()->ReportTo(&errors);
+    }
+    objects = copies;
 }
 
 const Layer& RuntimeScene::GetLayer(const std::string& name) const

@@ -102,28 +102,28 @@ TEST_F(BreakoutDemo, ThePlayerTakesThePaddleAndTheDemoComesBack)
     LoadScene(0);
     Step(1);
     EXPECT_FALSE(scene->input->cursorVisible);
-    const Object& paddle = **std::find_if(scene->objects.begin(), scene->objects.end(),
-                                          [](const auto& object) { return object->GetName() == "Paddle"; });
-    const Object& ball = **std::find_if(scene->objects.begin(), scene->objects.end(),
-                                        [](const auto& object) { return object->GetName() == "Ball"; });
+    const RuntimeObject& paddle = **std::find_if(scene->objects.begin(), scene->objects.end(),
+                                                 [](const auto& object) { return object->GetName() == "Paddle"; });
+    const RuntimeObject& ball = **std::find_if(scene->objects.begin(), scene->objects.end(),
+                                               [](const auto& object) { return object->GetName() == "Ball"; });
 
     key(sf::Keyboard::Right, true);
     Step(120);
-    EXPECT_EQ(paddle.X, 560); // held against the right wall, whatever the ball does
+    EXPECT_EQ(paddle.GetX(), 560); // held against the right wall, whatever the ball does
     key(sf::Keyboard::Right, false);
     key(sf::Keyboard::Left, true);
     Step(120);
-    EXPECT_EQ(paddle.X, 0);
+    EXPECT_EQ(paddle.GetX(), 0);
     key(sf::Keyboard::Left, false);
 
     scene->mouseX = 300;
     Step(1);
-    EXPECT_EQ(paddle.X, 260); // centred under the mouse
+    EXPECT_EQ(paddle.GetX(), 260); // centred under the mouse
     Step(60 * 7);
-    EXPECT_EQ(paddle.X, 260); // still the player's
+    EXPECT_EQ(paddle.GetX(), 260); // still the player's
 
     Step(60 * 2);
-    EXPECT_NEAR(paddle.X, ball.X - 32, 28 + 10); // the demo follows the ball again
+    EXPECT_NEAR(paddle.GetX(), ball.GetX() - 32, 28 + 10); // the demo follows the ball again
 
     key(sf::Keyboard::Escape, true);
     EXPECT_EQ(Step(1), -2);

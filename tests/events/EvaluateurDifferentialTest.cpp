@@ -227,8 +227,8 @@ TEST_F(Differential, WholeNumbersAndObjectCalls)
         const OVExpression expression(formula);
         for (double position : positions)
         {
-            scene.objects[0]->X = static_cast<float>(position);
-            scene.objects[0]->Y = static_cast<float>(-position);
+            scene.objects[0]->SetX(static_cast<float>(position));
+            scene.objects[0]->SetY(static_cast<float>(-position));
             SeedRandom(3);
             const double fast = eval.EvalExp(expression);
             SeedRandom(3);

@@ -191,7 +191,7 @@ TEST_F(Evaluateur44, AnExpressionKeepsItsCallsAndFollowsItsVariables)
     eval.SetObjectsConcerned(&fresh);
     for (float x : {5.f, -3.25f, 0.f, 1e30f, 123456.7f})
     {
-        ball->X = x;
+        ball->SetX(x);
         EXPECT_TRUE(SameBits(eval.EvalExp(expression), Literal(expression))) << x;
     }
 }

@@ -98,8 +98,8 @@ protected:
     {
     }
 
-    std::vector<std::shared_ptr<Object>> enemies;
-    std::vector<std::shared_ptr<Object>> players;
+    std::vector<std::shared_ptr<RuntimeObject>> enemies;
+    std::vector<std::shared_ptr<RuntimeObject>> players;
 };
 
 TEST_F(ExecutorPicking, ConditionsNarrowTheActionsOfTheirEvent)

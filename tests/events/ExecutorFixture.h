@@ -17,6 +17,7 @@
 #include "instructions/AllInstructions.h"
 #include "model/Event.h"
 #include "model/Game.h"
+#include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ inline bool TestPosXBelow(RuntimeScene&, ObjectsConcerned& objects, const Instru
 {
     bool held = false;
     for (const auto& object : objects.PickAndRemove(Plain(condition, 0), !condition.local))
-        if ((object->X < eval.EvalExp(condition.GetParameter(1), object)) != condition.inverted)
+        if ((object->GetX() < eval.EvalExp(condition.GetParameter(1), object)) != condition.inverted)
         {
             objects.objectsPicked.push_back(object);
             held = true;
@@ -113,17 +114,17 @@ protected:
         game.scenes[2].name = "End";
     }
 
-    std::shared_ptr<Object> AddInstance(const std::string& name, float x = 0)
+    std::shared_ptr<RuntimeObject> AddInstance(const std::string& name, float x = 0)
     {
-        auto instance = std::make_shared<Object>(name);
-        instance->X = x;
+        auto instance = NewInstance(name);
+        instance->SetX(x);
         scene.objects.push_back(instance);
         return instance;
     }
 
-    std::vector<std::shared_ptr<Object>> AddInstances(const std::string& name, const std::vector<float>& xs)
+    std::vector<std::shared_ptr<RuntimeObject>> AddInstances(const std::string& name, const std::vector<float>& xs)
     {
-        std::vector<std::shared_ptr<Object>> added;
+        std::vector<std::shared_ptr<RuntimeObject>> added;
         for (float x : xs)
             added.push_back(AddInstance(name, x));
         return added;
@@ -176,13 +177,13 @@ protected:
         return variable ? variable->Getvalue() : 0;
     }
 
-    static double Count(const std::shared_ptr<Object>& object)
+    static double Count(const std::shared_ptr<RuntimeObject>& object)
     {
         const Variable* count = FindVariable(object->variables, "count");
         return count ? count->Getvalue() : 0;
     }
 
-    static std::vector<double> Counts(const std::vector<std::shared_ptr<Object>>& objects)
+    static std::vector<double> Counts(const std::vector<std::shared_ptr<RuntimeObject>>& objects)
     {
         std::vector<double> counts;
         for (const auto& object : objects)

@@ -162,12 +162,12 @@ TEST_F(DialogActions, TimeSpentInADialogIsAPauseNotGameTime)
         scene.RenderAndStep(1);
     }
     EXPECT_FLOAT_EQ(scene.pauseTime, 3);
-    EXPECT_FLOAT_EQ(ball->X, 2);
+    EXPECT_FLOAT_EQ(ball->GetX(), 2);
 
     scene.frameClock.Advance(0.02);
     scene.RenderAndStep(1);
     EXPECT_NEAR(scene.realElapsedTime, 0.02, 1e-5);
-    EXPECT_NEAR(ball->X, 4, 1e-3);
+    EXPECT_NEAR(ball->GetX(), 4, 1e-3);
 }
 } // namespace
 

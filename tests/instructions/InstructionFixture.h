@@ -11,6 +11,7 @@
 #include "model/Game.h"
 #include "model/Instruction.h"
 #include "model/Object.h"
+#include "runtime/RuntimeObject.h"
 #include "runtime/RuntimeScene.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -55,17 +56,16 @@ protected:
         return model;
     }
 
-    // A live instance copied from the scene model of that name (made with the default size when
+    // A live instance of the scene model of that name (made with the default size when
     // there is none), reporting to the scene.
-    std::shared_ptr<Object> AddInstance(const std::string& name, float x = 0, float y = 0)
+    std::shared_ptr<RuntimeObject> AddInstance(const std::string& name, float x = 0, float y = 0)
     {
         auto model = std::find_if(scene.initialObjects.begin(), scene.initialObjects.end(),
                                   [&](const auto& object) { return object->GetName() == name; });
         const std::shared_ptr<Object> source = model != scene.initialObjects.end() ? *model : AddModel(name);
-        auto instance = std::make_shared<Object>(*source);
-        instance->X = x;
-        instance->Y = y;
-        instance->errorReport = &scene.errors;
+        auto instance = std::make_shared<RuntimeObject>(source, &scene.errors);
+        instance->SetX(x);
+        instance->SetY(y);
         scene.objects.push_back(instance);
         return instance;
     }
@@ -132,7 +132,7 @@ protected:
     }
 
     // How many times the instance is in the picked list.
-    long PickedCount(const std::shared_ptr<Object>& object) const
+    long PickedCount(const std::shared_ptr<RuntimeObject>& object) const
     {
         return std::count(objects.objectsPicked.begin(), objects.objectsPicked.end(), object);
     }

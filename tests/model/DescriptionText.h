@@ -59,7 +59,7 @@ inline void Write(std::ostream& out, const Sprite& sprite)
 
 inline void Write(std::ostream& out, const Object& object)
 {
-    out << "  object " << object.GetName() << " layer " << object.layer << " plan " << object.plan << "\n";
+    out << "  object " << object.GetName() << "\n";
     for (unsigned a = 0; a < object.GetAnimationsNumber(); ++a)
     {
         const Animation& animation = object.GetAnimation(a);

@@ -26,8 +26,10 @@ TEST(Scene, CopiesGetTheirOwnObjectModels)
     Scene copy(scene);
     ASSERT_EQ(copy.initialObjects.size(), 1u);
     EXPECT_NE(copy.initialObjects[0], scene.initialObjects[0]);
-    copy.initialObjects[0]->X = 50;
-    EXPECT_EQ(scene.initialObjects[0]->X, 0);
+    copy.initialObjects[0]->SetName("Changed");
+    copy.initialObjects[0]->variables.variables.emplace_back("lives");
+    EXPECT_EQ(scene.initialObjects[0]->GetName(), "Ball");
+    EXPECT_TRUE(scene.initialObjects[0]->variables.variables.empty());
     EXPECT_EQ(copy.name, "Level");
     EXPECT_EQ(copy.events.at(0).type, "OR");
     EXPECT_EQ(copy.initialObjectsPositions.size(), 1u);

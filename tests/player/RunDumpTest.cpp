@@ -7,6 +7,7 @@
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
 #include "runtime/ImageManager.h"
+#include "runtime/RuntimeFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,11 @@ Variable Numbered(const std::string& name, double value)
     return variable;
 }
 
-std::shared_ptr<Object> Instance(const std::string& name, float x, float y)
+std::shared_ptr<RuntimeObject> Instance(const std::string& name, float x, float y)
 {
-    auto instance = std::make_shared<Object>(name);
-    instance->X = x;
-    instance->Y = y;
+    auto instance = NewInstance(name);
+    instance->SetX(x);
+    instance->SetY(y);
     return instance;
 }
 } // namespace

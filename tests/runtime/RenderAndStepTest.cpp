@@ -79,7 +79,7 @@ TEST_F(RenderAndStep, PlainStepsDrawTidyAndAdvanceTime)
 {
     Load();
     EXPECT_TRUE(scene.firstLoop);
-    scene.objects.push_back(std::make_shared<Object>(""));
+    scene.objects.push_back(NewInstance(""));
 
     EXPECT_EQ(scene.RenderAndStep(3), -1);
 
@@ -142,7 +142,7 @@ TEST_F(RenderAndStep, StepAskingForAnotherSceneDrawsNothing)
     Load({Action("Scene", {OVExpression("Level")})});
     window.clear(laterColour);
     window.display();
-    scene.objects.push_back(std::make_shared<Object>(""));
+    scene.objects.push_back(NewInstance(""));
 
     EXPECT_EQ(scene.RenderAndStep(3), 1);
 
