@@ -138,7 +138,8 @@ void BM_BreakoutFrame(benchmark::State& state)
         EventOf({Instruction("CollisionNP", Parameters({"Ball", "Brick"}), true)},
                 {Instruction("ModVarObjet", Parameters({"Ball", "dy", "abs(OBJ(Ball[dy]))", "="}), true)}),
     };
-    EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
+    const std::vector<BoundEvent> bound =
+        EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
 
     BreakoutScene handFixture;
     HandWritten hand;
@@ -151,7 +152,7 @@ void BM_BreakoutFrame(benchmark::State& state)
             [&](int)
             {
                 fixture.NextFrame();
-                benchmark::DoNotOptimize(EventsExecutor(fixture.scene).ExecuteEventsScene());
+                benchmark::DoNotOptimize(EventsExecutor(fixture.scene, bound).ExecuteEventsScene());
             });
         written += SecondsOf(
             [&](int)
@@ -174,8 +175,9 @@ BENCHMARK(BM_BreakoutFrame);
 void BM_SceneBackground(benchmark::State& state)
 {
     BreakoutScene fixture;
-    const Instruction action("SceneBackground", Parameters({"20;30;60+VAL(score[])/3"}), true);
     const InstructionFunction background = GetInstructionTable().actions.at("SceneBackground").function;
+    const BoundInstruction action(Instruction("SceneBackground", Parameters({"20;30;60+VAL(score[])/3"}), true),
+                                  background);
     ObjectsConcerned objects(&fixture.scene.objects, &fixture.scene.objectGroups);
     Evaluateur eval(fixture.scene);
     eval.SetObjectsConcerned(&objects);

@@ -46,7 +46,7 @@ void BM_ConditionPickingByName(benchmark::State& state)
 }
 BENCHMARK(BM_ConditionPickingByName)->Arg(100)->Arg(10000);
 
-bool EnemyBelow(RuntimeScene&, ObjectsConcerned& objects, const Instruction& condition, const Evaluateur&)
+bool EnemyBelow(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& condition, const Evaluateur&)
 {
     bool held = false;
     for (const auto& object : objects.PickAndRemove(condition.GetParameter(0).GetPlainString(), !condition.local))
@@ -58,7 +58,7 @@ bool EnemyBelow(RuntimeScene&, ObjectsConcerned& objects, const Instruction& con
     return held;
 }
 
-bool Touch(RuntimeScene&, ObjectsConcerned& objects, const Instruction& action, const Evaluateur&)
+bool Touch(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& action, const Evaluateur&)
 {
     for (const auto& object : objects.Pick(action.GetParameter(0).GetPlainString(), !action.local))
         object->SetHidden(!object->IsHidden());
@@ -82,9 +82,9 @@ void BM_EventsFrame(benchmark::State& state)
     InstructionTable table;
     table.conditions["EnemyBelow"] = EnemyBelow;
     table.actions["Touch"] = Touch;
-    EventsOptimizer::OptimizeFunctionsCalls(scene.events, table);
+    const std::vector<BoundEvent> bound = EventsOptimizer::OptimizeFunctionsCalls(scene.events, table);
     for (auto _ : state)
-        benchmark::DoNotOptimize(EventsExecutor(scene).ExecuteEventsScene());
+        benchmark::DoNotOptimize(EventsExecutor(scene, bound).ExecuteEventsScene());
     state.SetItemsProcessed(state.iterations() * 50);
 }
 BENCHMARK(BM_EventsFrame)->Arg(100)->Arg(2000);

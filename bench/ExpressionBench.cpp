@@ -62,7 +62,7 @@ enum Approach
 void RunFormula(benchmark::State& state, const char* formula, const char* shape, bool moving)
 {
     ExpressionScene fixture;
-    const OVExpression expression(formula);
+    const CompiledExpression expression(formula);
     FunctionParser parsed = ParserWrapper::GetInstance()->NewParser();
     parsed.Parse(shape, "v");
     const auto positions = Positions();
@@ -162,12 +162,13 @@ void BM_EnemyFrameEvents(benchmark::State& state)
     event.conditions.emplace_back("PosX", Parameters({"Enemy", "VAL(limit[])", "<"}), true);
     event.actions.emplace_back("AddForceXY", Parameters({"Enemy", "100", "0", "0"}), true);
     fixture.scene.events = {event};
-    EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
-    if (!fixture.scene.events[0].conditions[0].function || !fixture.scene.events[0].actions[0].function)
+    const std::vector<BoundEvent> bound =
+        EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
+    if (!bound[0].conditions[0].function || !bound[0].actions[0].function)
         return state.SkipWithError("PosX or AddForceXY is not bound");
     for (auto _ : state)
     {
-        EventsExecutor executor(fixture.scene);
+        EventsExecutor executor(fixture.scene, bound);
         benchmark::DoNotOptimize(executor.ExecuteEventsScene());
         state.PauseTiming();
         fixture.ClearForces();

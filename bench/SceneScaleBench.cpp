@@ -55,13 +55,14 @@ struct MoverScene
             event.actions.push_back(Instruction(
                 "ModVarScene", {OVExpression("a"), OVExpression("OBJ(Mover[x])+10"), OVExpression("=")}, true));
         scene.events = {event};
-        EventsOptimizer::OptimizeFunctionsCalls(scene.events, GetInstructionTable());
+        bound = EventsOptimizer::OptimizeFunctionsCalls(scene.events, GetInstructionTable());
     }
 
-    void Frame() { benchmark::DoNotOptimize(EventsExecutor(scene).ExecuteEventsScene()); }
+    void Frame() { benchmark::DoNotOptimize(EventsExecutor(scene, bound).ExecuteEventsScene()); }
 
     Game game;
     RuntimeScene scene{nullptr, &game};
+    std::vector<BoundEvent> bound;
 };
 
 // range(0) Movers and range(1) calls per frame, beside one Mover and the same calls.

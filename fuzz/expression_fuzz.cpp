@@ -2,10 +2,10 @@
 // Balls and a Paddle (without sprites: what they show is the fallback sprite), variables of the
 // scene, the game and the objects. The scene is made anew for
 // every input, as evaluating may create variables.
+#include "events/CompiledExpression.h"
 #include "events/Evaluateur.h"
 #include "events/ObjectsConcerned.h"
 #include "model/Game.h"
-#include "model/OVExpression.h"
 #include "runtime/RuntimeScene.h"
 
 #include <cstdint>
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     SmallScene small;
-    const OVExpression expression(std::string(reinterpret_cast<const char*>(data), size));
+    const CompiledExpression expression(std::string(reinterpret_cast<const char*>(data), size));
     small.evaluateur.EvalExp(expression, small.ball, small.paddle);
     small.evaluateur.EvalTxt(expression, small.ball);
     // A second evaluation goes through what the first one prepared.

@@ -1,9 +1,9 @@
 #include "events/Evaluateur.h"
 
 #include "diagnostics/Log.h"
+#include "events/CompiledExpression.h"
 #include "events/EvaluateurFormula.h"
 #include "events/ObjectsConcerned.h"
-#include "model/OVExpression.h"
 #include "runtime/RuntimeScene.h"
 
 namespace
@@ -33,7 +33,7 @@ std::shared_ptr<RuntimeObject> Evaluateur::CallObject(const std::string& name,
     return objectsConcerned->PickForCall(name, object1, object2);
 }
 
-std::string Evaluateur::CallText(const OVExpression& expression, std::size_t i,
+std::string Evaluateur::CallText(const CompiledExpression& expression, std::size_t i,
                                  const std::shared_ptr<RuntimeObject>& object1,
                                  const std::shared_ptr<RuntimeObject>& object2) const
 {
@@ -45,7 +45,7 @@ std::string Evaluateur::CallText(const OVExpression& expression, std::size_t i,
     return object ? function(scene, objects, object1, object2, expression.callArguments[i], object) : "0";
 }
 
-double Evaluateur::CallNumber(const OVExpression& expression, std::size_t i, NumberFunction numberForm,
+double Evaluateur::CallNumber(const CompiledExpression& expression, std::size_t i, NumberFunction numberForm,
                               const std::shared_ptr<RuntimeObject>& object1,
                               const std::shared_ptr<RuntimeObject>& object2) const
 {
@@ -58,7 +58,8 @@ double Evaluateur::CallNumber(const OVExpression& expression, std::size_t i, Num
     return object ? numberForm(scene, objects, object1, object2, expression.callArguments[i], object) : 0;
 }
 
-std::string Evaluateur::AssembleFormula(const OVExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
+std::string Evaluateur::AssembleFormula(const CompiledExpression& expression,
+                                        const std::shared_ptr<RuntimeObject>& object1,
                                         const std::shared_ptr<RuntimeObject>& object2) const
 {
     if (!expression.preprocessed)
@@ -69,7 +70,7 @@ std::string Evaluateur::AssembleFormula(const OVExpression& expression, const st
     return formula;
 }
 
-double Evaluateur::EvalExp(const OVExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
+double Evaluateur::EvalExp(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
                            const std::shared_ptr<RuntimeObject>& object2) const
 {
     if (!expression.preprocessed)
@@ -93,7 +94,7 @@ double Evaluateur::EvalExp(const OVExpression& expression, const std::shared_ptr
 
 // The calls are made once each, in order, as for the text: when a value is not safe for the shape,
 // the text is made from the numbers already computed and the texts of the calls after it.
-double Evaluateur::EvalShape(const OVExpression& expression, FormulaCache& cache,
+double Evaluateur::EvalShape(const CompiledExpression& expression, FormulaCache& cache,
                              const std::shared_ptr<RuntimeObject>& object1,
                              const std::shared_ptr<RuntimeObject>& object2) const
 {

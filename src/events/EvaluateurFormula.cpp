@@ -1,7 +1,7 @@
 #include "events/EvaluateurFormula.h"
 
+#include "events/CompiledExpression.h"
 #include "events/ParserWrapper.h"
-#include "model/OVExpression.h"
 
 #include <algorithm>
 #include <cctype>
@@ -184,7 +184,7 @@ void AddFunctionLayouts(std::vector<ShapeLayout>& layouts)
 }
 
 // The shape of the formula: each call replaced by its variable; whether the parser accepts it.
-bool ParseShape(const OVExpression& expression, FormulaCache& cache)
+bool ParseShape(const CompiledExpression& expression, FormulaCache& cache)
 {
     std::string shape, variables;
     for (std::size_t i = 0; i < expression.callFunctions.size(); ++i)
@@ -203,7 +203,7 @@ bool ParseShape(const OVExpression& expression, FormulaCache& cache)
     return cache.shape.Parse(shape, variables) < 0;
 }
 
-std::string ConstantText(const OVExpression& expression)
+std::string ConstantText(const CompiledExpression& expression)
 {
     std::string text;
     for (std::size_t i = 0; i < expression.callArguments.size(); ++i)
@@ -212,7 +212,7 @@ std::string ConstantText(const OVExpression& expression)
 }
 } // namespace
 
-const std::string& ConstantPiece(const OVExpression& expression, std::size_t call)
+const std::string& ConstantPiece(const CompiledExpression& expression, std::size_t call)
 {
     static const std::string none;
     const std::vector<std::string>& arguments = expression.callArguments[call];
@@ -251,7 +251,7 @@ std::string LayoutOf(const std::vector<const std::string*>& pieces)
     return layout;
 }
 
-std::shared_ptr<FormulaCache> BuildFormulaCache(const OVExpression& expression)
+std::shared_ptr<FormulaCache> BuildFormulaCache(const CompiledExpression& expression)
 {
     auto cache = std::make_shared<FormulaCache>();
     std::vector<const std::string*> pieces;

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-class OVExpression;
+class CompiledExpression;
 
 struct FormulaCache
 {
@@ -56,10 +56,10 @@ struct FormulaCache
 };
 
 // Prepares the numeric form of a preprocessed expression.
-std::shared_ptr<FormulaCache> BuildFormulaCache(const OVExpression& expression);
+std::shared_ptr<FormulaCache> BuildFormulaCache(const CompiledExpression& expression);
 
 // The text of a constant-text call: its first argument, empty when it has none.
-const std::string& ConstantPiece(const OVExpression& expression, std::size_t call);
+const std::string& ConstantPiece(const CompiledExpression& expression, std::size_t call);
 
 // Whether a call's value may go to the shape as a variable.
 inline bool IsShapeSafe(double value, bool zeroAllowed)

@@ -6,7 +6,7 @@
 struct InstructionTable;
 
 // Runs scenes' events: prepares each scene's copy with its instructions bound through the table,
-// then runs them every frame with a new executor.
+// then runs the bound events every frame with a new executor.
 class EventsEngine : public EventsRunner
 {
 public:

@@ -6,20 +6,20 @@
 namespace
 {
 // "Toujours": always true.
-bool CondToujours(RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool CondToujours(RuntimeScene&, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     return true;
 }
 
 // "DepartScene": true during the first frame of the scene only.
-bool CondDepartScene(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool CondDepartScene(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     return scene.firstLoop;
 }
 
 // P0 variable name, P1 number, P2 modification sign; the variable is created even when the sign
 // changes nothing.
-bool ModifyNumber(ListVariable& variables, const Instruction& action, const Evaluateur& eval)
+bool ModifyNumber(ListVariable& variables, const BoundInstruction& action, const Evaluateur& eval)
 {
     Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0));
     ChangeVariableValue(variable, ReadModifySign(action, 2), [&] { return NumberParam(action, 1, eval); });
@@ -27,7 +27,7 @@ bool ModifyNumber(ListVariable& variables, const Instruction& action, const Eval
 }
 
 // P0 variable name, P1 text, P2 "=" or "+".
-bool ModifyText(ListVariable& variables, const Instruction& action, const Evaluateur& eval, ErrorReport& errors)
+bool ModifyText(ListVariable& variables, const BoundInstruction& action, const Evaluateur& eval, ErrorReport& errors)
 {
     Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0));
     ChangeVariableText(
@@ -35,22 +35,22 @@ bool ModifyText(ListVariable& variables, const Instruction& action, const Evalua
     return true;
 }
 
-bool ActModVarScene(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActModVarScene(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return ModifyNumber(scene.variables, action, eval);
 }
 
-bool ActModVarSceneTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActModVarSceneTxt(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return ModifyText(scene.variables, action, eval, scene.errors);
 }
 
-bool ActModVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActModVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return ModifyNumber(*scene.gameVariables, action, eval);
 }
 
-bool ActModVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActModVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return ModifyText(*scene.gameVariables, action, eval, scene.errors);
 }

@@ -5,8 +5,8 @@
 // "Toujours" and "DepartScene" and the variable actions on the scene and the game. The loops,
 // "Scene" and "Quit" steer the executor and are bound to an InstructionFlow instead.
 
+#include "events/BoundEvents.h"
 #include "events/InstructionTable.h"
-#include "model/Instruction.h"
 
 #include <string>
 #include <unordered_map>

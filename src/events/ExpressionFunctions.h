@@ -1,8 +1,8 @@
 #ifndef ORVANE_EVENTS_EXPRESSIONFUNCTIONS_H
 #define ORVANE_EVENTS_EXPRESSIONFUNCTIONS_H
 
+#include "events/InstructionFunction.h"
 #include "events/ObjectsConcerned.h"
-#include "model/InstructionFunction.h"
 
 #include <memory>
 #include <string>

@@ -79,7 +79,7 @@ void ModifyScale(RuntimeObject& object, const ScaleAxis& axis, ModifySign sign, 
 }
 
 // Each component is the truncated value; a value that is not finite leaves the tint unchanged.
-void Tint(RuntimeObject& object, const std::vector<OVExpression>& pieces, const Evaluateur& eval)
+void Tint(RuntimeObject& object, const std::vector<CompiledExpression>& pieces, const Evaluateur& eval)
 {
     const auto red = TruncToInt(eval.EvalExp(pieces[0]));
     const auto green = TruncToInt(eval.EvalExp(pieces[1]));
@@ -91,76 +91,82 @@ void Tint(RuntimeObject& object, const std::vector<OVExpression>& pieces, const 
 // ---- Conditions ----------------------------------------------------------------------------
 
 // "Animation": P0 object, P1 value, P2 comparison sign.
-bool CondAnim(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondAnim(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval,
                                  [](const RuntimeObject& object) { return object.GetAnim(); });
 }
 
 // "Sprite": P0 object, P1 value, P2 comparison sign.
-bool CondSprite(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondSprite(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval,
                                  [](const RuntimeObject& object) { return object.GetSpriteIndex(); });
 }
 
 // "Direction": P0 object, P1 value, P2 comparison sign.
-bool CondDirection(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondDirection(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                   const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval,
                                  [](const RuntimeObject& object) { return object.GetDirec(); });
 }
 
 // "Opacity": P0 object, P1 value, P2 comparison sign.
-bool CondOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                      const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval,
                                  [](const RuntimeObject& object) { return object.GetOpacite(); });
 }
 
 // "Plan": P0 object, P1 value, P2 comparison sign.
-bool CondPlan(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondPlan(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval,
                                  [](const RuntimeObject& object) { return object.GetPlan(); });
 }
 
 // "ScaleWidth": P0 object, P1 value, P2 comparison sign.
-bool CondScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                    const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval,
                                  [](const RuntimeObject& object) { return object.GetScaleX(); });
 }
 
 // "ScaleHeight": P0 object, P1 value, P2 comparison sign.
-bool CondScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                     const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval,
                                  [](const RuntimeObject& object) { return object.GetScaleY(); });
 }
 
 // "AnimStopped": P0 object.
-bool CondAnimStopped(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondAnimStopped(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                     const Evaluateur& eval)
 {
     return ObjectCondition(objects, instruction, eval,
                            [](const ObjPtr& object) { return object->IsAnimationPaused(); });
 }
 
 // "Visible": P0 object.
-bool CondVisibleObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondVisibleObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                      const Evaluateur& eval)
 {
     return ObjectCondition(objects, instruction, eval, [](const ObjPtr& object) { return !object->IsHidden(); });
 }
 
 // "Invisible": P0 object.
-bool CondInvisibleObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool CondInvisibleObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                         const Evaluateur& eval)
 {
     return ObjectCondition(objects, instruction, eval, [](const ObjPtr& object) { return object->IsHidden(); });
 }
 
 // "Layer": P0 object, P1 layer name (text).
-bool CondLayer(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondLayer(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectCondition(objects, instruction, eval,
                            [&](const ObjPtr& object)
@@ -168,7 +174,8 @@ bool CondLayer(RuntimeScene&, ObjectsConcerned& objects, const Instruction& inst
 }
 
 // "EstTourne": P0 objects a, P1 objects b, P2 tolerance in degrees.
-bool CondEstTourne(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondEstTourne(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                   const Evaluateur& eval)
 {
     return PairCondition(objects, instruction, eval,
                          [&](const ObjPtr& a, const ObjPtr& b)
@@ -178,7 +185,7 @@ bool CondEstTourne(RuntimeScene&, ObjectsConcerned& objects, const Instruction& 
 // ---- Actions -------------------------------------------------------------------------------
 
 // An object action selecting by P1 and the modification sign of P2, from the current selection.
-bool ChangeSelection(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
+bool ChangeSelection(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval,
                      bool (RuntimeObject::*select)(int), double (*current)(const RuntimeObject&),
                      double (*whole)(double))
 {
@@ -203,7 +210,7 @@ double Rounded(double value)
 }
 
 // "ChangeAnimation": P0 object, P1 value, P2 modification sign.
-bool ActChangeAnimation(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActChangeAnimation(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                         const Evaluateur& eval)
 {
     return ChangeSelection(
@@ -212,7 +219,8 @@ bool ActChangeAnimation(RuntimeScene&, ObjectsConcerned& objects, const Instruct
 }
 
 // "ChangeSprite": P0 object, P1 value, P2 modification sign.
-bool ActChangeSprite(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActChangeSprite(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                     const Evaluateur& eval)
 {
     return ChangeSelection(
         objects, instruction, eval, &RuntimeObject::SetSprite,
@@ -220,7 +228,7 @@ bool ActChangeSprite(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 }
 
 // "ChangeDirection": P0 object, P1 value, P2 modification sign; rounded to the nearest direction.
-bool ActChangeDirection(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActChangeDirection(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                         const Evaluateur& eval)
 {
     return ChangeSelection(
@@ -229,19 +237,19 @@ bool ActChangeDirection(RuntimeScene&, ObjectsConcerned& objects, const Instruct
 }
 
 // "PauseAnimation": P0 object.
-bool ActPauseAnimation(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActPauseAnimation(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->SetAnimationPaused(true); });
 }
 
 // "PlayAnimation": P0 object.
-bool ActPlayAnimation(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActPlayAnimation(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->SetAnimationPaused(false); });
 }
 
 // "TourneVers": P0 object, P1 target object.
-bool ActTourneVers(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActTourneVers(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectActionTowards(objects, instruction,
                                [](const ObjPtr& object, const ObjPtr& target)
@@ -249,7 +257,8 @@ bool ActTourneVers(RuntimeScene&, ObjectsConcerned& objects, const Instruction& 
 }
 
 // "TourneVersPos": P0 object, P1 X, P2 Y.
-bool ActTourneVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActTourneVersPos(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                      const Evaluateur& eval)
 {
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object) {
@@ -259,19 +268,19 @@ bool ActTourneVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instructio
 }
 
 // "Cache": P0 object.
-bool ActCacheObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActCacheObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->SetHidden(true); });
 }
 
 // "Montre": P0 object.
-bool ActMontreObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActMontreObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->SetHidden(false); });
 }
 
 // "Opacity": P0 object, P1 value, P2 modification sign; in whole numbers, kept within 0 .. 255.
-bool ActModOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActModOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                         const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
@@ -285,7 +294,8 @@ bool ActModOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruct
 }
 
 // "ChangePlan": P0 object, P1 value, P2 modification sign; in whole numbers.
-bool ActChangePlan(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActChangePlan(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                   const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
     return ObjectAction(objects, instruction,
@@ -298,14 +308,16 @@ bool ActChangePlan(RuntimeScene&, ObjectsConcerned& objects, const Instruction& 
 }
 
 // "ChangeLayer": P0 object, P1 layer name (text, no context object).
-bool ActChangeLayer(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActChangeLayer(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                    const Evaluateur& eval)
 {
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object) { object->SetLayer(TextParam(instruction, 1, eval)); });
 }
 
 // "ChangeScale": P0 object, P1 value, P2 modification sign; each axis on its own.
-bool ActChangeScale(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActChangeScale(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                    const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
     return ObjectAction(objects, instruction,
@@ -318,7 +330,7 @@ bool ActChangeScale(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
 }
 
 // An object action changing the scale of one axis by P1 and the modification sign of P2.
-bool ChangeAxisScale(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
+bool ChangeAxisScale(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval,
                      const ScaleAxis& axis)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
@@ -328,14 +340,14 @@ bool ChangeAxisScale(ObjectsConcerned& objects, const Instruction& instruction, 
 }
 
 // "ChangeScaleWidth": P0 object, P1 value, P2 modification sign.
-bool ActChangeScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActChangeScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                          const Evaluateur& eval)
 {
     return ChangeAxisScale(objects, instruction, eval, width);
 }
 
 // "ChangeScaleHeight": P0 object, P1 value, P2 modification sign.
-bool ActChangeScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActChangeScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                           const Evaluateur& eval)
 {
     return ChangeAxisScale(objects, instruction, eval, height);
@@ -343,9 +355,10 @@ bool ActChangeScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instru
 
 // "ChangeColor": P0 object, P1 "red;green;blue", each an expression with no context object;
 // false, changing nothing, with fewer than three pieces.
-bool ActChangeColor(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActChangeColor(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                    const Evaluateur& eval)
 {
-    const std::vector<OVExpression>& pieces = SemicolonPieces(instruction, 1);
+    const std::vector<CompiledExpression>& pieces = SemicolonPieces(instruction, 1);
     if (PiecesWithoutFinalEmpty(pieces) < 3)
         return false;
     return ObjectAction(objects, instruction, [&](const ObjPtr& object) { Tint(*object, pieces, eval); });

@@ -122,19 +122,19 @@ void BounceOff(RuntimeObject& a, RuntimeObject& b)
 // ---- Conditions ----------------------------------------------------------------------------
 
 // "PosX": P0 object, P1 value, P2 comparison sign.
-bool CondPosX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondPosX(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval, [](const RuntimeObject& object) { return object.GetX(); });
 }
 
 // "PosY": P0 object, P1 value, P2 comparison sign.
-bool CondPosY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondPosY(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval, [](const RuntimeObject& object) { return object.GetY(); });
 }
 
 // "Distance": P0 objects a, P1 objects b, P2 distance, P3 comparison sign; between centres.
-bool CondDistance(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondDistance(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     const CompareSign sign = ReadCompareSign(instruction, 3);
     return PairCondition(objects, instruction, eval,
@@ -143,14 +143,14 @@ bool CondDistance(RuntimeScene&, ObjectsConcerned& objects, const Instruction& i
 }
 
 // "Arret": P0 object; its forces add up to nothing.
-bool CondArret(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondArret(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectCondition(objects, instruction, eval,
                            [](const ObjPtr& object) { return object->TotalForceLength() == 0; });
 }
 
 // "Vitesse": P0 object, P1 value, P2 comparison sign; the length of the total force.
-bool CondVitesse(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondVitesse(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval,
                                  [](const RuntimeObject& object) { return object.TotalForceLength(); });
@@ -158,7 +158,7 @@ bool CondVitesse(RuntimeScene&, ObjectsConcerned& objects, const Instruction& in
 
 // "SeDirige": P0 objects a, P1 objects b, P2 tolerance in degrees. An object that does not move
 // heads nowhere: it is kept alone, only when inverted.
-bool CondSeDirige(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondSeDirige(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return PairCondition(
         objects, instruction, eval,
@@ -169,7 +169,7 @@ bool CondSeDirige(RuntimeScene&, ObjectsConcerned& objects, const Instruction& i
 // ---- Actions -------------------------------------------------------------------------------
 
 // An object action changing one coordinate by P1 and the modification sign of P2.
-bool ModifyCoordinateAction(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
+bool ModifyCoordinateAction(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval,
                             const Coordinate& coordinate)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
@@ -179,19 +179,19 @@ bool ModifyCoordinateAction(ObjectsConcerned& objects, const Instruction& instru
 }
 
 // "MettreX": P0 object, P1 value, P2 modification sign.
-bool ActMettreX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActMettreX(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ModifyCoordinateAction(objects, instruction, eval, xCoordinate);
 }
 
 // "MettreY": P0 object, P1 value, P2 modification sign.
-bool ActMettreY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActMettreY(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ModifyCoordinateAction(objects, instruction, eval, yCoordinate);
 }
 
 // "MettreXY": P0 object, P1 X, P2 X sign, P3 Y, P4 Y sign; an empty sign means "=".
-bool ActMettreXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActMettreXY(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     const ModifySign xSign = ReadModifySignEmptyIsSet(instruction, 2);
     const ModifySign ySign = ReadModifySignEmptyIsSet(instruction, 4);
@@ -204,7 +204,8 @@ bool ActMettreXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& in
 }
 
 // "MettreAutour": P0 object, P1 centre object, P2 distance, P3 angle.
-bool ActMettreAutour(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActMettreAutour(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                     const Evaluateur& eval)
 {
     return ObjectActionTowards(objects, instruction,
                                [&](const ObjPtr& object, const ObjPtr& centre)
@@ -216,7 +217,7 @@ bool ActMettreAutour(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 }
 
 // "MettreAutourPos": P0 object, P1 X, P2 Y, P3 distance, P4 angle.
-bool ActMettreAutourPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActMettreAutourPos(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                         const Evaluateur& eval)
 {
     return ObjectAction(
@@ -229,27 +230,27 @@ bool ActMettreAutourPos(RuntimeScene&, ObjectsConcerned& objects, const Instruct
 }
 
 // "Ecarter": P0 object, P1 other objects; meant to follow a collision condition.
-bool ActEcarter(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActEcarter(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectActionAgainst(objects, instruction,
                                [](const ObjPtr& object, const ObjPtr& other) { PushApart(*object, *other); });
 }
 
 // "Rebondir": P0 object, P1 other objects.
-bool ActRebondir(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActRebondir(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectActionAgainst(objects, instruction,
                                [](const ObjPtr& object, const ObjPtr& other) { BounceOff(*object, *other); });
 }
 
 // "Arreter": P0 object; drops its forces (not the bounce).
-bool ActArreter(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActArreter(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->forces.clear(); });
 }
 
 // An object action adding to each instance the force made of P1, P2 and P3.
-bool AddForceMadeOf(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
+bool AddForceMadeOf(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval,
                     Force (*make)(double, double, double))
 {
     return ObjectAction(objects, instruction,
@@ -262,19 +263,19 @@ bool AddForceMadeOf(ObjectsConcerned& objects, const Instruction& instruction, c
 }
 
 // "AddForceXY": P0 object, P1 X, P2 Y, P3 clearing.
-bool AddForceXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceXY(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return AddForceMadeOf(objects, instruction, eval, ForceXY);
 }
 
 // "AddForceAL": P0 object, P1 angle, P2 length, P3 clearing.
-bool AddForceAL(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceAL(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return AddForceMadeOf(objects, instruction, eval, ForceAL);
 }
 
 // "AddForceVers": P0 object, P1 target object, P2 length, P3 clearing.
-bool AddForceVers(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceVers(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectActionTowards(objects, instruction,
                                [&](const ObjPtr& object, const ObjPtr& target)
@@ -287,7 +288,8 @@ bool AddForceVers(RuntimeScene&, ObjectsConcerned& objects, const Instruction& i
 }
 
 // "AddForceVersPos": P0 object, P1 X, P2 Y, P3 length, P4 clearing.
-bool AddForceVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceVersPos(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                     const Evaluateur& eval)
 {
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
@@ -300,7 +302,8 @@ bool AddForceVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 }
 
 // "AddForceTourne": P0 object, P1 centre object, P2 angle step, P3 distance, P4 clearing.
-bool AddForceTourne(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceTourne(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                    const Evaluateur& eval)
 {
     return ObjectActionTowards(
         objects, instruction,
@@ -313,7 +316,8 @@ bool AddForceTourne(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
 }
 
 // "AddForceTournePos": P0 object, P1 X, P2 Y, P3 angle step, P4 distance, P5 clearing.
-bool AddForceTournePos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceTournePos(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                       const Evaluateur& eval)
 {
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
@@ -328,7 +332,7 @@ bool AddForceTournePos(RuntimeScene&, ObjectsConcerned& objects, const Instructi
 // "MoveObjects": moves every object of the scene by its forces for the frame, then damps them:
 // the motion the frame gives each object it draws (runtime/RuntimeSceneRender.cpp), so an object
 // drawn in this frame moves twice.
-bool ActMoveObjects(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool ActMoveObjects(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     const float seconds = scene.realElapsedTime * scene.timeScale;
     for (const ObjPtr& object : scene.objects)

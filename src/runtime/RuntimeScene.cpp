@@ -70,6 +70,7 @@ void RuntimeScene::CopyRuntimeState(const RuntimeScene& other)
     input = other.input;
     gameVariables = other.gameVariables;
     eventsRunner = other.eventsRunner;
+    preparedEvents = other.preparedEvents;
     dialogs = other.dialogs;
     globalObjects = CopyObjects(other.globalObjects);
     running = other.running;

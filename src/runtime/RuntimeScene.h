@@ -17,6 +17,7 @@
 #include <vector>
 
 class EventsRunner;
+class PreparedEvents;
 class Game;
 class ImageManager;
 class SceneDialogs;
@@ -96,8 +97,9 @@ public:
     SoundManager* soundManager; // the sound manager singleton
     std::shared_ptr<InputState> input;
     std::shared_ptr<ListVariable> gameVariables;
-    EventsRunner* eventsRunner = nullptr; // not owned
-    SceneDialogs* dialogs = nullptr;      // not owned; the dialog windows when null
+    EventsRunner* eventsRunner = nullptr;                 // not owned
+    std::shared_ptr<const PreparedEvents> preparedEvents; // what eventsRunner made of the events
+    SceneDialogs* dialogs = nullptr;                      // not owned; the dialog windows when null
     // The game's global object models, bound to their images for this scene.
     std::vector<std::shared_ptr<Object>> globalObjects;
     bool running = true;

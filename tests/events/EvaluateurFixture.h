@@ -4,11 +4,11 @@
 // A windowless scene with an evaluator picking through one objects-concerned record, and the
 // literal evaluation of a formula (assemble the text, parse it, evaluate it) to compare against.
 
+#include "events/CompiledExpression.h"
 #include "events/Evaluateur.h"
 #include "events/ObjectsConcerned.h"
 #include "events/ParserWrapper.h"
 #include "model/Game.h"
-#include "model/OVExpression.h"
 #include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
@@ -26,16 +26,16 @@ protected:
     double Number(const std::string& text, const std::shared_ptr<RuntimeObject>& object1 = nullptr,
                   const std::shared_ptr<RuntimeObject>& object2 = nullptr)
     {
-        return eval.EvalExp(OVExpression(text), object1, object2);
+        return eval.EvalExp(CompiledExpression(text), object1, object2);
     }
 
     std::string Text(const std::string& text, const std::shared_ptr<RuntimeObject>& object1 = nullptr)
     {
-        return eval.EvalTxt(OVExpression(text), object1);
+        return eval.EvalTxt(CompiledExpression(text), object1);
     }
 
     // The parser's value of the assembled text, without anything kept between evaluations.
-    double Literal(const OVExpression& expression, const std::shared_ptr<RuntimeObject>& object1 = nullptr)
+    double Literal(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1 = nullptr)
     {
         return ParserWrapper::GetInstance()->EvalFormula(eval.AssembleFormula(expression, object1));
     }

@@ -28,35 +28,35 @@
 
 namespace testinstructions
 {
-inline const std::string& Plain(const Instruction& instruction, int index)
+inline const std::string& Plain(const BoundInstruction& instruction, int index)
 {
     return instruction.GetParameter(index).GetPlainString();
 }
 
-inline bool Trace(RuntimeScene& scene, const Instruction& instruction)
+inline bool Trace(RuntimeScene& scene, const BoundInstruction& instruction)
 {
     Variable& trace = FindOrCreateVariable(scene.variables, "trace");
     trace.Settexte(trace.Gettexte() + Plain(instruction, 0) + " ");
     return true;
 }
 
-inline bool TestTrue(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur&)
+inline bool TestTrue(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur&)
 {
     return Trace(scene, condition);
 }
 
-inline bool TestFalse(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur&)
+inline bool TestFalse(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur&)
 {
     Trace(scene, condition);
     return false;
 }
 
-inline bool TestTrace(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur&)
+inline bool TestTrace(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur&)
 {
     return Trace(scene, action);
 }
 
-inline bool TestPosXBelow(RuntimeScene&, ObjectsConcerned& objects, const Instruction& condition,
+inline bool TestPosXBelow(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& condition,
                           const Evaluateur& eval)
 {
     bool held = false;
@@ -69,7 +69,7 @@ inline bool TestPosXBelow(RuntimeScene&, ObjectsConcerned& objects, const Instru
     return held;
 }
 
-inline bool TestCount(RuntimeScene&, ObjectsConcerned& objects, const Instruction& action, const Evaluateur&)
+inline bool TestCount(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& action, const Evaluateur&)
 {
     for (const auto& object : objects.Pick(Plain(action, 0), !action.local))
     {
@@ -79,7 +79,8 @@ inline bool TestCount(RuntimeScene&, ObjectsConcerned& objects, const Instructio
     return true;
 }
 
-inline bool TestVarBelow(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+inline bool TestVarBelow(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition,
+                         const Evaluateur& eval)
 {
     const Variable* variable = FindVariable(scene.variables, Plain(condition, 0));
     const double value = variable ? variable->Getvalue() : 0;
@@ -159,8 +160,9 @@ protected:
     // One frame of the scene's events, bound to the test table.
     int Run()
     {
-        EventsOptimizer::OptimizeFunctionsCalls(scene.events, testinstructions::TestTable());
-        return EventsExecutor(scene).ExecuteEventsScene();
+        const std::vector<BoundEvent> bound =
+            EventsOptimizer::OptimizeFunctionsCalls(scene.events, testinstructions::TestTable());
+        return EventsExecutor(scene, bound).ExecuteEventsScene();
     }
 
     std::string Trace() const { return SceneText("trace"); }

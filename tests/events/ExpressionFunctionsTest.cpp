@@ -152,7 +152,7 @@ TEST_F(ExpressionFunctions, TimeFields)
     EXPECT_TRUE(second >= 0 && second <= 60);
 
     // An unknown field is empty text, which usually leaves no valid formula.
-    const OVExpression unknown("VAL(time[week])");
+    const CompiledExpression unknown("VAL(time[week])");
     EXPECT_EQ(eval.AssembleFormula(unknown), "");
     EXPECT_EQ(eval.EvalExp(unknown), 0);
     EXPECT_EQ(Number("5VAL(time[week])"), 5);
@@ -177,7 +177,7 @@ TEST_F(ExpressionFunctions, RandomStaysWithinItsBounds)
     for (int i = 0; i < 50; ++i)
         EXPECT_LE(Number("VAL(random[2pommes])"), 2);
     // Large draws are written with all their digits.
-    const OVExpression large("VAL(random[2000000000])");
+    const CompiledExpression large("VAL(random[2000000000])");
     const std::string text = eval.AssembleFormula(large);
     EXPECT_EQ(text.find('e'), std::string::npos) << text;
 }

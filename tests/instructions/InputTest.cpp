@@ -187,8 +187,8 @@ TEST_F(InputTest, TheMouseIsSeenThroughTheLayersCamera)
     EXPECT_TRUE(Holds("SourisX", {"31", "="}));
     EXPECT_TRUE(Holds("SourisY", {"41", "="}));
     // The expression functions see the same point, untruncated.
-    EXPECT_DOUBLE_EQ(eval.EvalExp(OVExpression("VAL(SourisX[Hud])")), 1149.5);
-    EXPECT_DOUBLE_EQ(eval.EvalExp(OVExpression("VAL(mouseY[Hud])")), 300.5);
+    EXPECT_DOUBLE_EQ(eval.EvalExp(CompiledExpression("VAL(SourisX[Hud])")), 1149.5);
+    EXPECT_DOUBLE_EQ(eval.EvalExp(CompiledExpression("VAL(mouseY[Hud])")), 300.5);
 
     // Testing changes no camera.
     EXPECT_EQ(hud.getCenter(), hudBefore.getCenter());

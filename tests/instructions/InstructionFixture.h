@@ -5,6 +5,7 @@
 // actions the way the executor does: one ObjectsConcerned per event over the scene's instances
 // and groups, and the real evaluator pointed at it.
 
+#include "events/BoundEvents.h"
 #include "events/Evaluateur.h"
 #include "events/ObjectsConcerned.h"
 #include "instructions/AllInstructions.h"
@@ -88,11 +89,11 @@ protected:
         return Instruction(type, expressions, local, inverted);
     }
 
-    // Runs an instruction in the current event.
+    // Runs an instruction in the current event, bound to that function.
     bool Run(InstructionFunction function, const Instruction& instruction)
     {
         eval.SetObjectsConcerned(&objects);
-        return function(scene, objects, instruction, eval);
+        return function(scene, objects, BoundInstruction(instruction, function), eval);
     }
 
     // Runs an instruction bound to its type by the binding table; fails the test when unbound.
@@ -111,7 +112,7 @@ protected:
         if (found == table.end())
         {
             ADD_FAILURE() << "no function bound to " << instruction.type;
-            return [](RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&) { return false; };
+            return [](RuntimeScene&, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&) { return false; };
         }
         return found->second.function;
     }

@@ -157,8 +157,8 @@ TEST_F(SoundTest, WrongChannelsAreReportedOnceWithTheirMessageAndChangeNothing)
         musics.push_back(&MusicOn(channel));
     }
     NewEvent();
-    ASSERT_TRUE(std::isnan(eval.EvalExp(OVExpression("1e400*0"))));
-    ASSERT_TRUE(std::isinf(eval.EvalExp(OVExpression("1e400"))));
+    ASSERT_TRUE(std::isnan(eval.EvalExp(CompiledExpression("1e400*0"))));
+    ASSERT_TRUE(std::isinf(eval.EvalExp(CompiledExpression("1e400"))));
     for (const auto& c : cases)
     {
         scene.errors = ErrorReport();

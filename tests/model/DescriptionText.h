@@ -20,7 +20,7 @@ inline void Write(std::ostream& out, const std::string& indent, const std::vecto
     for (const Instruction& instruction : instructions)
     {
         out << indent << instruction.type << (instruction.local ? "" : " global")
-            << (instruction.inverted ? " inverted" : "") << (instruction.function ? " bound" : "") << ":";
+            << (instruction.inverted ? " inverted" : "") << ":";
         for (const OVExpression& parameter : instruction.parameters)
             out << " [" << parameter.GetPlainString() << "]";
         out << "\n";

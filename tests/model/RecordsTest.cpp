@@ -67,21 +67,18 @@ TEST(Event, CopiesAreDeep)
     deepest.conditions[0].type = "PosY";
 
     const Event& untouched = original.events[0].events[0].events[0];
-    EXPECT_EQ(untouched.conditions[0].GetParameter(1).GetPlainString(), "0");
+    EXPECT_EQ(untouched.conditions[0].parameters[1].GetPlainString(), "0");
     EXPECT_EQ(untouched.conditions[0].type, "PosX");
-    EXPECT_EQ(deepest.conditions[0].GetParameter(1).GetPlainString(), "5");
+    EXPECT_EQ(deepest.conditions[0].parameters[1].GetPlainString(), "5");
 }
 
-TEST(Instruction, MissingParametersReadAsTheEmptyExpression)
+TEST(Instruction, KeepsItsFlagsAndParametersAsGiven)
 {
     const Instruction instruction("MettreX", {OVExpression("Ball"), OVExpression("=")}, false, true);
     EXPECT_FALSE(instruction.local);
     EXPECT_TRUE(instruction.inverted);
-    EXPECT_EQ(instruction.function, nullptr);
-    EXPECT_EQ(instruction.GetParameter(1).GetPlainString(), "=");
-    EXPECT_EQ(&instruction.GetParameter(2), &Instruction::badExpression);
-    EXPECT_EQ(&instruction.GetParameter(-1), &Instruction::badExpression);
-    EXPECT_EQ(Instruction::badExpression.GetPlainString(), "");
+    ASSERT_EQ(instruction.parameters.size(), 2u);
+    EXPECT_EQ(instruction.parameters[1].GetPlainString(), "=");
 
     const Instruction bare("Quit");
     EXPECT_TRUE(bare.local);

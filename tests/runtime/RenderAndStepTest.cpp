@@ -39,7 +39,7 @@ protected:
         game.scenes[0].backgroundColorB = firstColour.b;
     }
 
-    void Load(const std::vector<Instruction>& actions = {})
+    void Load(const std::vector<Instruction>& actions = {}, EventsRunner& events = PlayerEvents())
     {
         if (!actions.empty())
         {
@@ -48,7 +48,7 @@ protected:
             game.scenes[0].events.push_back(event);
         }
         testing::internal::CaptureStdout();
-        scene.eventsRunner = &PlayerEvents();
+        scene.eventsRunner = &events;
         scene.LoadFromScene(game.scenes[0], game, images);
         testing::internal::GetCapturedStdout();
         scene.frameClock.SetFixedFrameDuration(0.05f);
@@ -164,7 +164,7 @@ namespace
 sf::WindowHandle windowToClose = 0;
 
 // Asks the window to close, once.
-bool AskToCloseOnce(RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool AskToCloseOnce(RuntimeScene&, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     if (windowToClose)
         AskWindowToClose(windowToClose);
@@ -177,16 +177,17 @@ bool AskToCloseOnce(RuntimeScene&, ObjectsConcerned&, const Instruction&, const 
 // that frame. A short frame leaves the request to the start of the next one.
 TEST_F(RenderAndStep, CloseAskedDuringALongLoopIsHonouredAtTheEndOfThatFrame)
 {
+    InstructionTable table = GetInstructionTable();
+    table.actions["AskToCloseOnce"] = AskToCloseOnce;
+    EventsEngine closing(table);
     for (const long long passes : {EventsExecutor::passesBeforeWindowCheck, 10LL})
     {
         SCOPED_TRACE(passes);
-        Instruction close("AskToCloseOnce");
-        close.function = AskToCloseOnce;
         Event loop;
         loop.conditions = {Instruction("Repeat", {OVExpression(std::to_string(passes))}, true)};
-        loop.actions = {close};
+        loop.actions = {Instruction("AskToCloseOnce")};
         game.scenes[0].events = {loop};
-        Load();
+        Load({}, closing);
         scene.running = true;
         windowToClose = window.getSystemHandle();
 

@@ -1,5 +1,5 @@
-#ifndef ORVANE_MODEL_INSTRUCTIONFUNCTION_H
-#define ORVANE_MODEL_INSTRUCTIONFUNCTION_H
+#ifndef ORVANE_EVENTS_INSTRUCTIONFUNCTION_H
+#define ORVANE_EVENTS_INSTRUCTIONFUNCTION_H
 
 #include <memory>
 #include <string>
@@ -8,12 +8,12 @@
 class RuntimeScene;
 class ObjectsConcerned;
 class Evaluateur;
-class Instruction;
+struct BoundInstruction;
 class RuntimeObject;
 
 // A condition or an action: returns whether the condition holds (an action's result is ignored).
-using InstructionFunction = bool (*)(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& instruction,
-                                     const Evaluateur& eval);
+using InstructionFunction = bool (*)(RuntimeScene& scene, ObjectsConcerned& objects,
+                                     const BoundInstruction& instruction, const Evaluateur& eval);
 
 // A function called from an expression: the two context objects and the object the call is made
 // on may each be null.
