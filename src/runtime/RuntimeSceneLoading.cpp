@@ -77,8 +77,7 @@ ModelsByName IndexModels(const RuntimeScene& scene)
 void PlaceInstance(RuntimeScene& runtimeScene, const Position& position, const ModelsByName& models)
 {
     const auto found = models.find(position.objectName);
-    const std::shared_ptr<const Object> model = found != models.end() ? found->second : nullptr;
-    if (!model)
+    if (found == models.end())
     {
         runtimeScene.errors.Add("N'a pas pu trouver et positionner l'objet nommé "_latin1 + position.objectName +
                                     " ( N'existe pas dans la liste des objets de la scène ou globale )"_latin1,
@@ -88,7 +87,7 @@ void PlaceInstance(RuntimeScene& runtimeScene, const Position& position, const M
 
     if (!runtimeScene.RoomForInstance(position.objectName))
         return;
-    auto instance = std::make_shared<RuntimeObject>(model, &runtimeScene.errors);
+    auto instance = std::make_shared<RuntimeObject>(found->second, &runtimeScene.errors);
     instance->SetX(position.x);
     instance->SetY(position.y);
     instance->SetPlan(position.plan);
