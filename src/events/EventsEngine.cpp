@@ -20,10 +20,10 @@ void EventsEngine::PrepareEvents(RuntimeScene& scene, const Game& game)
     scene.preparedEvents = std::make_shared<EngineEvents>(PreprocessScene(scene, game, table));
 }
 
-int EventsEngine::ExecuteEvents(RuntimeScene& scene)
+FrameResult EventsEngine::ExecuteEvents(RuntimeScene& scene)
 {
     const auto* prepared = dynamic_cast<const EngineEvents*>(scene.preparedEvents.get());
     if (!prepared)
-        return -1;
+        return FrameResult::GoOn();
     return EventsExecutor(scene, prepared->events).ExecuteEventsScene();
 }

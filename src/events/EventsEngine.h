@@ -13,7 +13,7 @@ public:
     explicit EventsEngine(const InstructionTable& table) : table(table) {}
 
     void PrepareEvents(RuntimeScene& scene, const Game& game) override;
-    int ExecuteEvents(RuntimeScene& scene) override;
+    FrameResult ExecuteEvents(RuntimeScene& scene) override;
 
 private:
     const InstructionTable& table;

@@ -17,8 +17,6 @@ const char executeEventsSample[] = "ExecuteEvents";
 const char conditionSample[] = "Condition";
 const char actionSample[] = "Action";
 
-constexpr int endGameCode = -2;
-
 std::size_t FirstIndex(int first)
 {
     return first < 0 ? 0 : static_cast<std::size_t>(first);
@@ -40,7 +38,7 @@ EventsExecutor::EventsExecutor(RuntimeScene& scene, const std::vector<BoundEvent
 {
 }
 
-int EventsExecutor::ExecuteEventsScene()
+FrameResult EventsExecutor::ExecuteEventsScene()
 {
     ProfileSample sample(executeEventsSceneSample);
     const ObjectsConcerned root(&scene.objects, &scene.objectGroups);
@@ -154,7 +152,7 @@ EventsExecutor::Result EventsExecutor::ExecuteActions(const BoundEvent& event, O
             action.function(scene, objects, action, evaluateur);
         else if (action.flow == InstructionFlow::Quit)
         {
-            returnValue = endGameCode;
+            returnValue = FrameResult::EndGame();
             return StopAll;
         }
         else if (action.flow == InstructionFlow::Scene)
@@ -178,7 +176,7 @@ bool EventsExecutor::SceneAction(const BoundInstruction& action)
     const int index = ChercherScene(scene.game->scenes, evaluateur.EvalTxt(action.GetParameter(0)));
     if (index < 0)
         return false;
-    returnValue = index;
+    returnValue = FrameResult::ChangeScene(index);
     return true;
 }
 

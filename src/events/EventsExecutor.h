@@ -3,6 +3,7 @@
 
 #include "events/BoundEvents.h"
 #include "events/Evaluateur.h"
+#include "runtime/FrameResult.h"
 
 #include <vector>
 
@@ -32,8 +33,8 @@ public:
     EventsExecutor(RuntimeScene& scene, const std::vector<BoundEvent>& events);
     virtual ~EventsExecutor() = default;
 
-    // -1 to go on, -2 to end the game, or the index of the scene to play next.
-    int ExecuteEventsScene();
+    // What the frame asks for: the last scene change or end of the game asked, else to go on.
+    FrameResult ExecuteEventsScene();
 
     // Each event starts from a copy of the parent's picks; Continue or StopAll.
     Result ExecuteEvents(const std::vector<BoundEvent>& events, const ObjectsConcerned& parentObjectsConcerned);
@@ -66,7 +67,7 @@ private:
     // Parameter 0 evaluated with no context object, truncated toward zero; 0 when not finite.
     int RepeatCount(const BoundInstruction& instruction, ObjectsConcerned& objects) const;
 
-    int returnValue = -1;
+    FrameResult returnValue = FrameResult::GoOn();
     long long loopPasses = 0; // in all the loops of the frame
     RuntimeScene& scene;
     const std::vector<BoundEvent>& events;

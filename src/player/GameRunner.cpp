@@ -18,11 +18,11 @@ RuntimeScene GameRunner::FreshScene()
     return fresh;
 }
 
-int GameRunner::RenderAndStep(unsigned steps)
+FrameResult GameRunner::RenderAndStep(unsigned steps)
 {
-    const int code = scene.RenderAndStep(steps);
+    const FrameResult result = scene.RenderAndStep(steps);
     lastFrameTime = scene.realElapsedTime;
-    return code;
+    return result;
 }
 
 bool GameRunner::LoadScene(int index)

@@ -24,7 +24,7 @@ class GameRunner : public SceneRunner
 public:
     GameRunner(SceneWindow& window, const Game& game, const ImageManager& images, const InstructionTable& instructions);
 
-    int RenderAndStep(unsigned steps) override;
+    FrameResult RenderAndStep(unsigned steps) override;
     bool IsRunning() override { return scene.running; }
     void SetRunning(bool running) override { scene.running = running; }
     void StopMusic() override { RuntimeScene::StopMusic(); }

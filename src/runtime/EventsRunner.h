@@ -1,6 +1,8 @@
 #ifndef ORVANE_RUNTIME_EVENTSRUNNER_H
 #define ORVANE_RUNTIME_EVENTSRUNNER_H
 
+#include "runtime/FrameResult.h"
+
 class Game;
 class RuntimeScene;
 
@@ -23,8 +25,8 @@ public:
     // comments dropped, instructions bound; what it made becomes the scene's preparedEvents.
     virtual void PrepareEvents(RuntimeScene& scene, const Game& game) = 0;
     // Runs the events of one frame from the scene's preparedEvents (none for a scene not
-    // prepared): -1 to go on, -2 to end the game, or the index of the next scene.
-    virtual int ExecuteEvents(RuntimeScene& scene) = 0;
+    // prepared).
+    virtual FrameResult ExecuteEvents(RuntimeScene& scene) = 0;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "model/Scene.h"
 #include "model/Variable.h"
 #include "runtime/FrameClock.h"
+#include "runtime/FrameResult.h"
 #include "runtime/InputState.h"
 #include "runtime/ManualTimer.h"
 #include "runtime/SceneObjects.h"
@@ -53,8 +54,8 @@ public:
 
     bool LoadFromScene(const Scene& scene, const Game& game, const ImageManager& imageManager);
 
-    // Runs up to `steps` frames; -1 to go on, -2 to end the game, or the index of the next scene.
-    int RenderAndStep(unsigned steps);
+    // Runs up to `steps` frames, stopping at the first that does not ask to go on.
+    FrameResult RenderAndStep(unsigned steps);
 
     // Starts the input state's frame and drains the window's events into it; a closed window ends
     // the game.

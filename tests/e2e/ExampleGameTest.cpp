@@ -21,24 +21,24 @@ protected:
         LoadScene(0);
         for (int frame = 0; frame < frames; ++frame)
         {
-            const int next = scene->RenderAndStep(1);
+            const FrameResult next = scene->RenderAndStep(1);
             bestScoreSeen = std::max(bestScoreSeen, SceneValue("score"));
             KeepErrors();
-            if (next == -2)
+            if (next.EndsGame())
                 break;
-            if (next >= 0)
-                LoadScene(next);
+            if (next.ChangesScene())
+                LoadScene(next.Scene());
         }
         output = testing::internal::GetCapturedStdout();
     }
 
-    // Plays the frames of the current scene; the code of the last one.
-    int Step(int frames)
+    // Plays the frames of the current scene; the result of the last one.
+    FrameResult Step(int frames)
     {
-        int code = -1;
-        for (int frame = 0; frame < frames && code == -1; ++frame)
-            code = scene->RenderAndStep(1);
-        return code;
+        FrameResult result = FrameResult::GoOn();
+        for (int frame = 0; frame < frames && result.GoesOn(); ++frame)
+            result = scene->RenderAndStep(1);
+        return result;
     }
 
     double bestScoreSeen = 0;
@@ -126,7 +126,7 @@ TEST_F(BreakoutDemo, ThePlayerTakesThePaddleAndTheDemoComesBack)
     EXPECT_NEAR(paddle.GetX(), ball.GetX() - 32, 28 + 10); // the demo follows the ball again
 
     key(sf::Keyboard::Escape, true);
-    EXPECT_EQ(Step(1), -2);
+    EXPECT_EQ(Step(1), FrameResult::EndGame());
     testing::internal::GetCapturedStdout();
 }
 } // namespace

@@ -158,7 +158,7 @@ protected:
     }
 
     // One frame of the scene's events, bound to the test table.
-    int Run()
+    FrameResult Run()
     {
         const std::vector<BoundEvent> bound =
             EventsOptimizer::OptimizeFunctionsCalls(scene.events, testinstructions::TestTable());

@@ -34,7 +34,7 @@ TEST(GameRunner, KeysHeldTheWindowAndTheGameVariablesOutliveAChangeOfScene)
     ASSERT_TRUE(runner.LoadScene(0));
     runner.CurrentScene().input->OnEvent(KeyEvent(sf::Keyboard::Up));
     const SceneWindow* sceneWindow = runner.CurrentScene().renderWindow;
-    EXPECT_EQ(runner.RenderAndStep(2), -1);
+    EXPECT_EQ(runner.RenderAndStep(2), FrameResult::GoOn());
 
     ASSERT_TRUE(runner.LoadScene(1));
     EXPECT_FALSE(runner.LoadScene(2));

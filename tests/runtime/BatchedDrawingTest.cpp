@@ -99,9 +99,9 @@ public:
         if (events)
             events->PrepareEvents(scene, game);
     }
-    int ExecuteEvents(RuntimeScene& scene) override
+    FrameResult ExecuteEvents(RuntimeScene& scene) override
     {
-        const int result = events ? events->ExecuteEvents(scene) : -1;
+        const FrameResult result = events ? events->ExecuteEvents(scene) : FrameResult::GoOn();
         queued = scene.texts;
         return result;
     }
@@ -116,7 +116,7 @@ private:
 std::string StepAndCompare(RuntimeScene& scene, TextKeeper& keeper, sf::RenderWindow& window)
 {
     scene.eventsRunner = &keeper;
-    if (scene.RenderAndStep(1) != -1)
+    if (!scene.RenderAndStep(1).GoesOn())
         return "the frame was not drawn";
     const sf::Image drawn = Shown(window);
     return Differences(drawn, DrawnOneByOne(scene, keeper.queued, window));

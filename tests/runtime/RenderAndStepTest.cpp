@@ -81,7 +81,7 @@ TEST_F(RenderAndStep, PlainStepsDrawTidyAndAdvanceTime)
     EXPECT_TRUE(scene.firstLoop);
     scene.objects.push_back(NewInstance(""));
 
-    EXPECT_EQ(scene.RenderAndStep(3), -1);
+    EXPECT_EQ(scene.RenderAndStep(3), FrameResult::GoOn());
 
     EXPECT_EQ(ShownColour(), firstColour);
     EXPECT_TRUE(scene.objects.empty());
@@ -132,7 +132,7 @@ TEST_F(DesktopRenderAndStep, MousePositionFollowsThePointerInAndOutOfTheWindow)
 TEST_F(RenderAndStep, NoStepDoesNothing)
 {
     Load();
-    EXPECT_EQ(scene.RenderAndStep(0), -1);
+    EXPECT_EQ(scene.RenderAndStep(0), FrameResult::GoOn());
     EXPECT_TRUE(scene.firstLoop);
     EXPECT_EQ(scene.timeFromStart, 0);
 }
@@ -144,7 +144,7 @@ TEST_F(RenderAndStep, StepAskingForAnotherSceneDrawsNothing)
     window.display();
     scene.objects.push_back(NewInstance(""));
 
-    EXPECT_EQ(scene.RenderAndStep(3), 1);
+    EXPECT_EQ(scene.RenderAndStep(3), FrameResult::ChangeScene(1));
 
     EXPECT_EQ(ShownColour(), laterColour);
     EXPECT_EQ(scene.objects.size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(RenderAndStep, StepAskingForAnotherSceneDrawsNothing)
 TEST_F(RenderAndStep, StepEndingTheGameStopsAtOnce)
 {
     Load({Action("Quit")});
-    EXPECT_EQ(scene.RenderAndStep(2), -2);
+    EXPECT_EQ(scene.RenderAndStep(2), FrameResult::EndGame());
     EXPECT_FLOAT_EQ(scene.timeFromStart, 0.05f);
 }
 
@@ -191,7 +191,7 @@ TEST_F(RenderAndStep, CloseAskedDuringALongLoopIsHonouredAtTheEndOfThatFrame)
         scene.running = true;
         windowToClose = window.getSystemHandle();
 
-        EXPECT_EQ(scene.RenderAndStep(1), -1);
+        EXPECT_EQ(scene.RenderAndStep(1), FrameResult::GoOn());
         EXPECT_EQ(scene.running, passes < EventsExecutor::passesBeforeWindowCheck);
         scene.RenderAndStep(1);
         EXPECT_FALSE(scene.running);
