@@ -140,6 +140,7 @@ void BM_BreakoutFrame(benchmark::State& state)
     };
     const std::vector<BoundEvent> bound =
         EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
+    ParserWrapper parser;
 
     BreakoutScene handFixture;
     HandWritten hand;
@@ -152,7 +153,7 @@ void BM_BreakoutFrame(benchmark::State& state)
             [&](int)
             {
                 fixture.NextFrame();
-                benchmark::DoNotOptimize(EventsExecutor(fixture.scene, bound).ExecuteEventsScene());
+                benchmark::DoNotOptimize(EventsExecutor(fixture.scene, bound, parser).ExecuteEventsScene());
             });
         written += SecondsOf(
             [&](int)
@@ -179,10 +180,11 @@ void BM_SceneBackground(benchmark::State& state)
     const BoundInstruction action(Instruction("SceneBackground", Parameters({"20;30;60+VAL(score[])/3"}), true),
                                   background);
     ObjectsConcerned objects(&fixture.scene.objects, &fixture.scene.objectGroups);
-    Evaluateur eval(fixture.scene);
+    ParserWrapper parser;
+    Evaluateur eval(fixture.scene, parser);
     eval.SetObjectsConcerned(&objects);
 
-    std::vector<FunctionParser> parts(3, ParserWrapper::GetInstance()->NewParser());
+    std::vector<FunctionParser> parts(3, parser.NewParser());
     parts[0].Parse("20", "v");
     parts[1].Parse("30", "v");
     parts[2].Parse("60+v/3", "v");

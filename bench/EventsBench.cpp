@@ -3,6 +3,7 @@
 #include "events/EventsExecutor.h"
 #include "events/EventsOptimizer.h"
 #include "events/ObjectsConcerned.h"
+#include "events/ParserWrapper.h"
 #include "model/Event.h"
 #include "model/Game.h"
 #include "runtime/RuntimeFixtures.h"
@@ -83,8 +84,9 @@ void BM_EventsFrame(benchmark::State& state)
     table.conditions["EnemyBelow"] = EnemyBelow;
     table.actions["Touch"] = Touch;
     const std::vector<BoundEvent> bound = EventsOptimizer::OptimizeFunctionsCalls(scene.events, table);
+    ParserWrapper parser;
     for (auto _ : state)
-        benchmark::DoNotOptimize(EventsExecutor(scene, bound).ExecuteEventsScene());
+        benchmark::DoNotOptimize(EventsExecutor(scene, bound, parser).ExecuteEventsScene());
     state.SetItemsProcessed(state.iterations() * 50);
 }
 BENCHMARK(BM_EventsFrame)->Arg(100)->Arg(2000);

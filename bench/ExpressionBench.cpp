@@ -36,7 +36,8 @@ struct ExpressionScene
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{scene};
+    ParserWrapper parser;
+    Evaluateur eval{scene, parser};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
     std::shared_ptr<RuntimeObject> ball;
 };
@@ -63,7 +64,7 @@ void RunFormula(benchmark::State& state, const char* formula, const char* shape,
 {
     ExpressionScene fixture;
     const CompiledExpression expression(formula);
-    FunctionParser parsed = ParserWrapper::GetInstance()->NewParser();
+    FunctionParser parsed = fixture.parser.NewParser();
     parsed.Parse(shape, "v");
     const auto positions = Positions();
     std::size_t frame = 0;
@@ -85,7 +86,7 @@ void RunFormula(benchmark::State& state, const char* formula, const char* shape,
             break;
         }
         default:
-            value = ParserWrapper::GetInstance()->EvalFormula(fixture.eval.AssembleFormula(expression));
+            value = fixture.parser.EvalFormula(fixture.eval.AssembleFormula(expression));
         }
         benchmark::DoNotOptimize(value);
     }
@@ -164,11 +165,12 @@ void BM_EnemyFrameEvents(benchmark::State& state)
     fixture.scene.events = {event};
     const std::vector<BoundEvent> bound =
         EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
+    ParserWrapper parser;
     if (!bound[0].conditions[0].function || !bound[0].actions[0].function)
         return state.SkipWithError("PosX or AddForceXY is not bound");
     for (auto _ : state)
     {
-        EventsExecutor executor(fixture.scene, bound);
+        EventsExecutor executor(fixture.scene, bound, parser);
         benchmark::DoNotOptimize(executor.ExecuteEventsScene());
         state.PauseTiming();
         fixture.ClearForces();

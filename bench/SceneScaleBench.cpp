@@ -5,6 +5,7 @@
 
 #include "events/EventsExecutor.h"
 #include "events/EventsOptimizer.h"
+#include "events/ParserWrapper.h"
 #include "events/VariableChange.h"
 #include "instructions/AllInstructions.h"
 #include "model/Event.h"
@@ -58,11 +59,12 @@ struct MoverScene
         bound = EventsOptimizer::OptimizeFunctionsCalls(scene.events, GetInstructionTable());
     }
 
-    void Frame() { benchmark::DoNotOptimize(EventsExecutor(scene, bound).ExecuteEventsScene()); }
+    void Frame() { benchmark::DoNotOptimize(EventsExecutor(scene, bound, parser).ExecuteEventsScene()); }
 
     Game game;
     RuntimeScene scene{nullptr, &game};
     std::vector<BoundEvent> bound;
+    ParserWrapper parser;
 };
 
 // range(0) Movers and range(1) calls per frame, beside one Mover and the same calls.

@@ -5,6 +5,7 @@
 #include "events/CompiledExpression.h"
 #include "events/Evaluateur.h"
 #include "events/ObjectsConcerned.h"
+#include "events/ParserWrapper.h"
 #include "model/Game.h"
 #include "runtime/RuntimeScene.h"
 
@@ -47,7 +48,8 @@ struct SmallScene
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur evaluateur{scene};
+    ParserWrapper parser;
+    Evaluateur evaluateur{scene, parser};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
     std::shared_ptr<RuntimeObject> ball;
     std::shared_ptr<RuntimeObject> paddle;

@@ -14,6 +14,7 @@
 #include "events/BoundEvents.h"
 #include "events/Evaluateur.h"
 #include "events/ObjectsConcerned.h"
+#include "events/ParserWrapper.h"
 #include "events/VariableChange.h"
 #include "instructions/AllInstructions.h"
 #include "instructions/StorageFile.h"
@@ -330,7 +331,8 @@ private:
     std::vector<Group> model;
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{scene};
+    ParserWrapper parser;
+    Evaluateur eval{scene, parser};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
 };
 

@@ -20,7 +20,7 @@ ObjectsConcerned& NoObjectsConcerned()
 const std::shared_ptr<RuntimeObject> noObject;
 } // namespace
 
-Evaluateur::Evaluateur(RuntimeScene& scene_) : scene(scene_)
+Evaluateur::Evaluateur(RuntimeScene& scene_, ParserWrapper& parser_) : scene(scene_), parser(parser_)
 {
 }
 
@@ -78,7 +78,7 @@ double Evaluateur::EvalExp(const CompiledExpression& expression, const std::shar
     if (!objectsConcerned)
         LogLine("objectsConcerned == NULL");
     if (!expression.formulaCache)
-        expression.formulaCache = BuildFormulaCache(expression);
+        expression.formulaCache = BuildFormulaCache(expression, parser);
 
     FormulaCache& cache = *expression.formulaCache;
     switch (cache.kind)
@@ -88,7 +88,7 @@ double Evaluateur::EvalExp(const CompiledExpression& expression, const std::shar
     case FormulaCache::Kind::Shape:
         return EvalShape(expression, cache, object1, object2);
     default:
-        return EvalFormulaText(cache, AssembleFormula(expression, object1, object2));
+        return EvalFormulaText(cache, AssembleFormula(expression, object1, object2), parser);
     }
 }
 
@@ -120,7 +120,7 @@ double Evaluateur::EvalShape(const CompiledExpression& expression, FormulaCache&
             else
                 formula += CallText(expression, j, object1, object2);
         }
-        return EvalFormulaText(cache, formula);
+        return EvalFormulaText(cache, formula, parser);
     }
     return cache.shape.Eval(cache.values.data());
 }

@@ -9,15 +9,17 @@
 class RuntimeObject;
 class ObjectsConcerned;
 class CompiledExpression;
+class ParserWrapper;
 class RuntimeScene;
 struct FormulaCache;
 
-// Evaluates the number and text parameters of instructions. Instructions receive it read-only;
-// the objects concerned it picks through are pointed at the current record before evaluating.
+// Evaluates the number and text parameters of instructions, through the parser it is given (the
+// events engine's). Instructions receive it read-only; the objects concerned it picks through are
+// pointed at the current record before evaluating.
 class Evaluateur
 {
 public:
-    explicit Evaluateur(RuntimeScene& scene);
+    Evaluateur(RuntimeScene& scene, ParserWrapper& parser);
     virtual ~Evaluateur() = default;
 
     void SetObjectsConcerned(ObjectsConcerned* objects) const { objectsConcerned = objects; }
@@ -56,6 +58,7 @@ private:
                      const std::shared_ptr<RuntimeObject>& object2) const;
 
     RuntimeScene& scene;
+    ParserWrapper& parser;
     mutable ObjectsConcerned* objectsConcerned = nullptr;
 };
 

@@ -184,7 +184,7 @@ void AddFunctionLayouts(std::vector<ShapeLayout>& layouts)
 }
 
 // The shape of the formula: each call replaced by its variable; whether the parser accepts it.
-bool ParseShape(const CompiledExpression& expression, FormulaCache& cache)
+bool ParseShape(const CompiledExpression& expression, FormulaCache& cache, const ParserWrapper& parser)
 {
     std::string shape, variables;
     for (std::size_t i = 0; i < expression.callFunctions.size(); ++i)
@@ -199,7 +199,7 @@ bool ParseShape(const CompiledExpression& expression, FormulaCache& cache)
             cache.values.push_back(0);
         }
     }
-    cache.shape = Singleton<ParserWrapper>::GetInstance()->NewParser();
+    cache.shape = parser.NewParser();
     return cache.shape.Parse(shape, variables) < 0;
 }
 
@@ -251,7 +251,7 @@ std::string LayoutOf(const std::vector<const std::string*>& pieces)
     return layout;
 }
 
-std::shared_ptr<FormulaCache> BuildFormulaCache(const CompiledExpression& expression)
+std::shared_ptr<FormulaCache> BuildFormulaCache(const CompiledExpression& expression, ParserWrapper& parser)
 {
     auto cache = std::make_shared<FormulaCache>();
     std::vector<const std::string*> pieces;
@@ -268,11 +268,11 @@ std::shared_ptr<FormulaCache> BuildFormulaCache(const CompiledExpression& expres
     if (constant)
     {
         cache->kind = FormulaCache::Kind::Constant;
-        cache->constantValue = Singleton<ParserWrapper>::GetInstance()->EvalFormula(ConstantText(expression));
+        cache->constantValue = parser.EvalFormula(ConstantText(expression));
         return cache;
     }
     const ShapeLayout* layout = numbersOnly ? FindLayout(LayoutOf(pieces)) : nullptr;
-    if (layout && ParseShape(expression, *cache))
+    if (layout && ParseShape(expression, *cache, parser))
     {
         cache->kind = FormulaCache::Kind::Shape;
         cache->zeroAllowed = layout->zeroAllowed;
@@ -280,12 +280,12 @@ std::shared_ptr<FormulaCache> BuildFormulaCache(const CompiledExpression& expres
     return cache;
 }
 
-double EvalFormulaText(FormulaCache& cache, const std::string& formula)
+double EvalFormulaText(FormulaCache& cache, const std::string& formula, ParserWrapper& parser)
 {
     for (const FormulaCache::ParsedText& parsed : cache.parsedTexts)
         if (parsed.formula == formula)
             return parsed.value;
-    const double value = Singleton<ParserWrapper>::GetInstance()->EvalFormula(formula);
+    const double value = parser.EvalFormula(formula);
     if (cache.parsedTexts.size() < FormulaCache::textsKept)
         cache.parsedTexts.push_back({formula, value});
     else

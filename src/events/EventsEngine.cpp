@@ -25,5 +25,5 @@ FrameResult EventsEngine::ExecuteEvents(RuntimeScene& scene)
     const auto* prepared = dynamic_cast<const EngineEvents*>(scene.preparedEvents.get());
     if (!prepared)
         return FrameResult::GoOn();
-    return EventsExecutor(scene, prepared->events).ExecuteEventsScene();
+    return EventsExecutor(scene, prepared->events, parser).ExecuteEventsScene();
 }

@@ -1,12 +1,13 @@
 #ifndef ORVANE_EVENTS_EVENTSENGINE_H
 #define ORVANE_EVENTS_EVENTSENGINE_H
 
+#include "events/ParserWrapper.h"
 #include "runtime/EventsRunner.h"
 
 struct InstructionTable;
 
 // Runs scenes' events: prepares each scene's copy with its instructions bound through the table,
-// then runs the bound events every frame with a new executor.
+// then runs the bound events every frame with a new executor, through the engine's parser.
 class EventsEngine : public EventsRunner
 {
 public:
@@ -17,6 +18,7 @@ public:
 
 private:
     const InstructionTable& table;
+    ParserWrapper parser;
 };
 
 #endif

@@ -33,8 +33,8 @@ const BoundInstruction& EventsExecutor::LoopInstruction(const BoundEvent& event,
     return place == LoopPlace::Condition ? event.conditions[index] : event.actions[index];
 }
 
-EventsExecutor::EventsExecutor(RuntimeScene& scene, const std::vector<BoundEvent>& events)
-    : scene(scene), events(events), evaluateur(scene)
+EventsExecutor::EventsExecutor(RuntimeScene& scene, const std::vector<BoundEvent>& events, ParserWrapper& parser)
+    : scene(scene), events(events), evaluateur(scene, parser)
 {
 }
 

@@ -30,7 +30,8 @@ public:
     // the game after this frame, not after the next one, which would run the loop again.
     static constexpr long long passesBeforeWindowCheck = 100000;
 
-    EventsExecutor(RuntimeScene& scene, const std::vector<BoundEvent>& events);
+    // The expressions are evaluated through that parser.
+    EventsExecutor(RuntimeScene& scene, const std::vector<BoundEvent>& events, ParserWrapper& parser);
     virtual ~EventsExecutor() = default;
 
     // What the frame asks for: the last scene change or end of the game asked, else to go on.

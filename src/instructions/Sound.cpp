@@ -4,7 +4,7 @@
 #include "diagnostics/Latin1.h"
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
-#include "runtime/MediaLoaders.h"
+#include "runtime/GameMedia.h"
 #include "runtime/Music.h"
 #include "runtime/RuntimeScene.h"
 #include "runtime/Son.h"
@@ -62,16 +62,16 @@ std::unique_ptr<Son> LoadSound(SoundManager& manager, const BoundInstruction& ac
     return std::make_unique<Son>(file, manager.Buffers().Get(file));
 }
 
-std::unique_ptr<Music> LoadMusic(SoundManager&, const BoundInstruction& action)
+std::unique_ptr<Music> LoadMusic(SoundManager& manager, const BoundInstruction& action)
 {
-    return LoadMusicResource(PlainParam(action, 0));
+    return manager.OpenMusic(PlainParam(action, 0));
 }
 
 // Whether the audio library can take one more sound (or music) played without a channel; when not,
 // reports it once.
 bool RoomToPlayFree(RuntimeScene& scene, bool music)
 {
-    SoundManager& manager = *scene.soundManager;
+    SoundManager& manager = scene.Media().sounds;
     if (music && !manager.RoomForFreeMusic())
     {
         scene.errors.Add("Musique non jouée : au plus "_latin1 + std::to_string(SoundManager::maxFreeMusics) +
@@ -93,7 +93,8 @@ bool RoomToPlayFree(RuntimeScene& scene, bool music)
 // loop when parameter `loop` is yes, own volume from parameter `loop` + 1 when the instruction has
 // it, 100 for an empty text.
 template <class Media, class Store>
-bool Play(std::unique_ptr<Media> media, Store store, const BoundInstruction& action, int loop, const Evaluateur& eval)
+bool Play(SoundManager& manager, std::unique_ptr<Media> media, Store store, const BoundInstruction& action, int loop,
+          const Evaluateur& eval)
 {
     media->Play();
     Media& stored = store(std::move(media));
@@ -101,7 +102,8 @@ bool Play(std::unique_ptr<Media> media, Store store, const BoundInstruction& act
         stored.SetLoop(true);
     const int volume = loop + 1;
     if (static_cast<std::size_t>(volume) < action.parameters.size())
-        stored.SetVolume(PlainParam(action, volume).empty() ? 100.f : NumberParam(action, volume, eval));
+        stored.SetVolume(PlainParam(action, volume).empty() ? 100.f : NumberParam(action, volume, eval),
+                         manager.GetGlobalVolume());
     return true;
 }
 
@@ -113,9 +115,9 @@ bool PlayOnChannel(RuntimeScene& scene, const BoundInstruction& action, const Ev
     const std::optional<int> channel = Channel(scene, action, 1, eval, message);
     if (!channel)
         return true;
-    SoundManager& manager = *scene.soundManager;
+    SoundManager& manager = scene.Media().sounds;
     return Play(
-        load(manager, action),
+        manager, load(manager, action),
         [&](std::unique_ptr<Media> media) -> Media&
         {
             PutOnChannel(manager, *channel, std::move(media));
@@ -149,7 +151,7 @@ bool ChannelAction(RuntimeScene& scene, const BoundInstruction& action, const Ev
                    Act act)
 {
     if (const std::optional<int> channel = Channel(scene, action, 0, eval, message))
-        act(OnChannel<Media>(*scene.soundManager, *channel));
+        act(OnChannel<Media>(scene.Media().sounds, *channel));
     return true;
 }
 
@@ -160,7 +162,7 @@ bool ChannelCondition(RuntimeScene& scene, const BoundInstruction& condition, co
                       const char* message, Test test)
 {
     const std::optional<int> channel = Channel(scene, condition, 0, eval, message);
-    return channel && test(OnChannel<Media>(*scene.soundManager, *channel)) != condition.inverted;
+    return channel && test(OnChannel<Media>(scene.Media().sounds, *channel)) != condition.inverted;
 }
 
 template <class Media>
@@ -189,7 +191,8 @@ bool ModVolumeOnChannel(RuntimeScene& scene, const BoundInstruction& action, con
                                 [&](Media& media)
                                 {
                                     if (const auto volume = ModifiedVolume(media.GetVolume(), action, 1, eval))
-                                        media.SetVolume(static_cast<float>(*volume));
+                                        media.SetVolume(static_cast<float>(*volume),
+                                                        scene.Media().sounds.GetGlobalVolume());
                                 });
 }
 
@@ -202,10 +205,10 @@ bool ActPlaySound(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction
     if (!RoomToPlayFree(scene, false))
         return true;
     const double loadingStart = scene.frameClock.Now();
+    SoundManager& manager = scene.Media().sounds;
     Play(
-        LoadSound(*scene.soundManager, action),
-        [&](std::unique_ptr<Son> sound) -> Son& { return *scene.soundManager->AddSound(std::move(sound)); }, action, 1,
-        eval);
+        manager, LoadSound(manager, action),
+        [&](std::unique_ptr<Son> sound) -> Son& { return *manager.AddSound(std::move(sound)); }, action, 1, eval);
     scene.pauseTime += static_cast<float>(scene.frameClock.Now() - loadingStart);
     return true;
 }
@@ -221,10 +224,10 @@ bool ActPlayMusic(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction
 {
     if (!RoomToPlayFree(scene, true))
         return true;
+    SoundManager& manager = scene.Media().sounds;
     return Play(
-        LoadMusic(*scene.soundManager, action),
-        [&](std::unique_ptr<Music> music) -> Music& { return *scene.soundManager->AddMusic(std::move(music)); }, action,
-        1, eval);
+        manager, LoadMusic(manager, action),
+        [&](std::unique_ptr<Music> music) -> Music& { return *manager.AddMusic(std::move(music)); }, action, 1, eval);
 }
 
 // "PlayMusicCanal": P0 file, P1 channel, P2 loop, P3 volume.
@@ -266,7 +269,7 @@ bool ActRePlayMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const BoundInst
 // "ModGlobalVolume": P0 number, P1 sign; every sound and music takes its new applied volume.
 bool ActModGlobalVolume(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
-    SoundManager& manager = *scene.soundManager;
+    SoundManager& manager = scene.Media().sounds;
     if (const auto volume = ModifiedVolume(manager.GetGlobalVolume(), action, 0, eval))
         manager.SetGlobalVolume(static_cast<float>(*volume));
     return true;
@@ -332,7 +335,7 @@ bool CondMusicCanalVolume(RuntimeScene& scene, ObjectsConcerned&, const BoundIns
 // "GlobalVolume": P0 number, P1 sign, against the stored global volume.
 bool CondGlobalVolume(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
-    return VolumeComparison(scene.soundManager->GetGlobalVolume(), condition, 0, eval) != condition.inverted;
+    return VolumeComparison(scene.Media().sounds.GetGlobalVolume(), condition, 0, eval) != condition.inverted;
 }
 } // namespace
 

@@ -1,24 +1,13 @@
 #include "player/LoadedGame.h"
 
 #include "package/GamePackage.h"
-#include "package/RessourcesLoader.h"
 #include "player/StartUp.h"
-#include "runtime/FontManager.h"
-#include "runtime/SoundManager.h"
 
 std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile)
 {
-    RessourcesLoader& loader = *RessourcesLoader::GetInstance();
-    loader.SetExeOV(packageFile);
-    auto loaded = std::make_unique<LoadedGame>();
-    if (!ReadGame(loader.LoadPlainText(srcEntryName), loaded->game))
+    auto loaded = std::make_unique<LoadedGame>(packageFile);
+    if (!ReadGame(loaded->media.loader.LoadPlainText(srcEntryName), loaded->game))
         return nullptr;
     loaded->images.LoadImagesFromFile(loaded->game);
     return loaded;
-}
-
-void ReleaseGameMedia()
-{
-    SoundManager::DestroySingleton();
-    FontManager::DestroySingleton();
 }

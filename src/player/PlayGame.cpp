@@ -44,7 +44,7 @@ void LoadSceneOrFirst(GameRunner& runner, const Game& game, int index)
 int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, int firstScene, NextGame& next)
 {
     const std::unique_ptr<SceneWindow> window = hooks.MakeWindow(gameWindow, loaded.game);
-    GameRunner runner(*window, loaded.game, loaded.images, GetInstructionTable());
+    GameRunner runner(*window, loaded.game, loaded.images, loaded.media, GetInstructionTable());
     runner.SetDialogs(hooks.Dialogs());
     LoadSceneOrFirst(runner, loaded.game, firstScene);
     // The first scene's title stays the window's title for the whole run.
@@ -80,8 +80,7 @@ int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
     int code = PlayLoadedGame(hooks, gameWindow, *loaded, 0, next);
     while (next.loaded)
     {
-        // Sounds and fonts load anew from the game read anew, not from what the last one kept.
-        ReleaseGameMedia();
+        // The last game goes with its sounds and fonts: those of the game read anew load anew.
         loaded = std::move(next.loaded);
         FitGameWindow(gameWindow, loaded->game);
         code = PlayLoadedGame(hooks, gameWindow, *loaded, next.scene, next);
@@ -92,22 +91,19 @@ int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
 
 int PlayGame(PlayHooks& hooks)
 {
-    // The loader lives until the program ends; a missing package sends every lookup to disk.
-    RessourcesLoader& loader = *RessourcesLoader::GetInstance();
-    loader.SetExeOV(packageFileName);
+    // A missing package sends every lookup to disk.
+    auto loaded = std::make_unique<LoadedGame>(packageFileName);
+    RessourcesLoader& loader = loaded->media.loader;
     const std::string encodedGame = loader.LoadPlainText(srcEntryName);
 
-    auto loaded = std::make_unique<LoadedGame>();
     OpenSaveLoadingScreen(loaded->game.loadingScreen).OpenFromString(loader.LoadPlainText(loadingScreenEntryName));
     sf::RenderWindow loadingWindow;
-    OpenLoadingWindow(loadingWindow, loaded->game.loadingScreen);
+    OpenLoadingWindow(loadingWindow, loaded->game.loadingScreen, loader);
 
     if (!ReadGame(encodedGame, loaded->game))
         return 1;
     loaded->images.LoadImagesFromFile(loaded->game);
     CloseLoadingWindow(loadingWindow);
 
-    const int code = PlayInGameWindow(hooks, std::move(loaded));
-    ReleaseGameMedia();
-    return code;
+    return PlayInGameWindow(hooks, std::move(loaded));
 }

@@ -1,7 +1,14 @@
 #include "runtime/FontManager.h"
 
+#include "package/RessourcesLoader.h"
+
 #include <algorithm>
 #include <utility>
+
+FontManager::FontManager(RessourcesLoader& loader)
+    : FontManager([&loader](const std::string& name) { return loader.LoadFont(name); }, DefaultFontResource)
+{
+}
 
 FontManager::FontManager(FontLoader load, DefaultFontProvider defaultFont)
     : load(std::move(load)), defaultFont(std::move(defaultFont))

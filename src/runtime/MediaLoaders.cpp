@@ -15,16 +15,11 @@
 #include <ostream>
 #include <vector>
 
-sf::Image LoadImageResource(const std::string& name)
-{
-    return RessourcesLoader::GetInstance()->LoadImage(name);
-}
-
 // The decoder's own reading of the header, on the packaged bytes or on the file on disk; it reads
 // only what it needs to know the size.
-std::optional<sf::Vector2u> ReadImageSizeResource(const std::string& name)
+std::optional<sf::Vector2u> ReadImageSize(RessourcesLoader& loader, const std::string& name)
 {
-    DatFile& package = RessourcesLoader::GetInstance()->GetDatFile();
+    DatFile& package = loader.GetDatFile();
     int width = 0, height = 0, channels = 0;
     bool known = false;
     if (package.ContainsFile(name))
@@ -41,19 +36,9 @@ std::optional<sf::Vector2u> ReadImageSizeResource(const std::string& name)
     return sf::Vector2u(static_cast<unsigned>(width), static_cast<unsigned>(height));
 }
 
-sf::SoundBuffer LoadSoundBufferResource(const std::string& name)
+std::optional<std::uint64_t> ReadSoundSize(RessourcesLoader& loader, const std::string& name)
 {
-    return LoadSoundBuffer(*RessourcesLoader::GetInstance(), name);
-}
-
-std::unique_ptr<Music> LoadMusicResource(const std::string& name)
-{
-    return LoadMusic(*RessourcesLoader::GetInstance(), name);
-}
-
-std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
-{
-    DatFile& package = RessourcesLoader::GetInstance()->GetDatFile();
+    DatFile& package = loader.GetDatFile();
     sf::InputSoundFile file;
     bool known = false;
     // The bytes outlive the file, which reads them while it is open.
@@ -68,11 +53,6 @@ std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
     if (!known)
         return std::nullopt;
     return file.getSampleCount();
-}
-
-sf::Font LoadFontResource(const std::string& name)
-{
-    return RessourcesLoader::GetInstance()->LoadFont(name);
 }
 
 const sf::Font& DefaultFontResource()

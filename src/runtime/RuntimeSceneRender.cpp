@@ -3,6 +3,7 @@
 // Drawing an object is also when it moves and animates, so what is not drawn stays still.
 #include "runtime/RuntimeScene.h"
 
+#include "runtime/GameMedia.h"
 #include "runtime/SceneWindow.h"
 #include "runtime/SpriteBatch.h"
 
@@ -84,7 +85,7 @@ bool RuntimeScene::AfficheTexte(const std::string& layerName)
         {
             // The objects queued so far lie under the text.
             batch.Flush();
-            text.Draw(target);
+            text.Draw(target, Media().fonts);
         }
     return true;
 }

@@ -2,10 +2,10 @@
 
 #include "runtime/FontManager.h"
 
-void Text::Draw(sf::RenderTarget& target)
+void Text::Draw(sf::RenderTarget& target, FontManager& fonts)
 {
     // Texts name their font; the manager loads it the first time it is asked for.
-    const sf::Font& font = FontManager::GetInstance()->GetFont(fontName);
+    const sf::Font& font = fonts.GetFont(fontName);
     // A font that failed to load has no family; SFML would still draw a dot per character.
     if (font.getInfo().family.empty())
         return;

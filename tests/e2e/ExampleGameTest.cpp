@@ -78,11 +78,10 @@ TEST_F(BreakoutDemo, ASavedBestScoreIsReadBackAndKept)
 
 TEST_F(BreakoutDemo, PlaysItsMusicQuietlyAndItsEffects)
 {
-    SoundManager::DestroySingleton();
     Play(60 * 5);
 
     EXPECT_EQ(output.find("Erreur"), std::string::npos) << output;
-    SoundManager& sounds = *SoundManager::GetInstance();
+    SoundManager& sounds = media.sounds;
     const Music& music = *sounds.GetMusicOnChannel(0);
     EXPECT_EQ(music.GetStatus(), sf::SoundSource::Playing);
     EXPECT_TRUE(music.GetLoop());

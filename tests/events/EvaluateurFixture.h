@@ -37,7 +37,7 @@ protected:
     // The parser's value of the assembled text, without anything kept between evaluations.
     double Literal(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1 = nullptr)
     {
-        return ParserWrapper::GetInstance()->EvalFormula(eval.AssembleFormula(expression, object1));
+        return parser.EvalFormula(eval.AssembleFormula(expression, object1));
     }
 
     static void SetVariable(ListVariable& list, const std::string& name, double value)
@@ -72,7 +72,8 @@ protected:
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{scene};
+    ParserWrapper parser;
+    Evaluateur eval{scene, parser};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
 };
 

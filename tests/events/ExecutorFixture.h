@@ -13,6 +13,7 @@
 #include "events/EventsExecutor.h"
 #include "events/EventsOptimizer.h"
 #include "events/ObjectsConcerned.h"
+#include "events/ParserWrapper.h"
 #include "events/VariableChange.h"
 #include "instructions/AllInstructions.h"
 #include "model/Event.h"
@@ -162,7 +163,7 @@ protected:
     {
         const std::vector<BoundEvent> bound =
             EventsOptimizer::OptimizeFunctionsCalls(scene.events, testinstructions::TestTable());
-        return EventsExecutor(scene, bound).ExecuteEventsScene();
+        return EventsExecutor(scene, bound, parser).ExecuteEventsScene();
     }
 
     std::string Trace() const { return SceneText("trace"); }
@@ -195,6 +196,7 @@ protected:
 
     Game game;
     RuntimeScene scene{nullptr, &game};
+    ParserWrapper parser;
 };
 
 #endif

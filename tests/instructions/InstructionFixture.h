@@ -8,6 +8,7 @@
 #include "events/BoundEvents.h"
 #include "events/Evaluateur.h"
 #include "events/ObjectsConcerned.h"
+#include "events/ParserWrapper.h"
 #include "instructions/AllInstructions.h"
 #include "model/Game.h"
 #include "model/Instruction.h"
@@ -140,7 +141,8 @@ protected:
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{scene};
+    ParserWrapper parser;
+    Evaluateur eval{scene, parser};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
 };
 

@@ -3,6 +3,7 @@
 #include "diagnostics/Latin1.h"
 #include "package/RessourcesLoader.h"
 #include "player/TestFiles.h"
+#include "runtime/GameMedia.h"
 #include "runtime/Music.h"
 #include "runtime/Son.h"
 #include "runtime/SoundFiles.h"
@@ -84,15 +85,12 @@ protected:
 
     SoundTest()
     {
-        SoundManager::DestroySingleton();
-        scene.soundManager = SoundManager::GetInstance();
+        scene.media = &media;
         WriteFile(folder / "tone.wav", ToneWav(2));
         WriteFile(folder / "long.wav", ToneWav(10));
         EXPECT_TRUE(SaveTone(folder / "tone.ogg", 2));
         EXPECT_TRUE(SaveTone(folder / "tone.flac", 2));
     }
-    ~SoundTest() override { SoundManager::DestroySingleton(); }
-
     // Each case holds, or not, as it says, and the opposite when inverted.
     void ExpectVolumeConditions(const std::string& type, const std::vector<std::string>& channel,
                                 const std::vector<VolumeCase>& cases)
@@ -108,10 +106,11 @@ protected:
 
     Son& SoundOn(int channel) { return *manager().GetSoundOnChannel(channel); }
     Music& MusicOn(int channel) { return *manager().GetMusicOnChannel(channel); }
-    SoundManager& manager() { return *scene.soundManager; }
+    SoundManager& manager() { return media.sounds; }
 
     TempDirectory folder;
     WorkingDirectory inFolder{folder.Path()};
+    GameMedia media; // from the folder
 };
 
 TEST_F(SoundTest, WrongChannelsAreReportedOnceWithTheirMessageAndChangeNothing)
@@ -308,12 +307,13 @@ TEST_F(SoundTest, APackagedMusicStreamsFromItsOwnCopyOfTheBytes)
                                       PackageEntry("packed.wav", int(sound.size()), dataStart + int(music.size())) +
                                       music + sound);
     std::filesystem::remove(folder / "made.ogg");
-    RessourcesLoader::GetInstance()->SetExeOV("gam.eov");
+    media.loader.SetExeOV("gam.eov");
 
     Action("PlayMusicCanal", {"packed.ogg", "0"});
-    // The loader's own copy of the entry is released by the next extraction.
+    // The loader's own copy of the entry is released by the next extraction, and all it read of
+    // the package when it reads another.
     Action("PlaySoundCanal", {"packed.wav", "0"});
-    RessourcesLoader::DestroySingleton();
+    media.loader.SetExeOV("none.eov");
 
     EXPECT_TRUE(Condition("SoundPlaying", {"0"}));
     EXPECT_TRUE(ComesTrueWithin(4, [&] { return MusicOn(0).GetPlayingOffset() > 1.f; }));
@@ -384,8 +384,8 @@ TEST_F(SoundTest, VolumeChangesWorkOnOwnVolumesAndAreClampedWhenStored)
         EXPECT_EQ(manager().GetGlobalVolume(), c.stored) << trace;
 
         manager().SetGlobalVolume(50);
-        SoundOn(9).SetVolume(c.start);
-        MusicOn(9).SetVolume(c.start);
+        SoundOn(9).SetVolume(c.start, manager().GetGlobalVolume());
+        MusicOn(9).SetVolume(c.start, manager().GetGlobalVolume());
         Action("ModVolumeSoundCanal", {"9", c.number, c.sign});
         Action("ModVolumeMusicCanal", {"9", c.number, c.sign});
         EXPECT_EQ(SoundOn(9).GetVolume(), c.stored) << trace;

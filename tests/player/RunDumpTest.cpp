@@ -6,6 +6,7 @@
 #include "model/Game.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
+#include "runtime/GameMedia.h"
 #include "runtime/ImageManager.h"
 #include "runtime/RuntimeFixtures.h"
 
@@ -41,7 +42,8 @@ TEST(RunDump, SortedEscapedAndWithTheErrorsOfEveryScene)
     ImageManager images{[](const std::string&) { return sf::Image(); }};
     sf::RenderWindow window(sf::VideoMode(32, 24), "", sf::Style::Close);
     GameWindow gameWindow(window, game);
-    GameRunner runner(gameWindow, game, images, GetInstructionTable());
+    GameMedia media;
+    GameRunner runner(gameWindow, game, images, media, GetInstructionTable());
     testing::internal::CaptureStdout();
     ASSERT_TRUE(runner.LoadScene(0));
     runner.CurrentScene().errors.Add("Erreur \"un\"", "img.png", "Ball", 3, 2);

@@ -3,6 +3,7 @@
 // between them and the changes from one frame to the next.
 #include "runtime/DirectWindow.h"
 #include "runtime/EventsRunner.h"
+#include "runtime/GameMedia.h"
 #include "runtime/RuntimeScene.h"
 
 #include "RuntimeFixtures.h"
@@ -56,7 +57,7 @@ sf::Image DrawnOneByOne(RuntimeScene& scene, std::vector<Text> texts, sf::Render
         }
         for (Text& text : texts)
             if (text.layer == layer.name)
-                text.Draw(window);
+                text.Draw(window, scene.Media().fonts);
     }
     window.display();
     return Shown(window);
@@ -423,11 +424,13 @@ TEST(BatchedDrawingOfExamples, FirstFramesAreDrawnAsSpriteBySprite)
         testing::internal::CaptureStdout();
         Game game;
         OpenSaveGame(game).OpenFromString(ReadFile("game.xml"));
-        ImageManager images;
+        GameMedia media;
+        ImageManager images(media.loader);
         images.LoadImagesFromFile(game);
         sf::RenderWindow window(sf::VideoMode(game.windowWidth, game.windowHeight), "", sf::Style::Close);
         DirectWindow direct(window);
         RuntimeScene scene(&direct, &game);
+        scene.media = &media;
         TextKeeper keeper(&PlayerEvents());
         scene.eventsRunner = &keeper;
         scene.LoadFromScene(game.scenes[0], game, images);

@@ -182,10 +182,9 @@ int PlayPackage(const std::string& package, const RunOptions& options, ScriptPla
         return Fail(err, "cannot make a picture of the game's size");
     int code = 0;
     {
-        GameRunner runner(window, loaded->game, loaded->images, GetInstructionTable());
+        GameRunner runner(window, loaded->game, loaded->images, loaded->media, GetInstructionTable());
         code = HeadlessPlay(options, window, playback, err).Play(runner);
     }
-    ReleaseGameMedia();
     return code;
 }
 } // namespace
