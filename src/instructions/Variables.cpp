@@ -1,6 +1,5 @@
 // Variables of objects, the scene and the game, named timers, the speed of game time, plain
-// comparisons and the background colour. The variable actions on the scene and the game are the
-// executor's own.
+// comparisons and the background colour.
 #include "events/VariableChange.h"
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
@@ -68,6 +67,25 @@ ManualTimer& TimerOfAction(RuntimeScene& scene, const BoundInstruction& action, 
         return *timer;
     scene.timers.emplace_back(name);
     return scene.timers.back();
+}
+
+// P0 variable name, P1 number, P2 modification sign; the variable is created even when the sign
+// changes nothing.
+bool ModifyVariable(ListVariable& variables, const BoundInstruction& action, const Evaluateur& eval)
+{
+    Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0));
+    ChangeVariableValue(variable, ReadModifySign(action, 2), [&] { return NumberParam(action, 1, eval); });
+    return true;
+}
+
+// P0 variable name, P1 text, P2 "=" or "+".
+bool ModifyVariableText(ListVariable& variables, const BoundInstruction& action, const Evaluateur& eval,
+                        ErrorReport& errors)
+{
+    Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0));
+    ChangeVariableText(
+        variable, ReadModifySign(action, 2), [&] { return TextParam(action, 1, eval); }, errors);
+    return true;
 }
 
 // A component truncated toward zero; one that is not a finite number leaves it as it was.
@@ -171,6 +189,26 @@ bool CondTimeScale(RuntimeScene& scene, ObjectsConcerned&, const BoundInstructio
 }
 
 // ---- Actions -------------------------------------------------------------------------------
+
+bool ActModVarScene(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
+{
+    return ModifyVariable(scene.variables, action, eval);
+}
+
+bool ActModVarSceneTxt(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
+{
+    return ModifyVariableText(scene.variables, action, eval, scene.errors);
+}
+
+bool ActModVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
+{
+    return ModifyVariable(*scene.gameVariables, action, eval);
+}
+
+bool ActModVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
+{
+    return ModifyVariableText(*scene.gameVariables, action, eval, scene.errors);
+}
 
 // "ModVarObjet": P0 object, P1 variable name (created if missing), P2 number, P3 sign.
 bool ActModVarObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& action, const Evaluateur& eval)
@@ -276,6 +314,18 @@ void RegisterVariableInstructions(InstructionTable& table)
          {CondTimeScale, "number Scale, compare Sign", "True when the speed of game time compared with Scale holds."}},
     });
     table.AddActions({
+        {"ModVarScene",
+         {ActModVarScene, "plain Variable, number Value, modify Sign",
+          "Changes the scene variable by the sign, creating it when missing."}},
+        {"ModVarSceneTxt",
+         {ActModVarSceneTxt, "plain Variable, text Text, modify Sign",
+          "Sets (\"=\") or appends to (\"+\") the text of the scene variable, creating it when missing."}},
+        {"ModVarGlobal",
+         {ActModVarGlobal, "plain Variable, number Value, modify Sign",
+          "Changes the game variable by the sign, creating it when missing; game variables last across scenes."}},
+        {"ModVarGlobalTxt",
+         {ActModVarGlobalTxt, "plain Variable, text Text, modify Sign",
+          "Sets (\"=\") or appends to (\"+\") the text of the game variable, creating it when missing."}},
         {"ModVarObjet",
          {ActModVarObjet, "object Object, plain Variable, number Value, modify Sign",
           "Changes the variable of each instance by the sign, creating it when missing."}},
