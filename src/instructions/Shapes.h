@@ -7,8 +7,6 @@
 
 #include "events/ObjectsConcerned.h"
 #include "events/Parameters.h"
-#include "model/Instruction.h"
-#include "model/Object.h"
 
 #include <string>
 #include <utility>

@@ -1,5 +1,7 @@
 #include "instructions/Shapes.h"
 
+#include "model/Instruction.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
