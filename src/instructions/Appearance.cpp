@@ -60,22 +60,10 @@ bool Faces(RuntimeObject& a, RuntimeObject& b, double tolerance)
     return towards && std::abs(IntoTurn(*towards) - IntoTurn(Facing(a))) < tolerance / 2;
 }
 
-// One axis of an object's scale, read and set.
-struct ScaleAxis
-{
-    float (RuntimeObject::*get)() const;
-    void (RuntimeObject::*set)(float);
-};
-constexpr ScaleAxis width{&RuntimeObject::GetScaleX, &RuntimeObject::SetScaleX};
-constexpr ScaleAxis height{&RuntimeObject::GetScaleY, &RuntimeObject::SetScaleY};
-
 // A scale changes only to a positive value, and a finite one: an infinite image has no place.
-void ModifyScale(RuntimeObject& object, const ScaleAxis& axis, ModifySign sign, double value)
+void ModifyScale(RuntimeObject& object, const InstanceNumber& axis, ModifySign sign, double value)
 {
-    const auto changed = Modified((object.*axis.get)(), sign, value);
-    const float newScale = changed ? static_cast<float>(*changed) : 0;
-    if (newScale > 0 && std::isfinite(newScale))
-        (object.*axis.set)(newScale);
+    ModifyInstanceNumber(object, axis, sign, value, [](float scale) { return scale > 0 && std::isfinite(scale); });
 }
 
 // Each component is the truncated value; a value that is not finite leaves the tint unchanged.
@@ -324,14 +312,14 @@ bool ActChangeScale(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruc
                         [&](const ObjPtr& object)
                         {
                             const double value = NumberParam(instruction, 1, eval, object);
-                            ModifyScale(*object, width, sign, value);
-                            ModifyScale(*object, height, sign, value);
+                            ModifyScale(*object, instanceScaleX, sign, value);
+                            ModifyScale(*object, instanceScaleY, sign, value);
                         });
 }
 
 // An object action changing the scale of one axis by P1 and the modification sign of P2.
 bool ChangeAxisScale(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval,
-                     const ScaleAxis& axis)
+                     const InstanceNumber& axis)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
     return ObjectAction(objects, instruction,
@@ -343,14 +331,14 @@ bool ChangeAxisScale(ObjectsConcerned& objects, const BoundInstruction& instruct
 bool ActChangeScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                          const Evaluateur& eval)
 {
-    return ChangeAxisScale(objects, instruction, eval, width);
+    return ChangeAxisScale(objects, instruction, eval, instanceScaleX);
 }
 
 // "ChangeScaleHeight": P0 object, P1 value, P2 modification sign.
 bool ActChangeScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                           const Evaluateur& eval)
 {
-    return ChangeAxisScale(objects, instruction, eval, height);
+    return ChangeAxisScale(objects, instruction, eval, instanceScaleY);
 }
 
 // "ChangeColor": P0 object, P1 "red;green;blue", each an expression with no context object;

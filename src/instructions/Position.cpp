@@ -10,22 +10,6 @@ namespace
 {
 // ---- Shared rules --------------------------------------------------------------------------
 
-// One coordinate of an object, read and set.
-struct Coordinate
-{
-    float (RuntimeObject::*get)() const;
-    void (RuntimeObject::*set)(float);
-};
-constexpr Coordinate xCoordinate{&RuntimeObject::GetX, &RuntimeObject::SetX};
-constexpr Coordinate yCoordinate{&RuntimeObject::GetY, &RuntimeObject::SetY};
-
-// Changes one coordinate by the sign; an unknown sign leaves the object as it was.
-void ModifyCoordinate(RuntimeObject& object, const Coordinate& coordinate, ModifySign sign, double value)
-{
-    if (const auto changed = Modified((object.*coordinate.get)(), sign, value))
-        (object.*coordinate.set)(static_cast<float>(*changed));
-}
-
 // Puts the object's centre on the circle of that radius around (cx, cy), at that angle.
 void PlaceAround(RuntimeObject& object, double cx, double cy, double distance, double angle)
 {
@@ -170,24 +154,25 @@ bool CondSeDirige(RuntimeScene&, ObjectsConcerned& objects, const BoundInstructi
 
 // An object action changing one coordinate by P1 and the modification sign of P2.
 bool ModifyCoordinateAction(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval,
-                            const Coordinate& coordinate)
+                            const InstanceNumber& coordinate)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
     return ObjectAction(objects, instruction,
-                        [&](const ObjPtr& object)
-                        { ModifyCoordinate(*object, coordinate, sign, NumberParam(instruction, 1, eval, object)); });
+                        [&](const ObjPtr& object) {
+                            ModifyInstanceNumber(*object, coordinate, sign, NumberParam(instruction, 1, eval, object));
+                        });
 }
 
 // "MettreX": P0 object, P1 value, P2 modification sign.
 bool ActMettreX(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
-    return ModifyCoordinateAction(objects, instruction, eval, xCoordinate);
+    return ModifyCoordinateAction(objects, instruction, eval, instanceX);
 }
 
 // "MettreY": P0 object, P1 value, P2 modification sign.
 bool ActMettreY(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
-    return ModifyCoordinateAction(objects, instruction, eval, yCoordinate);
+    return ModifyCoordinateAction(objects, instruction, eval, instanceY);
 }
 
 // "MettreXY": P0 object, P1 X, P2 X sign, P3 Y, P4 Y sign; an empty sign means "=".
@@ -198,8 +183,8 @@ bool ActMettreXY(RuntimeScene&, ObjectsConcerned& objects, const BoundInstructio
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
                         {
-                            ModifyCoordinate(*object, xCoordinate, xSign, NumberParam(instruction, 1, eval, object));
-                            ModifyCoordinate(*object, yCoordinate, ySign, NumberParam(instruction, 3, eval, object));
+                            ModifyInstanceNumber(*object, instanceX, xSign, NumberParam(instruction, 1, eval, object));
+                            ModifyInstanceNumber(*object, instanceY, ySign, NumberParam(instruction, 3, eval, object));
                         });
 }
 

@@ -11,6 +11,31 @@
 #include <string>
 #include <utility>
 
+// ---- Numbers of an instance ---------------------------------------------------------------
+
+// A number of an instance that actions change by a sign, read and set through its accessors (the
+// setters note what the drawable must catch up with).
+struct InstanceNumber
+{
+    float (RuntimeObject::*get)() const;
+    void (RuntimeObject::*set)(float);
+};
+constexpr InstanceNumber instanceX{&RuntimeObject::GetX, &RuntimeObject::SetX};
+constexpr InstanceNumber instanceY{&RuntimeObject::GetY, &RuntimeObject::SetY};
+constexpr InstanceNumber instanceScaleX{&RuntimeObject::GetScaleX, &RuntimeObject::SetScaleX};
+constexpr InstanceNumber instanceScaleY{&RuntimeObject::GetScaleY, &RuntimeObject::SetScaleY};
+
+// The number changed by the sign and value, when the sign changes anything and keep(result) holds.
+template <typename Keep = bool (*)(float)>
+void ModifyInstanceNumber(
+    RuntimeObject& object, const InstanceNumber& number, ModifySign sign, double value,
+    Keep keep = [](float) { return true; })
+{
+    if (const auto changed = Modified((object.*number.get)(), sign, value))
+        if (keep(static_cast<float>(*changed)))
+            (object.*number.set)(static_cast<float>(*changed));
+}
+
 // ---- Picking patterns ----------------------------------------------------------------------
 
 // Points the evaluator at a copy of the objects concerned for the scope of a condition, so that

@@ -1,41 +1,12 @@
 #include "model/Object.h"
+
 #include "diagnostics/Latin1.h"
+#include "model/AnimationTrees.h"
 
 #include <gtest/gtest.h>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
-
-namespace
-{
-
-Direction DirectionWithSprites(int count)
-{
-    Direction direction;
-    for (int i = 0; i < count; ++i)
-        direction.AddSprite(Sprite());
-    return direction;
-}
-
-Animation EightDirections(unsigned directions, int spritesPerDirection)
-{
-    Animation animation;
-    animation.SetDirectionsNumber(directions);
-    for (unsigned d = 0; d < directions; ++d)
-        animation.SetDirection(DirectionWithSprites(spritesPerDirection), d);
-    return animation;
-}
-
-Animation Rotating(int sprites)
-{
-    Animation animation;
-    animation.typeNormal = false;
-    animation.SetDirectionsNumber(1);
-    animation.SetDirection(DirectionWithSprites(sprites), 0);
-    return animation;
-}
-
-} // namespace
 
 TEST(Object, FailedLookUpsAnswerWithFallbacksOrNothingAndSayWhy)
 {

@@ -1,6 +1,8 @@
 #include "runtime/RuntimeObject.h"
+
 #include "diagnostics/ErrorReport.h"
 #include "diagnostics/Latin1.h"
+#include "model/AnimationTrees.h"
 
 #include <gtest/gtest.h>
 
@@ -11,33 +13,6 @@ using testing::internal::GetCapturedStdout;
 
 namespace
 {
-
-Direction DirectionWithSprites(int count)
-{
-    Direction direction;
-    for (int i = 0; i < count; ++i)
-        direction.AddSprite(Sprite());
-    return direction;
-}
-
-Animation EightDirections(unsigned directions, int spritesPerDirection)
-{
-    Animation animation;
-    animation.SetDirectionsNumber(directions);
-    for (unsigned d = 0; d < directions; ++d)
-        animation.SetDirection(DirectionWithSprites(spritesPerDirection), d);
-    return animation;
-}
-
-Animation Rotating(int sprites)
-{
-    Animation animation;
-    animation.typeNormal = false;
-    animation.SetDirectionsNumber(1);
-    animation.SetDirection(DirectionWithSprites(sprites), 0);
-    return animation;
-}
-
 // A model with an 8-direction animation (8 directions of 3 sprites, a second apart) and a
 // rotating one (2 sprites).
 std::shared_ptr<Object> BallModel()
