@@ -250,14 +250,32 @@ struct ScriptReading
     bool frameHasDuration = false;
 };
 
-// A header line (seed, frame-time) before any event.
+bool IsHeader(const std::string& keyword)
+{
+    return keyword == "seed" || keyword == "frame-time" || keyword == "scene";
+}
+
+bool HasHeader(const InputScript& script, const std::string& keyword)
+{
+    if (keyword == "seed")
+        return script.seed.has_value();
+    return keyword == "scene" ? script.scene.has_value() : script.frameTime.has_value();
+}
+
+// A header line (seed, frame-time, scene) before any event.
 bool ReadHeader(const std::string& keyword, Words& words, ScriptReading& reading, std::string& error)
 {
     InputScript& script = reading.script;
     if (!script.events.empty())
         error = keyword + " must come before any event";
-    else if (keyword == "seed" ? script.seed.has_value() : script.frameTime.has_value())
+    else if (HasHeader(script, keyword))
         error = keyword + " is given twice";
+    else if (keyword == "scene")
+    {
+        script.scene = Utf8TextToLatin1(words.TakeRest());
+        if (script.scene->empty())
+            error = "expected a scene's name";
+    }
     else if (keyword == "seed")
     {
         unsigned seed = 0;
@@ -279,7 +297,7 @@ bool ReadEvent(const std::string& frameWord, Words& words, ScriptReading& readin
     ScriptEvent event;
     if (!ReadExactNumber(frameWord, event.frame))
     {
-        error = "\"" + frameWord + "\" is neither a frame number nor seed or frame-time";
+        error = "\"" + frameWord + "\" is neither a frame number nor seed, frame-time or scene";
         return false;
     }
     std::vector<ScriptEvent>& events = reading.script.events;
@@ -327,8 +345,8 @@ bool ReadLine(std::string line, ScriptReading& reading, std::string& error)
     std::string first;
     if (!words.Next(first) || first[0] == '#')
         return true;
-    const bool read = first == "seed" || first == "frame-time" ? ReadHeader(first, words, reading, error)
-                                                               : ReadEvent(first, words, reading, error);
+    const bool read =
+        IsHeader(first) ? ReadHeader(first, words, reading, error) : ReadEvent(first, words, reading, error);
     if (read && !words.AtEnd())
         error = "unexpected text at the end of the line";
     return error.empty();
@@ -461,6 +479,11 @@ std::string ScriptLine(const ScriptEvent& event)
 std::string SeedLine(unsigned seed)
 {
     return "seed " + std::to_string(seed);
+}
+
+std::string SceneLine(const std::string& scene)
+{
+    return "scene " + Latin1ToUtf8(scene.substr(0, scene.find_first_of("\r\n")));
 }
 
 std::optional<sf::Vector2i> MousePositionOf(const sf::Event& event)

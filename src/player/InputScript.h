@@ -16,6 +16,7 @@
 // before. A headless run plays such a script back; a recording writes one. One line each:
 //
 //     seed N                         frame-time SECONDS
+//     scene NAME
 //     FRAME duration SECONDS         FRAME close
 //     FRAME key-down NAME            FRAME key-up NAME
 //     FRAME mouse-move X Y           FRAME wheel DELTA X Y
@@ -27,8 +28,9 @@
 // Names are the games' own (keys, mouse buttons, joystick axes); positions are game pixels. The
 // hat "AxisPOV" takes the direction games read: degrees clockwise from up, -1 when centred. A
 // character is itself or U+hex (control characters and the space are written so). An answer is
-// the rest of its line: "yes", "no", "ok", "close" (the close box) or the text or path typed.
-// Lines starting with # and blank lines are skipped; seed and frame-time come before any event.
+// the rest of its line: "yes", "no", "ok", "close" (the close box) or the text or path typed; so is
+// the name of the scene the run starts at. Lines starting with # and blank lines are skipped;
+// seed, frame-time and scene come before any event.
 // Texts in the file are UTF-8; in memory they are the game's Latin-1.
 
 struct ScriptEvent
@@ -53,7 +55,8 @@ struct InputScript
 {
     std::optional<unsigned> seed;
     std::optional<float> frameTime;
-    std::vector<ScriptEvent> events; // in frame order
+    std::optional<std::string> scene; // the run starts at the scene of that name, not the first
+    std::vector<ScriptEvent> events;  // in frame order
 };
 
 // Reads a script; false with "FILE:LINE: reason" in `error` at the first line that is not one.
@@ -64,6 +67,7 @@ bool ReadInputScriptFile(const std::string& fileName, InputScript& script, std::
 // cannot name, a resized window), which games cannot tell from nothing.
 std::string ScriptLine(const ScriptEvent& event);
 std::string SeedLine(unsigned seed);
+std::string SceneLine(const std::string& scene);
 
 // Where the event puts the mouse, in game pixels, for the events that carry a position. A played
 // back run keeps the mouse there, so a recording writes down every other move.

@@ -1,6 +1,7 @@
 #include "launcher/Recorder.h"
 
 #include "instructions/WindowDialogs.h"
+#include "model/Game.h"
 #include "player/GameRunner.h"
 #include "player/InputScript.h"
 #include "player/RunDump.h"
@@ -64,7 +65,7 @@ private:
 };
 
 Recorder::Recorder(PlayHooks& inner, std::ostream& script, unsigned seed, std::string dumpFile)
-    : inner(inner), script(script), dumpFile(std::move(dumpFile))
+    : PlayHooksWrapper(inner), script(script), dumpFile(std::move(dumpFile))
 {
     SeedRandom(seed);
     script << "# Recorded by orvane; orvane-run GAME --input FILE plays it back.\n" << SeedLine(seed) << "\n";
@@ -82,6 +83,14 @@ SceneDialogs* Recorder::Dialogs()
     if (!dialogs)
         dialogs = std::make_unique<RecordingDialogs>(inner.Dialogs(), *this);
     return dialogs.get();
+}
+
+int Recorder::StartScene(const Game& game, int playing)
+{
+    const int index = inner.StartScene(game, playing);
+    if (index > 0 && index < static_cast<int>(game.scenes.size()))
+        WriteLine(SceneLine(game.scenes[index].name));
+    return index;
 }
 
 void Recorder::AfterFrame(GameRunner& runner)

@@ -18,7 +18,7 @@
 // player/InputScript.h): the seed, each frame's duration as the scene measured it, every event the
 // game window gave the game with its frame, and every dialog's answer. orvane-run plays such a
 // script back to the same end. With a dump file, the state the game ends in is written there too.
-class Recorder : public PlayHooks
+class Recorder : public PlayHooksWrapper
 {
 public:
     // Seeds the game's random generator with `seed` at once, before the game loads. `inner` gives
@@ -28,8 +28,9 @@ public:
 
     std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override;
     SceneDialogs* Dialogs() override;
-    bool BeforeFrame(GameRunner& runner) override { return inner.BeforeFrame(runner); }
     void AfterFrame(GameRunner& runner) override;
+    // A game that starts at another scene than its first names it in the script.
+    int StartScene(const Game& game, int playing) override;
 
     // False once the script or the dump could not be written, with the reason.
     bool Good(std::string& error) const;
@@ -51,7 +52,6 @@ private:
     void ReleaseHeld();
     void ResetJoystick(unsigned joystick);
 
-    PlayHooks& inner;
     std::ostream& script;
     std::string dumpFile;
     std::unique_ptr<RecordingDialogs> dialogs;
