@@ -1,7 +1,7 @@
 #ifndef ORVANE_LAUNCHER_OPTIONS_H
 #define ORVANE_LAUNCHER_OPTIONS_H
 
-#include "check/CommandLine.h"
+#include "common/CommandLine.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "instructions/WindowDialogs.h"
 #include "model/Game.h"
 #include "player/GameRunner.h"
-#include "player/InputScript.h"
-#include "player/RunDump.h"
+#include "replay/InputScript.h"
+#include "replay/RunDump.h"
 #include "runtime/Random.h"
 #include "runtime/SceneWindowWrapper.h"
 
@@ -68,7 +68,10 @@ Recorder::Recorder(PlayHooks& inner, std::ostream& script, unsigned seed, std::s
     : PlayHooksWrapper(inner), script(script), dumpFile(std::move(dumpFile))
 {
     SeedRandom(seed);
-    script << "# Recorded by orvane; orvane-run GAME --input FILE plays it back.\n" << SeedLine(seed) << "\n";
+    script << "# Recorded by orvane; orvane-run GAME --input FILE plays it back.\n";
+    InputScript header;
+    header.seed = seed;
+    WriteHeader(header);
 }
 
 Recorder::~Recorder() = default;
@@ -89,7 +92,11 @@ int Recorder::StartScene(const Game& game, int playing)
 {
     const int index = inner.StartScene(game, playing);
     if (index > 0 && index < static_cast<int>(game.scenes.size()))
-        WriteLine(SceneLine(game.scenes[index].name));
+    {
+        InputScript header;
+        header.scene = game.scenes[index].name;
+        WriteHeader(header);
+    }
     return index;
 }
 
@@ -193,6 +200,12 @@ void Recorder::WriteWindowEvent(const sf::Event& event)
     written.frame = frame;
     written.window = event;
     WriteLine(ScriptLine(written));
+}
+
+void Recorder::WriteHeader(const InputScript& header)
+{
+    for (const std::string& line : HeaderLines(header))
+        WriteLine(line);
 }
 
 void Recorder::WriteLine(const std::string& line)

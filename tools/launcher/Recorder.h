@@ -2,6 +2,7 @@
 #define ORVANE_LAUNCHER_RECORDER_H
 
 #include "player/PlayGame.h"
+#include "replay/InputScript.h"
 #include "runtime/InputState.h"
 #include "runtime/SceneDialogs.h"
 
@@ -15,7 +16,7 @@
 #include <utility>
 
 // A game played as usual while what its run depends on is written down as an input script (see
-// player/InputScript.h): the seed, each frame's duration as the scene measured it, every event the
+// replay/InputScript.h): the seed, each frame's duration as the scene measured it, every event the
 // game window gave the game with its frame, and every dialog's answer. orvane-run plays such a
 // script back to the same end. With a dump file, the state the game ends in is written there too.
 class Recorder : public PlayHooksWrapper
@@ -46,6 +47,7 @@ private:
     class RecordingDialogs;
 
     void WriteWindowEvent(const sf::Event& event);
+    void WriteHeader(const InputScript& header);
     void WriteLine(const std::string& line);
     // What the window no longer holds after it lost the focus, or after a joystick went, written
     // as the releases that make a played back game drop it too.

@@ -1,6 +1,6 @@
 #include "run/OffscreenWindow.h"
 
-#include "player/InputScript.h"
+#include "replay/InputScript.h"
 
 bool OffscreenWindow::Create(sf::Vector2u size)
 {

@@ -1,6 +1,6 @@
 #include "run/RunOptions.h"
 
-#include "check/CommandLine.h"
+#include "common/CommandLine.h"
 #include "model/NumberText.h"
 
 #include <sstream>

@@ -1,7 +1,8 @@
 // The input scripts of headless runs and recordings: every line a script may hold, read and written
 // back the same, and every line it may not, refused with its file and line.
-#include "player/InputScript.h"
+#include "replay/InputScript.h"
 
+#include "player/TestFiles.h"
 #include "runtime/InputState.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,8 @@ TEST(InputScript, HeaderCommentsBlankLinesAndLineEnds)
     EXPECT_EQ(script.seed, 4294967295u);
     EXPECT_EQ(script.frameTime, 0.02f);
     EXPECT_EQ(script.scene, " Niveau \xe9 ");
-    EXPECT_EQ(SceneLine(*script.scene), "scene  Niveau é ");
+    EXPECT_EQ(HeaderLines(script),
+              (std::vector<std::string>{"seed 4294967295", "frame-time 0.02", "scene  Niveau é "}));
     EXPECT_EQ(Written(script), "3 key-down Space\n");
 
     ASSERT_TRUE(Read("", script, error));
@@ -80,6 +82,7 @@ TEST(InputScript, HeaderCommentsBlankLinesAndLineEnds)
     EXPECT_FALSE(script.frameTime);
     EXPECT_FALSE(script.scene);
     EXPECT_TRUE(script.events.empty());
+    EXPECT_TRUE(HeaderLines(script).empty());
 }
 
 TEST(InputScript, BadLinesAreRefusedWithTheirFileAndLine)
@@ -201,4 +204,13 @@ TEST(InputScript, HatDirectionsReadBackAsWritten)
         input.OnEvent(move);
         EXPECT_EQ(input.GetJoystickHatAngle(1), direction);
     }
+}
+
+// The guide lists the lines from the table the reader and the writer work from.
+TEST(InputScript, TheGuideListsEveryKindOfLine)
+{
+    const std::string guide = ReadFile(std::string(ORVANE_SOURCE_DIR) + "/docs/tools.md");
+    EXPECT_NE(guide.find("```\n" + ScriptFormat() + "```\n"), std::string::npos)
+        << "docs/tools.md should list the input script's lines as\n"
+        << ScriptFormat();
 }
