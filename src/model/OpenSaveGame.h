@@ -18,6 +18,7 @@ struct DescriptionLimits
     std::size_t elements = 1000000; // XML elements of the document
     std::size_t scenes = 10000;
     std::size_t objects = 100000; // object models, global ones and those of every scene
+    std::size_t groups = 100000;  // object groups of all scenes
     std::size_t spritesPerDirection = 10000;
     std::size_t sprites = 500000;   // in all
     std::size_t positions = 500000; // initial positions of all scenes
@@ -83,6 +84,7 @@ private:
     {
         std::size_t scenes = 0;
         std::size_t objects = 0;
+        std::size_t groups = 0;
         std::size_t sprites = 0;
         std::size_t positions = 0;
         std::size_t events = 0;

@@ -11,8 +11,10 @@ using namespace xmlread;
 void OpenSaveGame::OpenGroupesObjets(std::vector<ObjectGroup>& groups, const TiXmlElement* element)
 {
     ForEachFrom(element, "Groupe",
-                [&groups](const TiXmlElement* groupElement)
+                [this, &groups](const TiXmlElement* groupElement)
                 {
+                    if (!Take(counts.groups, limits.groups, "groupes d'objets"))
+                        return;
                     ObjectGroup group;
                     ReadText(groupElement, "nom", group.name,
                              "Les informations concernant le nom d'un groupe d'objet manquent.");

@@ -194,6 +194,10 @@ TEST(Checker, ReportsEachMistakeOnItsLine)
         {"</Objets>", "<Objet nom=\"Ball\"><Animations><Animation /></Animations></Objet></Objets>",
          "error: a second object of scene \"Level\" is named \"Ball\" (the first is at line " +
              std::to_string(LineOf(SmallGame(), "<Objet nom=\"Ball\"><")) + "): the player only ever finds the first"},
+        {"</GroupesObjets>", "<Groupe nom=\"Things\"><Objet nom=\"Score\" /></Groupe></GroupesObjets>",
+         "error: a second group of scene \"Level\" is named \"Things\" (the first is at line " +
+             std::to_string(LineOf(SmallGame(), "<Groupe nom=\"Things\">")) +
+             "): the player picks the objects of both as those of one group"},
         {"\"Best/Score\"", "\"Best/1st\"",
          "error: Path of \"EcrireFichierTxt\": the group \"1st\" can be neither saved nor read: a group name starts "
          "with "

@@ -71,6 +71,7 @@ void CheckScene(GameContext& context, std::size_t index, const TiXmlElement* ele
     const Scene& scene = context.game.scenes[index];
     const SceneContext sceneContext{context, scene, context.sceneUses[index]};
     CheckObjects(context, scene.initialObjects, Child(element, "Objets"), "object of " + sceneContext.Named());
+    CheckGroups(sceneContext, Child(element, "GroupesObjets"));
     CheckPositions(sceneContext, Child(element, "Positions"));
     CheckEventList(sceneContext, scene.events, Child(element, "Events"));
 }
