@@ -13,7 +13,7 @@ void OpenSaveGame::OpenGroupesObjets(std::vector<ObjectGroup>& groups, const TiX
     ForEachFrom(element, "Groupe",
                 [this, &groups](const TiXmlElement* groupElement)
                 {
-                    if (!Take(counts.groups, limits.groups, "groupes d'objets"))
+                    if (!Take(counts.groups, limits.groups, {"groupes d'objets", "object groups"}))
                         return;
                     ObjectGroup group;
                     ReadText(groupElement, "nom", group.name,
@@ -39,7 +39,7 @@ void OpenSaveGame::OpenPositions(std::vector<Position>& positions, const TiXmlEl
     ForEachChild(element,
                  [this, &positions](const TiXmlElement* positionElement)
                  {
-                     if (!Take(counts.positions, limits.positions, "positions d'objets"))
+                     if (!Take(counts.positions, limits.positions, {"positions d'objets", "object positions"}))
                          return;
                      Position position;
                      position.objectName.clear();
