@@ -1,5 +1,7 @@
 #include "player/PlayGame.h"
 
+#include "diagnostics/Latin1.h"
+#include "diagnostics/Log.h"
 #include "instructions/AllInstructions.h"
 #include "model/OpenSaveLoadingScreen.h"
 #include "package/GamePackage.h"
@@ -9,6 +11,7 @@
 #include "player/LoadedGame.h"
 #include "player/LoadingWindow.h"
 #include "player/StartUp.h"
+#include "player/XErrors.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -86,6 +89,11 @@ int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
 
 int PlayGame(PlayHooks& hooks)
 {
+    if (!XDisplayOpens())
+    {
+        EcrireLog("Erreur X", "Aucun écran n'a pu être ouvert : le jeu ne peut pas s'afficher."_latin1);
+        return 1;
+    }
     // The loader lives until the program ends; a missing package sends every lookup to disk.
     RessourcesLoader& loader = *RessourcesLoader::GetInstance();
     loader.SetExeOV(packageFileName);

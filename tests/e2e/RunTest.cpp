@@ -267,6 +267,18 @@ TEST_F(RunTool, WithoutADisplayItStartsItsOwn)
               "orvane-run: no display: DISPLAY is unset and Xvfb is not on the PATH; install the package xvfb\n");
 }
 
+// Every frame is drawn and handed to the driver: a run holds the same memory whether it lasts a
+// thousand frames or seven (frames never handed over stayed queued, some 6 KB a frame of breakout).
+TEST_F(RunTool, ALongRunHoldsNoMoreMemoryThanAShortOne)
+{
+    const ProcessResult shortRun = Run({breakout, "--frames", "1000"});
+    const ProcessResult longRun = Run({breakout, "--frames", "7000"});
+    ASSERT_EQ(shortRun.exitCode, 0) << shortRun.err;
+    ASSERT_EQ(longRun.exitCode, 0) << longRun.err;
+    EXPECT_LT(longRun.peakResidentKB - shortRun.peakResidentKB, 16 * 1024)
+        << shortRun.peakResidentKB << " KB, then " << longRun.peakResidentKB << " KB";
+}
+
 TEST_F(RunTool, SavesStartEmptyAndStayOutOfTheGameFolder)
 {
     const std::string saveAndCount =
