@@ -254,6 +254,24 @@ TEST(Checker, ReportsEachMistakeOnItsLine)
     }
 }
 
+// "FixCamera" reads its anticipation from its layer parameter: "no" there is no unknown layer.
+TEST(Checker, TakesNoForTheLayerOfFixCamera)
+{
+    const std::string changeLayer = "\"ChangeLayer\" loc=\"true\" />\n                            <Parametre "
+                                    "value=\"Ball\" />\n                            <Parametre value=\"HUD\" />";
+    const auto fixCamera = [&](const std::string& layer)
+    {
+        return Replaced(SmallGame(), changeLayer,
+                        "\"FixCamera\" loc=\"true\" /><Parametre value=\"Ball\" /><Parametre value=\"0\" />"
+                        "<Parametre value=\"0\" /><Parametre value=\"10\" /><Parametre value=\"10\" /><Parametre "
+                        "value=\"" +
+                            layer + "\" />");
+    };
+    EXPECT_EQ(Check(fixCamera("no")), std::vector<std::string>{});
+    EXPECT_EQ(Check(fixCamera("HUD")), std::vector<std::string>{});
+    EXPECT_EQ(Check(fixCamera("Hud")).size(), 1u);
+}
+
 // The very files authors meet, judged as the player's decoders judge them.
 TEST(Checker, ReportsMediaThePlayersDecodersRefuse)
 {

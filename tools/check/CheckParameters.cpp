@@ -151,6 +151,15 @@ void CheckBounds(const SceneContext& context, const ParameterAt& at, const std::
                                               Excerpt(maximumText) + ": no position lies between them");
 }
 
+// A parameter named "Layer or no" takes "no" or "non" for a setting instead of a layer name.
+bool IsNoInsteadOfLayer(const ParameterInfo& parameter, const std::string& text)
+{
+    const std::string orNo = " or no";
+    return parameter.name.size() > orNo.size() &&
+           parameter.name.compare(parameter.name.size() - orNo.size(), orNo.size(), orNo) == 0 &&
+           IsOneOf(text, {"no", "non"});
+}
+
 // "red;green;blue", each a numeric expression: with fewer pieces (an empty last one does not
 // count) the instructions set no colour.
 void CheckColour(const SceneContext& context, const ParameterAt& at, const std::string& text)
@@ -310,7 +319,7 @@ void CheckParameter(const SceneContext& context, const ParameterAt& at)
             report.Warning(at.row, What(at) + Quoted(text) + " reads as no: only \"yes\" or \"oui\" mean yes");
         break;
     case ParameterKind::Layer:
-        if (IsLiteralText(text) && !context.HasLayer(text))
+        if (IsLiteralText(text) && !context.HasLayer(text) && !IsNoInsteadOfLayer(parameter, text))
             report.Error(at.row, What(at) + "no layer " + Quoted(text) + " in " + context.Named() +
                                      Suggestion(text, context.LayerNames()));
         break;
