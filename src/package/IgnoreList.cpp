@@ -156,8 +156,8 @@ bool MatchesPath(const std::vector<std::string>& pattern, const std::vector<std:
 {
     const std::size_t patternSize = pattern.size(), pathSize = path.size();
     // matches[i][j]: the pattern from its name i matches the path from its name j.
-    std::vector<std::vector<char>> matches(patternSize + 1, std::vector<char>(pathSize + 1, 0));
-    matches[patternSize][pathSize] = 1;
+    std::vector<std::vector<bool>> matches(patternSize + 1, std::vector<bool>(pathSize + 1, false));
+    matches[patternSize][pathSize] = true;
     for (std::size_t i = patternSize; i-- > 0;)
         for (std::size_t j = pathSize + 1; j-- > 0;)
             if (pattern[i] != anyFolders)
