@@ -8,6 +8,18 @@
 
 namespace fs = std::filesystem;
 
+namespace
+{
+// The entry names of what the packer lists for the folder, in package order.
+std::vector<std::string> NamesOf(const std::vector<PackageSource>& sources)
+{
+    std::vector<std::string> names;
+    for (const PackageSource& source : sources)
+        names.push_back(source.name);
+    return names;
+}
+} // namespace
+
 TEST(ListGameSources, DescriptionAsWrittenThenTheLoadingScreenThenTheFilesInNameOrderAndNothingWritten)
 {
     TempDirectory game;
@@ -23,10 +35,7 @@ TEST(ListGameSources, DescriptionAsWrittenThenTheLoadingScreenThenTheFilesInName
     std::string error;
     ASSERT_TRUE(ListGameSources(game.Path().string(), game / "game.eov", sources, error, &skipped)) << error;
 
-    std::vector<std::string> names;
-    for (const PackageSource& source : sources)
-        names.push_back(source.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"src", "loadingscreen", "a.wav", "sprites/ball.png"}));
+    EXPECT_EQ(NamesOf(sources), (std::vector<std::string>{"src", "loadingscreen", "a.wav", "sprites/ball.png"}));
     EXPECT_EQ(sources[0].bytes, "<Game/>");
     EXPECT_EQ(sources[0].path, "");
     EXPECT_EQ(sources[3].path, game / "sprites/ball.png");
@@ -54,10 +63,7 @@ TEST(ListGameSources, LeavesOutWhatTheIgnoreFileNames)
     std::string error;
     ASSERT_TRUE(ListGameSources(game.Path().string(), game / "game.eov", sources, error, &skipped)) << error;
 
-    std::vector<std::string> names;
-    for (const PackageSource& source : sources)
-        names.push_back(source.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"src", "loadingscreen", "ball.png"}));
+    EXPECT_EQ(NamesOf(sources), (std::vector<std::string>{"src", "loadingscreen", "ball.png"}));
     EXPECT_EQ(skipped, std::vector<std::string>{});
 }
 

@@ -82,16 +82,24 @@ std::optional<long> PlainWholeNumber(const std::string& text)
     return value ? std::optional<long>(static_cast<long>(std::trunc(*value))) : std::nullopt;
 }
 
+// The model of the instruction's object, named in `object`, when the instruction sets its
+// number or compares it with "=": the number must then be one the model has. Null otherwise.
+const Object* ModelNamedExactly(const SceneContext& context, const ParameterAt& at, std::string& object)
+{
+    if (FirstOfKind(at, {ParameterKind::Compare, ParameterKind::Modify}) != "=")
+        return nullptr;
+    object = FirstOfKind(at, {ParameterKind::Object});
+    return context.Model(object);
+}
+
 // An animation set or compared with "=" as a plain number: the instruction's object must have it.
 void CheckAnimationNumber(const SceneContext& context, const ParameterAt& at, const std::string& text)
 {
+    std::string object;
+    const Object* model = ModelNamedExactly(context, at, object);
     const auto number = PlainWholeNumber(text);
-    if (!number || FirstOfKind(at, {ParameterKind::Compare, ParameterKind::Modify}) != "=")
-        return;
-    const std::string object = FirstOfKind(at, {ParameterKind::Object});
-    const Object* model = context.Model(object);
     const unsigned count = model ? model->GetAnimationsNumber() : 0;
-    if (count > 0 && (*number < 0 || *number >= static_cast<long>(count)))
+    if (number && count > 0 && (*number < 0 || *number >= static_cast<long>(count)))
         context.game.report.Error(at.row, What(at) + "object " + Quoted(object) + " has no animation " +
                                               std::to_string(*number) + " (" + AnimationRange(count) + ")");
 }
@@ -117,13 +125,13 @@ std::vector<int> UsableDirections(const Object& object, bool& rotating)
 // object must have it, or take any angle. The actions round it to the nearest whole number.
 void CheckDirectionNumber(const SceneContext& context, const ParameterAt& at, const std::string& text)
 {
+    std::string object;
+    const Object* model = ModelNamedExactly(context, at, object);
     const auto value = PlainNumber(text);
-    if (!value || FirstOfKind(at, {ParameterKind::Compare, ParameterKind::Modify}) != "=")
+    if (!model || !value)
         return;
-    const std::string object = FirstOfKind(at, {ParameterKind::Object});
-    const Object* model = context.Model(object);
     bool rotating = false;
-    const std::vector<int> usable = model ? UsableDirections(*model, rotating) : std::vector<int>{};
+    const std::vector<int> usable = UsableDirections(*model, rotating);
     const long direction = std::lround(*value);
     if (rotating || usable.empty() || std::binary_search(usable.begin(), usable.end(), direction))
         return;
