@@ -215,6 +215,10 @@ TEST(Checker, ReportsEachMistakeOnItsLine)
         {"</Objets>", "<Objet nom=\"Ball\"><Animations><Animation /></Animations></Objet></Objets>",
          "error: a second object of scene \"Level\" is named \"Ball\" (the first is at line " +
              std::to_string(LineOf(SmallGame(), "<Objet nom=\"Ball\"><")) + "): the player only ever finds the first"},
+        {"</GroupesObjets>", "<Groupe nom=\"Things\"><Objet nom=\"Score\" /></Groupe></GroupesObjets>",
+         "error: a second group of scene \"Level\" is named \"Things\" (the first is at line " +
+             std::to_string(LineOf(SmallGame(), "<Groupe nom=\"Things\">")) +
+             "): the player picks the objects of both as those of one group"},
         {"\"Best/Score\"", "\"Best/1st\"",
          "error: Path of \"EcrireFichierTxt\": the group \"1st\" can be neither saved nor read: a group name starts "
          "with "
@@ -395,3 +399,50 @@ TEST(Checker, ReportsTextsThePlayerCannotReadAsAGame)
               std::vector<std::string>{"game.xml:1: error: the game has no scene: the player stops at once"});
 }
 } // namespace
+
+namespace
+{
+std::string Repeated(const std::string& text, std::size_t times)
+{
+    std::string repeated;
+    repeated.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+std::string NestedEvents(int depth)
+{
+    std::string events;
+    for (int i = 0; i < depth; ++i)
+        events = "<Event><Type value=\"AND\" /><Events>" + events + "</Events></Event>";
+    return events;
+}
+} // namespace
+
+// What the player refuses or cuts, reported with the figures the player's reader uses.
+TEST(Checker, ReportsEveryLimitOfThePlayersReader)
+{
+    const std::string game = SmallGame();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {Replaced(game, "</Scenes>", Repeated("<Scene />", 9999) + "</Scenes>"),
+         "game.xml: error: the description holds more than 10000 scenes: the player refuses it whole"},
+        {Replaced(game, "<Events>", "<Events>" + NestedEvents(1000)),
+         "game.xml: error: sub-events are nested more than 1000 deep: the player drops the deeper ones"},
+        {Replaced(game, "</Scenes>", "<Scene>" + Repeated("<a/>", 1000000) + "</Scene></Scenes>"),
+         "game.xml: error: the description holds more than 1000000 XML elements: the player refuses it whole"},
+        {Replaced(game, "<Scenes>", "<Scenes " + Repeated("a=\"\" ", 101) + ">"),
+         "game.xml: error: an element has more than 100 attributes: the player reads only what comes before it"},
+        {Replaced(game, "<Game>", "<Game><!--" + std::string(maxGameDescriptionBytes, '-') + "-->"),
+         "game.xml: error: the description is " + std::to_string(game.size() + maxGameDescriptionBytes + 7) +
+             " bytes long, more than the 33554432 the player reads: it refuses it whole"},
+    };
+    for (const auto& [xml, finding] : cases)
+    {
+        SCOPED_TRACE(finding);
+        const std::vector<std::string> lines = Check(xml);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), finding), lines.end()) << testing::PrintToString(lines);
+    }
+    for (const std::string& line : Check(Replaced(game, "</Scenes>", Repeated("<Scene />", 9998) + "</Scenes>")))
+        EXPECT_EQ(line.find("refuses"), std::string::npos) << line;
+}

@@ -135,7 +135,7 @@ std::string AnimationRange(unsigned count)
 }
 
 void CheckNamesOnce(GameContext& context, const std::vector<std::pair<std::string, int>>& namesAndRows,
-                    const std::string& what)
+                    const std::string& what, const std::string& consequence)
 {
     std::map<std::string, int> firstRows;
     for (const auto& [name, row] : namesAndRows)
@@ -143,7 +143,7 @@ void CheckNamesOnce(GameContext& context, const std::vector<std::pair<std::strin
         const auto [first, isFirst] = firstRows.emplace(name, row);
         if (!isFirst)
             context.report.Error(row, "a second " + what + " is named " + Quoted(name) + " (the first is at line " +
-                                          std::to_string(first->second) + "): the player only ever finds the first");
+                                          std::to_string(first->second) + "): " + consequence);
     }
 }
 
@@ -267,6 +267,20 @@ void CheckObjects(GameContext& context, const std::vector<std::shared_ptr<Object
                     CheckObject(context, object, element);
                 });
     CheckNamesOnce(context, namesAndRows, owner);
+}
+
+void CheckGroups(const SceneContext& context, const TiXmlElement* list)
+{
+    std::vector<std::pair<std::string, int>> namesAndRows;
+    std::size_t index = 0;
+    ForEachFrom(list, "Groupe",
+                [&](const TiXmlElement* element)
+                {
+                    if (index < context.scene.objectGroups.size())
+                        namesAndRows.emplace_back(context.scene.objectGroups[index++].name, element->Row());
+                });
+    CheckNamesOnce(context.game, namesAndRows, "group of " + context.Named(),
+                   "the player picks the objects of both as those of one group");
 }
 
 void CheckPositions(const SceneContext& context, const TiXmlElement* list)
