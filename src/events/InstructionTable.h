@@ -45,9 +45,8 @@ struct ParameterInfo
 // `parameters` lists them in order as "kind Name" items separated by ", ", the kind in lower case
 // ("object", "number", "text", "compare", "modify", "yesno", "layer", "scene", "sound", "music",
 // "font", "key", "mousebutton", "axis", "colour", "animation", "direction", "timer", "grouppath",
-// "plain"), a
-// trailing "?" on an optional one:
-// "object Object, number X, compare Sign". `rule` is the instruction's contract in one line.
+// "plain"), a trailing "?" on an optional one: "object Object, number X, compare Sign". `rule` is
+// the instruction's contract in one line.
 struct InstructionInfo
 {
     InstructionInfo() = default;

@@ -15,8 +15,9 @@
 // written "\ ". The last pattern that matches decides, and a file in a folder left out stays out
 // whatever a later "!" says. The ignore file itself is always left out.
 //
-// The packer leaves these files out of the package, the checker looks for no media among them
-// and the watch of a folder takes no change to them for a change of the game.
+// The packer leaves these files out of the package; the checker finds no media the game names
+// among them, as the player will not; the watch of a folder takes no change to them for a change
+// of the game. Read a folder's list with ReadIgnoreList, then ask Ignores of each path.
 inline constexpr char ignoreFileName[] = ".orvaneignore";
 
 class IgnoreList

@@ -72,7 +72,7 @@ void CheckVariableRead(const SceneContext& context, const std::string& token, co
                        const char* owner, const FunctionTable& functions, int row)
 {
     Report& report = context.game.report;
-    // No variable is named so: whatever it was meant to read, it reads 0.
+    // No game means a variable whose name holds a parenthesis: such a read always misses.
     if (name.find(')') != std::string::npos)
         report.Error(row, token + " has no [] after its name: it reads the " + owner + " variable " + Quoted(name) +
                               ", closing parenthesis included" +
