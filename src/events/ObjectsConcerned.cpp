@@ -4,6 +4,8 @@
 #include "model/ObjectGroup.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace
 {
@@ -76,17 +78,22 @@ void ObjectsConcerned::PickOnlyObjects(const std::string& name, bool groupAlread
 
 ObjList ObjectsConcerned::PickNameAndGroups(const std::string& name, bool forceAll, bool remove)
 {
-    ObjList result;
+    // Each group of the name is asked whether a member was concerned before any of them picks, and
+    // a name listed again (by another group of that name, or the group's own name) is picked once,
+    // where it first comes: groups that repeat a name add nothing to what it picks.
+    std::vector<std::pair<const ObjectGroup*, bool>> named;
     for (const ObjectGroup& group : *objectGroups)
-    {
-        if (group.name != name)
-            continue;
-        const bool memberConcerned = std::any_of(group.objects.begin(), group.objects.end(),
-                                                 [&](const std::string& member) { return IsConcerned(member); });
-        for (const std::string& member : group.objects)
-            PickOnlyObjects(member, memberConcerned, forceAll, remove, result);
-    }
-    PickOnlyObjects(name, false, forceAll, remove, result);
+        if (group.name == name)
+            named.emplace_back(&group, std::any_of(group.objects.begin(), group.objects.end(),
+                                                   [&](const std::string& member) { return IsConcerned(member); }));
+    ObjList result;
+    std::set<std::string> picked;
+    for (const auto& [group, memberConcerned] : named)
+        for (const std::string& member : group->objects)
+            if (picked.insert(member).second)
+                PickOnlyObjects(member, memberConcerned, forceAll, remove, result);
+    if (picked.count(name) == 0)
+        PickOnlyObjects(name, false, forceAll, remove, result);
     return result;
 }
 

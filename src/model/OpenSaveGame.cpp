@@ -18,10 +18,7 @@ bool OpenSaveGame::OpenFromString(const std::string& text)
 {
     try
     {
-        const std::size_t unbounded = static_cast<std::size_t>(-1);
-        if (MeasureXml(text, {maxXmlNesting, limits.elements, unbounded, 0}).elements > limits.elements)
-            Refuse("elle dépasse "_latin1 + std::to_string(limits.elements) + " éléments XML"_latin1);
-        else
+        if (WithinElementLimit(text))
         {
             TiXmlDocument document;
             ParseXmlDocument(document, text);
@@ -43,13 +40,22 @@ bool OpenSaveGame::OpenFromString(const std::string& text)
     return !refused;
 }
 
-bool OpenSaveGame::Take(std::size_t& used, std::size_t limit, const std::string& what, std::size_t count)
+bool OpenSaveGame::WithinElementLimit(const std::string& text)
+{
+    const std::size_t unbounded = static_cast<std::size_t>(-1);
+    if (MeasureXml(text, {maxXmlNesting, limits.elements, unbounded, 0}).elements <= limits.elements)
+        return true;
+    RefusePast(limits.elements, {"éléments XML"_latin1, "XML elements"});
+    return false;
+}
+
+bool OpenSaveGame::Take(std::size_t& used, std::size_t limit, const CountedRecords& what, std::size_t count)
 {
     if (refused)
         return false;
     if (count > limit - std::min(used, limit))
     {
-        Refuse("elle dépasse "_latin1 + std::to_string(limit) + " " + what);
+        RefusePast(limit, what);
         return false;
     }
     used += count;
@@ -59,8 +65,9 @@ bool OpenSaveGame::Take(std::size_t& used, std::size_t limit, const std::string&
 bool OpenSaveGame::TakeSprites(const Direction& direction, std::size_t count)
 {
     std::size_t inDirection = direction.sprites.size();
-    return Take(inDirection, limits.spritesPerDirection, "sprites dans une direction", count) &&
-           Take(counts.sprites, limits.sprites, "sprites", count);
+    return Take(inDirection, limits.spritesPerDirection, {"sprites dans une direction", "sprites in one direction"},
+                count) &&
+           Take(counts.sprites, limits.sprites, {"sprites", "sprites"}, count);
 }
 
 void OpenSaveGame::Refuse(const std::string& reason)
@@ -68,6 +75,13 @@ void OpenSaveGame::Refuse(const std::string& reason)
     if (!refused)
         EcrireLog("Chargement", "La description du jeu est refusée : "_latin1 + reason + ".");
     refused = true;
+}
+
+void OpenSaveGame::RefusePast(std::size_t limit, const CountedRecords& what)
+{
+    if (!refused)
+        refusedPast = PastLimit{limit, what.english};
+    Refuse("elle dépasse "_latin1 + std::to_string(limit) + " " + what.logged);
 }
 
 void OpenSaveGame::OpenDocument(const TiXmlDocument& document)
@@ -177,7 +191,7 @@ void OpenSaveGame::OpenScenes(const TiXmlElement* scenes)
     ForEachChild(scenes,
                  [this](const TiXmlElement* element)
                  {
-                     if (!Take(counts.scenes, limits.scenes, "scènes"_latin1))
+                     if (!Take(counts.scenes, limits.scenes, {"scènes"_latin1, "scenes"}))
                          return;
                      game.scenes.emplace_back();
                      OpenScene(game.scenes.back(), element);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,27 @@ struct DescriptionLimits
     std::size_t elements = 1000000; // XML elements of the document
     std::size_t scenes = 10000;
     std::size_t objects = 100000; // object models, global ones and those of every scene
+    std::size_t groups = 100000;  // object groups of all scenes
     std::size_t spritesPerDirection = 10000;
     std::size_t sprites = 500000;   // in all
     std::size_t positions = 500000; // initial positions of all scenes
     std::size_t events = 500000;    // sub-events counted
     std::size_t instructions = 1000000;
     std::size_t parameterBytes = std::size_t(32) * 1024 * 1024; // text of all parameters
+};
+
+// The records a limit counts, as the player's log names them (Latin-1) and as the author's tools do.
+struct CountedRecords
+{
+    std::string logged;
+    const char* english;
+};
+
+// The limit a refused description went past.
+struct PastLimit
+{
+    std::size_t limit;
+    std::string records; // in English: "scenes"
 };
 
 // Reads the game description into a Game. A missing element or attribute does not stop the
@@ -47,6 +63,13 @@ public:
     // reported as unknown when run.
     bool OpenFromString(const std::string& text);
     void OpenDocument(const TiXmlDocument& document);
+    // Refuses a text holding more XML elements than the limit, before it is parsed; false then.
+    bool WithinElementLimit(const std::string& text);
+
+    // What the reading met, for the checker: the limit a refused description went past (none when
+    // read whole or refused for want of memory), and whether sub-events too deep were dropped.
+    const std::optional<PastLimit>& RefusedPast() const { return refusedPast; }
+    bool DroppedDeepEvents() const { return droppedDeepEvents; }
 
     // The parts of the reading; each takes the list or record to fill and the element to read.
     void OpenGameInformations(const TiXmlElement* info);
@@ -63,9 +86,10 @@ public:
 
 private:
     // Counts `count` more records against a limit; false, and the description refused, past it.
-    bool Take(std::size_t& used, std::size_t limit, const std::string& what, std::size_t count = 1);
+    bool Take(std::size_t& used, std::size_t limit, const CountedRecords& what, std::size_t count = 1);
     bool TakeSprites(const Direction& direction, std::size_t count);
     void Refuse(const std::string& reason);
+    void RefusePast(std::size_t limit, const CountedRecords& what);
 
     void CheckVersion(const TiXmlElement* version);
     void OpenScenes(const TiXmlElement* scenes);
@@ -83,6 +107,7 @@ private:
     {
         std::size_t scenes = 0;
         std::size_t objects = 0;
+        std::size_t groups = 0;
         std::size_t sprites = 0;
         std::size_t positions = 0;
         std::size_t events = 0;
@@ -94,6 +119,8 @@ private:
     const DescriptionLimits limits;
     Counts counts;
     bool refused = false;
+    std::optional<PastLimit> refusedPast;
+    bool droppedDeepEvents = false;
 };
 
 #endif

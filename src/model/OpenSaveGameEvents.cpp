@@ -58,7 +58,7 @@ void OpenSaveGame::ReadInstruction(std::vector<Instruction>& instructions, const
                              : "Aucune informations sur les paramètres d'une action d'un évènement"_latin1);
         return;
     }
-    if (!Take(counts.instructions, limits.instructions, "conditions et actions"))
+    if (!Take(counts.instructions, limits.instructions, {"conditions et actions", "conditions and actions"}))
         return;
 
     Instruction instruction;
@@ -72,7 +72,8 @@ void OpenSaveGame::ReadInstruction(std::vector<Instruction>& instructions, const
     {
         const char* value = parameter->Attribute("value");
         const std::string text = value ? value : "";
-        if (!Take(counts.parameterBytes, limits.parameterBytes, "octets de paramètres"_latin1, text.size()))
+        if (!Take(counts.parameterBytes, limits.parameterBytes, {"octets de paramètres"_latin1, "bytes of parameters"},
+                  text.size()))
             return;
         instruction.parameters.emplace_back(text);
     }
@@ -96,6 +97,7 @@ void OpenSaveGame::OpenEventsNested(std::vector<Event>& events, const TiXmlEleme
 {
     if (depth > maxEventsNesting)
     {
+        droppedDeepEvents = true;
         EcrireLog("Chargement", "Des sous-évènements imbriqués sur plus de "_latin1 + std::to_string(maxEventsNesting) +
                                     " niveaux sont ignorés."_latin1);
         return;
@@ -103,7 +105,7 @@ void OpenSaveGame::OpenEventsNested(std::vector<Event>& events, const TiXmlEleme
     ForEachChild(element,
                  [this, &events, depth](const TiXmlElement* eventElement)
                  {
-                     if (Take(counts.events, limits.events, "évènements"_latin1))
+                     if (Take(counts.events, limits.events, {"évènements"_latin1, "events"}))
                          events.push_back(ReadEvent(eventElement, depth));
                  });
 }

@@ -42,7 +42,7 @@ void OpenSaveGame::OpenObjects(std::vector<std::shared_ptr<Object>>& objects, co
     ForEachFrom(element, "Objet",
                 [this, &objects](const TiXmlElement* objectElement)
                 {
-                    if (!Take(counts.objects, limits.objects, "objets"))
+                    if (!Take(counts.objects, limits.objects, {"objets", "object models"}))
                         return;
                     std::string objectName;
                     ReadText(objectElement, "nom", objectName,

@@ -11,8 +11,10 @@ using namespace xmlread;
 void OpenSaveGame::OpenGroupesObjets(std::vector<ObjectGroup>& groups, const TiXmlElement* element)
 {
     ForEachFrom(element, "Groupe",
-                [&groups](const TiXmlElement* groupElement)
+                [this, &groups](const TiXmlElement* groupElement)
                 {
+                    if (!Take(counts.groups, limits.groups, {"groupes d'objets", "object groups"}))
+                        return;
                     ObjectGroup group;
                     ReadText(groupElement, "nom", group.name,
                              "Les informations concernant le nom d'un groupe d'objet manquent.");
@@ -37,7 +39,7 @@ void OpenSaveGame::OpenPositions(std::vector<Position>& positions, const TiXmlEl
     ForEachChild(element,
                  [this, &positions](const TiXmlElement* positionElement)
                  {
-                     if (!Take(counts.positions, limits.positions, "positions d'objets"))
+                     if (!Take(counts.positions, limits.positions, {"positions d'objets", "object positions"}))
                          return;
                      Position position;
                      position.objectName.clear();

@@ -1,5 +1,6 @@
 #include "player/PlayGame.h"
 
+#include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "instructions/AllInstructions.h"
 #include "model/OpenSaveLoadingScreen.h"
@@ -10,6 +11,7 @@
 #include "player/LoadedGame.h"
 #include "player/LoadingWindow.h"
 #include "player/StartUp.h"
+#include "player/XErrors.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -29,24 +31,19 @@ struct NextGame
     int scene = 0;
 };
 
-void LoadSceneOrFirst(GameRunner& runner, const Game& game, int index)
-{
-    if (index <= 0 || index >= static_cast<int>(game.scenes.size()))
-        LoadFirstScene(runner);
-    else if (!runner.LoadScene(index))
-        EcrireLog("Chargement", "Erreur lors du chargement");
-}
-
-// Plays the game from the scene of that index until it ends, its window is closed, or the hooks
-// asked for a reload that read a game, which is then left in `next`. Everything the play owns is
+// Plays the game from the scene the hooks choose (`playing`: see PlayHooks::StartScene) until it
+// ends, its window is closed, or the hooks asked for a reload that read a game, which is then left
+// in `next`. Everything the play owns is
 // a local here, declared in the order it is built, so that every way out destroys it in the
 // reverse order.
-int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, int firstScene, NextGame& next)
+int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, int playing, NextGame& next)
 {
+    const int firstScene = hooks.StartScene(loaded.game, playing);
     const std::unique_ptr<SceneWindow> window = hooks.MakeWindow(gameWindow, loaded.game);
     GameRunner runner(*window, loaded.game, loaded.images, loaded.media, GetInstructionTable());
     runner.SetDialogs(hooks.Dialogs());
-    LoadSceneOrFirst(runner, loaded.game, firstScene);
+    LoadFirstScene(runner,
+                   firstScene >= 0 && firstScene < static_cast<int>(loaded.game.scenes.size()) ? firstScene : 0);
     // The first scene's title stays the window's title for the whole run.
     gameWindow.setTitle(WindowTitle(loaded.game.scenes.front().title));
     gameWindow.setActive(true);
@@ -77,7 +74,7 @@ int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
     sf::RenderWindow gameWindow;
     OpenGameWindow(gameWindow, loaded->game);
     NextGame next;
-    int code = PlayLoadedGame(hooks, gameWindow, *loaded, 0, next);
+    int code = PlayLoadedGame(hooks, gameWindow, *loaded, -1, next);
     while (next.loaded)
     {
         // The last game goes with its sounds and fonts: those of the game read anew load anew.
@@ -91,6 +88,11 @@ int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
 
 int PlayGame(PlayHooks& hooks)
 {
+    if (!XDisplayOpens())
+    {
+        EcrireLog("Erreur X", "Aucun écran n'a pu être ouvert : le jeu ne peut pas s'afficher."_latin1);
+        return 1;
+    }
     // A missing package sends every lookup to disk.
     auto loaded = std::make_unique<LoadedGame>(packageFileName);
     RessourcesLoader& loader = loaded->media.loader;

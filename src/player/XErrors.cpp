@@ -43,3 +43,12 @@ bool WindowWasDestroyed(unsigned long window)
 {
     return missingResources.count(window) > 0;
 }
+
+bool XDisplayOpens()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}

@@ -10,4 +10,8 @@ void LogXErrorsInsteadOfExiting();
 // another client (a window manager, a tool) destroyed it, which sends the game no close event.
 bool WindowWasDestroyed(unsigned long window);
 
+// Whether the X server the environment names (DISPLAY) takes a connection. The graphics library
+// ends the program when it cannot reach one, so this is asked before any window is made.
+bool XDisplayOpens();
+
 #endif

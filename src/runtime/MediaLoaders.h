@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Music;
 class RessourcesLoader;
@@ -26,11 +27,14 @@ using SoundBufferLoader = std::function<sf::SoundBuffer(const std::string&)>;
 // tell.
 using SoundSizeReader = std::function<std::optional<std::uint64_t>(const std::string&)>;
 using FontLoader = std::function<sf::Font(const std::string&)>;
+// The sizes a font of bitmaps holds (runtime/FontSizes.h); nothing for a font of outlines.
+using FontSizesReader = std::function<std::optional<std::vector<unsigned>>(const std::string&)>;
 using DefaultFontProvider = std::function<const sf::Font&()>;
 
 // Through the resource loader's package-then-disk lookup (the loaders print their own errors), and
 // the embedded default font.
 std::optional<sf::Vector2u> ReadImageSize(RessourcesLoader& loader, const std::string& name);
+std::optional<std::vector<unsigned>> ReadFontSizes(RessourcesLoader& loader, const std::string& name);
 sf::SoundBuffer LoadSoundBuffer(RessourcesLoader& loader, const std::string& name);
 std::optional<std::uint64_t> ReadSoundSize(RessourcesLoader& loader, const std::string& name);
 std::unique_ptr<Music> LoadMusic(RessourcesLoader& loader, const std::string& name);

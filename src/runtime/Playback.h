@@ -29,10 +29,14 @@ public:
     virtual ~Playback() = default;
 
     // Playing a paused source resumes it; a stopped or finished one starts again from its beginning.
+    // A stream that played to its end stays at its end until stopped, so it is stopped first.
     void Play()
     {
-        if (AudioDeviceOpen() && HasData(source))
-            source.play();
+        if (!AudioDeviceOpen() || !HasData(source))
+            return;
+        if (source.getStatus() == sf::SoundSource::Stopped)
+            source.stop();
+        source.play();
     }
     void Pause()
     {

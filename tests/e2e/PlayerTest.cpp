@@ -1,6 +1,7 @@
 #include "diagnostics/Latin1.h"
 #include "e2e/PlayerRun.h"
 #include "e2e/ScreenWindows.h"
+#include "pack/PackageContents.h"
 #include "package/GameDescriptionCodec.h"
 #include "player/GameWindow.h"
 #include "runtime/SoundFiles.h"
@@ -73,6 +74,24 @@ TEST_F(PlayerRun, EmptyFolderClosesForLackOfSrc)
     const ProcessResult byRelativePath = RunProcess({"../game/orvane-player"}, root / "elsewhere");
     EXPECT_EQ(byRelativePath.exitCode, 1);
     EXPECT_EQ(byRelativePath.out, expected);
+}
+
+// Without a display the graphics library would abort at its first texture: the player and the
+// launcher say so and end with code 1, leaving no core behind.
+TEST_F(PlayerRun, NoDisplayEndsWithAMessageAndCodeOne)
+{
+    WriteFile(game("gam.eov"), PackageOf(HelloWithEvents(quitAtStart)));
+    for (const std::string display : {"", ":9999"})
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{game("orvane-player")}, {ORVANE_LAUNCHER_BIN, game("gam.eov")}})
+        {
+            SCOPED_TRACE(command.front() + " DISPLAY=" + display);
+            const ProcessResult run =
+                RunProcess(command, root / "elsewhere", {"DISPLAY=" + display, "XDG_DATA_HOME=" + root / "data"});
+            EXPECT_EQ(run.exitCode, 1) << run.err;
+            EXPECT_NE(run.out.find("Erreur X : Aucun "), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find(" : le jeu ne peut pas s'afficher."), std::string::npos) << run.out;
+        }
 }
 
 TEST_F(PlayerRun, GameThatQuitsAtOnceEndsWithCodeZero)

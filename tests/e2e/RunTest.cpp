@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -225,6 +226,36 @@ TEST_F(RunTool, ExitCodesSayHowTheRunWent)
     EXPECT_EQ(unplayed.err, "orvane-run: frame 7 was not played: " + root / "never.png" + " is not written\n");
 }
 
+// The scene a run starts at: the command line's, else the script's, else the first.
+TEST_F(RunTool, RunStartsAtTheSceneNamed)
+{
+    WriteHelloFolder(root / "game", WithScene(HelloWithEvents("<Events />"), "Deuxi\xe8me", "<Events />"));
+    const std::string named = Script("named.txt", "scene Deuxième\n");
+    const std::string first = "\"scene\": \"Hello\",", second = "\"scene\": \"Deuxième\",";
+    const struct
+    {
+        std::vector<std::string> arguments;
+        const std::string& scene;
+    } cases[] = {
+        {{}, first},
+        {{"--scene", "Deuxième"}, second},
+        {{"--input", named}, second},
+        {{"--input", named, "--scene", "Hello"}, first},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> arguments = {root / "game", "--frames", "2", "--dump", root / "dump.json"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ProcessResult run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(ReadFile(root / "dump.json").find(c.scene), std::string::npos) << ReadFile(root / "dump.json");
+    }
+    const ProcessResult unknown = Run({root / "game", "--scene", "Troisième"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.err,
+              "orvane-run: " + root / "game" + " has no scene \"Troisième\"; its scenes: \"Hello\", \"Deuxième\"\n");
+}
+
 TEST_F(RunTool, WithoutADisplayItStartsItsOwn)
 {
     WriteHelloFolder(root / "game", inputGame);
@@ -236,6 +267,23 @@ TEST_F(RunTool, WithoutADisplayItStartsItsOwn)
     EXPECT_EQ(noServer.exitCode, 1);
     EXPECT_EQ(noServer.err,
               "orvane-run: no display: DISPLAY is unset and Xvfb is not on the PATH; install the package xvfb\n");
+}
+
+// Every frame is drawn and handed to the driver: a run holds the same memory whether it lasts a
+// thousand frames or seven (frames never handed over stayed queued, some 6 KB a frame of breakout).
+TEST_F(RunTool, ALongRunHoldsNoMoreMemoryThanAShortOne)
+{
+    // Under the address sanitizer, freed memory waits in a quarantine of up to 256 MB that a long
+    // run fills: without it only the memory still held counts, as in a plain build.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::vector<std::string> environment = {"ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") +
+                                                  ":quarantine_size_mb=0"};
+    const ProcessResult shortRun = Run({breakout, "--frames", "1000"}, environment);
+    const ProcessResult longRun = Run({breakout, "--frames", "7000"}, environment);
+    ASSERT_EQ(shortRun.exitCode, 0) << shortRun.err;
+    ASSERT_EQ(longRun.exitCode, 0) << longRun.err;
+    EXPECT_LT(longRun.peakResidentKB - shortRun.peakResidentKB, 16 * 1024)
+        << shortRun.peakResidentKB << " KB, then " << longRun.peakResidentKB << " KB";
 }
 
 TEST_F(RunTool, SavesStartEmptyAndStayOutOfTheGameFolder)

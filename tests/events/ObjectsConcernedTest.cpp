@@ -105,6 +105,25 @@ TEST_F(Picking, GroupYieldsMembersInGroupOrderThenItsOwnName)
     EXPECT_EQ(Labels(objects.Pick("C", false)), "B1 B2 C1");
 }
 
+// Groups that repeat a name, and an object named like a group it belongs to: each instance is
+// picked once, where its name first comes, whether the pick keeps or removes.
+TEST_F(Picking, RepeatedGroupsAndTheGroupsOwnNamePickEachInstanceOnce)
+{
+    for (int i = 0; i < 3; ++i)
+        AddGroup("R", {"A"});
+    AddGroup("R", {"B", "A"});
+    AddGroup("A", {"B", "A"});
+    EXPECT_EQ(Labels(objects.Pick("R", false)), "A1 A2 A3 B1 B2");
+    EXPECT_EQ(Labels(objects.objectsPicked), "A1 A2 A3 B1 B2");
+    EXPECT_EQ(Labels(objects.PickAndRemove("R", false)), "A1 A2 A3 B1 B2");
+    EXPECT_TRUE(objects.objectsPicked.empty());
+
+    ObjectsConcerned fresh{&all, &groups};
+    EXPECT_EQ(Labels(fresh.Pick("A", false)), "B1 B2 A1 A2 A3");
+    EXPECT_EQ(Labels(fresh.Pick("R", true)), "A1 A2 A3 B1 B2");
+    EXPECT_EQ(Labels(fresh.objectsPicked), "B1 B2 A1 A2 A3 A1 A2 A3 B1 B2"); // not local: appended again
+}
+
 // As soon as one member was concerned, every member comes from the picked list.
 TEST_F(Picking, GroupAfterOneMemberWasConcernedReachesOnlyPickedInstances)
 {

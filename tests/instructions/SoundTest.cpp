@@ -443,6 +443,21 @@ TEST_F(SoundTest, PauseThenReplayResumesWhereItWasAndStopThenReplayStartsOver)
     EXPECT_TRUE(Condition("MusicPlaying", {"5"}));
 }
 
+// A sound or music that played to its end is stopped, and replaying it starts it from its beginning.
+TEST_F(SoundTest, ReplayingAFinishedSoundOrMusicStartsItAgain)
+{
+    WriteFile(folder / "short.wav", ToneWav(0.3));
+    Action("PlaySoundCanal", {"short.wav", "6"});
+    Action("PlayMusicCanal", {"short.wav", "6"});
+    EXPECT_TRUE(
+        ComesTrueWithin(8, [&] { return Condition("SoundStopped", {"6"}) && Condition("MusicStopped", {"6"}); }));
+    Action("RePlaySoundCanal", {"6"});
+    Action("RePlayMusicCanal", {"6"});
+    EXPECT_TRUE(ComesTrueWithin(
+        8, [&] { return SoundOn(6).GetPlayingOffset() > 0.1f && MusicOn(6).GetPlayingOffset() > 0.1f; }));
+    EXPECT_TRUE(Condition("MusicPlaying", {"6"}));
+}
+
 TEST_F(SoundTest, LoadingAPlayedSoundIsNotCountedAsGameTime)
 {
     // A minute of stereo: decoding it takes a noticeable part of a frame.

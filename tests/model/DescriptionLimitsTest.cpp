@@ -12,6 +12,7 @@ DescriptionLimits SmallLimits()
     limits.elements = 60;
     limits.scenes = 2;
     limits.objects = 2;
+    limits.groups = 2;
     limits.spritesPerDirection = 3;
     limits.sprites = 4;
     limits.positions = 2;
@@ -95,6 +96,11 @@ TEST(DescriptionLimits, ADescriptionPastALimitIsRefusedWhole)
          GameDocument("<Objects><Objet /></Objects><Scenes>" + SceneXml("<Objets><Objet /></Objets>") + "</Scenes>"),
          GameDocument("<Objects><Objet /></Objects><Scenes>" + SceneXml("<Objets><Objet /><Objet /></Objets>") +
                       "</Scenes>")},
+        {"2 groupes d'objets",
+         GameDocument("<Scenes>" + SceneXml("<GroupesObjets><Groupe /></GroupesObjets>") +
+                      SceneXml("<GroupesObjets><Groupe /></GroupesObjets>") + "</Scenes>"),
+         GameDocument("<Scenes>" + SceneXml("<GroupesObjets><Groupe /></GroupesObjets>") +
+                      SceneXml("<GroupesObjets><Groupe /><Groupe /></GroupesObjets>") + "</Scenes>")},
         {"3 sprites dans une direction", Directions("<Direction Images=\"a;b;c\" />"),
          Directions("<Direction Images=\"a;b\"><Sprites>" + Repeated(sprites, 2) + "</Sprites></Direction>")},
         {"4 sprites",

@@ -8,6 +8,7 @@
 #include "model/Game.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,13 +76,14 @@ std::string Excerpt(const std::string& text);
 std::string AnimationRange(unsigned count);
 
 // The elements that repeat a name given before them in the list, each reported at its line as
-// "a second " + `what` + " is named "X"...".
+// "a second " + `what` + " is named "X" (the first is at line N): " + `consequence`.
 void CheckNamesOnce(GameContext& context, const std::vector<std::pair<std::string, int>>& namesAndRows,
-                    const std::string& what);
+                    const std::string& what, const std::string& consequence = "the player only ever finds the first");
 
 // A media file the game names: where the player looks for it, and in a format it reads. `what`
-// starts the message: "image "ball": the file ".
-void CheckMediaFile(GameContext& context, const std::string& file, MediaKind kind, const std::string& what, int row);
+// starts the message: "image "ball": the file ". The file's bytes when it passes.
+std::optional<std::string> CheckMediaFile(GameContext& context, const std::string& file, MediaKind kind,
+                                          const std::string& what, int row);
 
 // Images of the game, "vide.png" and the loading screen's image.
 void CheckImages(GameContext& context, const TiXmlElement* root);
@@ -89,6 +91,8 @@ void CheckImages(GameContext& context, const TiXmlElement* root);
 // of the game. `owner` names the list in messages: "object of scene "Level"".
 void CheckObjects(GameContext& context, const std::vector<std::shared_ptr<Object>>& objects, const TiXmlElement* list,
                   const std::string& owner);
+// Object groups of the scene, each named once.
+void CheckGroups(const SceneContext& context, const TiXmlElement* list);
 // Initial positions of the scene: their objects, animations and layers.
 void CheckPositions(const SceneContext& context, const TiXmlElement* list);
 // The scene's events, recursively.

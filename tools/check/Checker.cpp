@@ -4,6 +4,7 @@
 #include "check/GameSource.h"
 #include "model/OpenSaveGame.h"
 #include "model/XmlReading.h"
+#include "package/GameDescriptionCodec.h"
 
 #include <tinyxml.h>
 
@@ -42,15 +43,34 @@ bool Parse(const std::string& xml, TiXmlDocument& document, Report& report)
         return true;
     // The player cuts a text nested too deeply before its parser sees it: the error it then meets
     // is the cut, not the author's.
-    if (ElementNesting(xml, maxXmlNesting) > maxXmlNesting)
+    const std::size_t unbounded = static_cast<std::size_t>(-1);
+    const XmlShape shape = MeasureXml(xml, {maxXmlNesting, unbounded, maxXmlAttributes, 0});
+    if (shape.nesting > maxXmlNesting)
         report.Error(0, "the elements are nested more than " + std::to_string(maxXmlNesting) +
                             " deep: the player reads only what comes before the first one too deep");
+    else if (shape.attributes > maxXmlAttributes)
+        report.Error(0, "an element has more than " + std::to_string(maxXmlAttributes) +
+                            " attributes: the player reads only what comes before it");
     else if (document.Error() && document.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
         report.Error(document.ErrorRow(), std::string("malformed XML: ") + document.ErrorDesc() + " (column " +
                                               std::to_string(document.ErrorCol()) +
                                               "); the player reads only what comes before");
     else
         report.Error(0, "no XML element: the player finds no game");
+    return false;
+}
+
+// What the player would not read whole, past one of its reader's limits; false when it refuses the
+// whole description.
+bool CheckReaderLimits(const OpenSaveGame& reader, Report& report)
+{
+    if (reader.DroppedDeepEvents())
+        report.Error(0, "sub-events are nested more than " + std::to_string(OpenSaveGame::maxEventsNesting) +
+                            " deep: the player drops the deeper ones");
+    if (!reader.RefusedPast())
+        return true;
+    report.Error(0, "the description holds more than " + std::to_string(reader.RefusedPast()->limit) + " " +
+                        reader.RefusedPast()->records + ": the player refuses it whole");
     return false;
 }
 
@@ -71,6 +91,7 @@ void CheckScene(GameContext& context, std::size_t index, const TiXmlElement* ele
     const Scene& scene = context.game.scenes[index];
     const SceneContext sceneContext{context, scene, context.sceneUses[index]};
     CheckObjects(context, scene.initialObjects, Child(element, "Objets"), "object of " + sceneContext.Named());
+    CheckGroups(sceneContext, Child(element, "GroupesObjets"));
     CheckPositions(sceneContext, Child(element, "Positions"));
     CheckEventList(sceneContext, scene.events, Child(element, "Events"));
 }
@@ -100,15 +121,24 @@ std::vector<Finding> CheckGameDescription(const std::string& xml, const std::str
                                           const InstructionTable& table)
 {
     Report report(file);
-    TiXmlDocument document;
-    if (!Parse(xml, document, report))
+    if (xml.size() > maxGameDescriptionBytes)
+    {
+        report.Error(0, "the description is " + std::to_string(xml.size()) + " bytes long, more than the " +
+                            std::to_string(maxGameDescriptionBytes) + " the player reads: it refuses it whole");
         return report.Findings();
-
+    }
     Game game;
+    OpenSaveGame reader(game);
+    TiXmlDocument document;
+    bool parsed = false;
     {
         QuietStandardOutput quiet;
-        OpenSaveGame(game).OpenDocument(document);
+        parsed = reader.WithinElementLimit(xml) && Parse(xml, document, report);
+        if (parsed)
+            reader.OpenDocument(document);
     }
+    if (!CheckReaderLimits(reader, report) || !parsed)
+        return report.Findings();
     GameContext context{game, table, find, report, {}, {}};
     for (const Scene& scene : game.scenes)
         AddParameterTexts(scene.events, context.parameterTexts);

@@ -3,6 +3,7 @@
 #include "check/GameSource.h"
 #include "diagnostics/Latin1.h"
 #include "model/XmlReading.h"
+#include "package/FileWriting.h"
 #include "package/GamePackage.h"
 #include "package/Packager.h"
 
@@ -15,7 +16,6 @@
 #include <sstream>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -29,16 +29,24 @@ std::string SystemError(const std::string& what)
     return what + ": " + std::strerror(errno);
 }
 
-// Info/Nom of the description, read quietly: the player logs what is wrong with it when it plays.
-std::string DescriptionName(const std::string& xml)
+// Info/Nom and the scenes' names, as the player's reader finds them.
+GameNames DescriptionNames(const std::string& xml)
 {
+    GameNames names;
     if (ElementNesting(xml, maxXmlNesting) > maxXmlNesting)
-        return {};
+        return names;
     TiXmlDocument document;
     document.Parse(xml.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    const TiXmlElement* nameElement = xmlread::Child(xmlread::Child(document.RootElement(), "Info"), "Nom");
-    const char* name = xmlread::Attribute(nameElement, "value");
-    return name ? name : "";
+    const TiXmlElement* root = document.RootElement();
+    const char* name = xmlread::Attribute(xmlread::Child(xmlread::Child(root, "Info"), "Nom"), "value");
+    names.name = name ? name : "";
+    xmlread::ForEachChild(xmlread::Child(root, "Scenes"),
+                          [&names](const TiXmlElement* scene)
+                          {
+                              const char* sceneName = xmlread::Attribute(scene, "nom");
+                              names.scenes.push_back(sceneName ? sceneName : "");
+                          });
+    return names;
 }
 
 // FNV-1a, 32 bits: short, and the same on every machine and version, as a home's name must be.
@@ -93,21 +101,16 @@ bool MakeFolders(const fs::path& folder, std::string& error)
     return false;
 }
 
-// A new link is made beside the old one and renamed over it: the home never lacks the link.
-bool ReplaceWithLink(const fs::path& link, const std::string& target, std::string& error)
+// The link is replaced whole: the home never lacks it.
+bool LinkPackage(const fs::path& link, const std::string& target, std::string& error)
 {
     std::error_code absent;
     if (fs::is_symlink(link, absent) && fs::read_symlink(link, absent) == target)
         return true;
-    const std::string temporary = link.string() + ".new" + std::to_string(::getpid());
-    std::remove(temporary.c_str());
-    if (::symlink(target.c_str(), temporary.c_str()) != 0 || std::rename(temporary.c_str(), link.c_str()) != 0)
-    {
-        error = SystemError("cannot link " + link.string() + " to " + target);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    if (ReplaceWithLink(link.string(), target))
+        return true;
+    error = SystemError("cannot link " + link.string() + " to " + target);
+    return false;
 }
 } // namespace
 
@@ -143,7 +146,7 @@ bool LocateGame(const std::string& argument, GameLocation& game, std::string& er
     return true;
 }
 
-bool ReadGameName(const GameLocation& game, std::string& name, std::string& error)
+bool ReadGameNames(const GameLocation& game, GameNames& names, std::string& error)
 {
     GameSource source;
     if (!OpenGameSource(game.path, source, error))
@@ -151,7 +154,7 @@ bool ReadGameName(const GameLocation& game, std::string& name, std::string& erro
         error = source.file + ": " + error;
         return false;
     }
-    name = DescriptionName(source.xml);
+    names = DescriptionNames(source.xml);
     return true;
 }
 
@@ -216,5 +219,5 @@ bool PrepareGameHome(const GameLocation& game, const std::string& home, std::str
     if (!MakeFolders(home, error))
         return false;
     const std::string package = home + "/" + packageFileName;
-    return game.isFolder ? PackGame(game.path, package, error) : ReplaceWithLink(package, game.path, error);
+    return game.isFolder ? PackGame(game.path, package, error) : LinkPackage(package, game.path, error);
 }

@@ -1,5 +1,6 @@
 #include "launcher/Launcher.h"
 
+#include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "diagnostics/Profiler.h"
 #include "diagnostics/Version.h"
@@ -7,6 +8,7 @@
 #include "launcher/GameHome.h"
 #include "launcher/Options.h"
 #include "launcher/Recorder.h"
+#include "launcher/StartScene.h"
 #include "launcher/TerminalLog.h"
 #include "launcher/WatchHooks.h"
 #include "package/GamePackage.h"
@@ -18,7 +20,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -59,7 +60,8 @@ const char* AccountHome()
 }
 
 // The game's home, with an older home of the game carried over to it.
-bool FindHome(const std::string& argument, GameLocation& game, std::string& home, std::ostream& err, std::string& error)
+bool FindHome(const std::string& argument, GameLocation& game, GameNames& names, std::string& home, std::ostream& err,
+              std::string& error)
 {
     const char* userHome = std::getenv("HOME");
     const std::string dataFolder =
@@ -69,9 +71,9 @@ bool FindHome(const std::string& argument, GameLocation& game, std::string& home
         error = "cannot tell where the user's data folder is: set HOME or XDG_DATA_HOME";
         return false;
     }
-    std::string name, homeName, notice;
-    if (!LocateGame(argument, game, error) || !ReadGameName(game, name, error) ||
-        !GameHomeName(name, game, homeName, error))
+    std::string homeName, notice;
+    if (!LocateGame(argument, game, error) || !ReadGameNames(game, names, error) ||
+        !GameHomeName(names.name, game, homeName, error))
         return false;
     home = dataFolder + "/" + homeName;
     if (!CarryOverOlderHome(dataFolder + "/" + PathKeyedHomeName(homeName, game), home, notice, error))
@@ -90,18 +92,19 @@ int Fail(std::ostream& err, const std::string& error)
 int Where(const std::string& argument, std::ostream& out, std::ostream& err)
 {
     GameLocation game;
+    GameNames names;
     std::string home, error;
-    if (!FindHome(argument, game, home, err, error))
+    if (!FindHome(argument, game, names, home, err, error))
         return Fail(err, error);
     out << home << "\n";
     return 0;
 }
 
 // The game window as the options ask: shown larger, or one game pixel a window pixel.
-class LauncherHooks : public PlayHooks
+class WindowSizeHooks : public PlayHooks
 {
 public:
-    explicit LauncherHooks(const LauncherOptions& options) : options(options) {}
+    explicit WindowSizeHooks(const LauncherOptions& options) : options(options) {}
 
     std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override
     {
@@ -116,35 +119,37 @@ private:
 };
 
 // Plays the game while a recorder writes the run down; 1 when the recording could not be written.
-int Record(PlayHooks& hooks, const LauncherOptions& options, std::ostream& err)
+int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, std::ostream& err)
 {
-    std::ofstream script(options.record, std::ios::binary | std::ios::trunc);
-    if (!script)
-        return Fail(err, options.record + ": cannot be written: " + std::strerror(errno));
-    Recorder recorder(hooks, script, ClockSeed(), options.dump);
+    Recorder recorder(std::move(hooks), options.record, ClockSeed(), options.dump);
+    std::string error;
+    if (!recorder.Start(error))
+        return Fail(err, error);
     const int code = PlayGame(recorder);
     FlushLog();
-    std::string error;
     return recorder.Good(error) ? code : Fail(err, error);
 }
 
-// With the debug overlay, reloading the folder on its changes, recording, or plainly.
+// The hooks the options ask for, each over the one before, as the windows they make chain: the
+// window's size, the first scene, the debug overlay or the reload on change, and the recorder on
+// top, which writes down what reaches the game through all of them (never the debug keys).
 int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
                 std::ostream& err)
 {
+    std::unique_ptr<PlayHooks> hooks = std::make_unique<WindowSizeHooks>(options);
+    if (!options.scene.empty())
+        hooks = std::make_unique<StartAtScene>(std::move(hooks), Utf8TextToLatin1(options.scene), err);
     if (options.watch)
     {
-        WatchHooks hooks(gameFolder, home + "/" + packageFileName, err);
+        auto watch = std::make_unique<WatchHooks>(std::move(hooks), gameFolder, home + "/" + packageFileName, err);
         std::string error;
-        return hooks.Start(error) ? PlayGame(hooks) : Fail(err, error);
+        if (!watch->Start(error))
+            return Fail(err, error);
+        hooks = std::move(watch);
     }
-    if (options.debug)
-    {
-        DebugHooks hooks;
-        return PlayGame(hooks);
-    }
-    LauncherHooks hooks(options);
-    return options.record.empty() ? PlayGame(hooks) : Record(hooks, options, err);
+    else if (options.debug)
+        hooks = std::make_unique<DebugHooks>(std::move(hooks));
+    return options.record.empty() ? PlayGame(*hooks) : Record(std::move(hooks), options, err);
 }
 
 // The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
@@ -176,9 +181,12 @@ int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, c
 int Play(const LauncherOptions& options, std::ostream& err)
 {
     GameLocation game;
+    GameNames names;
     std::string home, error;
-    if (!FindHome(options.game, game, home, err, error))
+    if (!FindHome(options.game, game, names, home, err, error))
         return Fail(err, error);
+    if (!options.scene.empty() && FindScene(names.scenes, Utf8TextToLatin1(options.scene)) < 0)
+        return Fail(err, NoSuchScene(options.game, names.scenes, Utf8TextToLatin1(options.scene)));
     if (options.watch && !game.isFolder)
         return Fail(err, options.game + " is not a game folder: --watch reloads a folder holding " + gameFileName);
     if (!PrepareGameHome(game, home, error))
@@ -218,8 +226,5 @@ int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstall
         return UsageError(err, "--scale and --fit each choose the size: give one of them");
     if (!options.dump.empty() && options.record.empty())
         return UsageError(err, "--dump goes with --record");
-    const int ways = (options.debug || options.watch) + !options.record.empty() + options.Scaled();
-    if (ways > 1)
-        return UsageError(err, "--debug and --watch, --record, and the window's size options go one at a time");
     return options.where ? Where(options.game, out, err) : Play(options, err);
 }

@@ -23,7 +23,7 @@ public:
     sf::Image Picture() const { return picture.getTexture().copyToImage(); }
 
     sf::RenderTarget& Target() override { return picture; }
-    void Display() override { picture.display(); }
+    void Display() override;
     bool PollEvent(sf::Event& event) override;
     sf::Vector2i MousePosition() const override { return mouse; }
     void SetMousePosition(sf::Vector2i position) override { mouse = position; }
