@@ -21,10 +21,8 @@ void Object::AddAnimation(const Animation& animationToAdd)
     OwnAnimations().push_back(animationToAdd);
 }
 
-const Animation& Object::GetAnimation(unsigned index) const
+const Animation& Object::MissingAnimation(unsigned index)
 {
-    if (index < animations->size())
-        return (*animations)[index];
     LogLine("Impossible d'accéder à l'animation "_latin1 + std::to_string(index));
     return badAnimation;
 }

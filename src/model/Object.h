@@ -34,13 +34,18 @@ public:
     void AddAnimation(const Animation& animationToAdd);
     // The animation at that index. When there is none, after a message: GetAnimation gives the
     // fallback animation, GetAnimationToModify nothing to change.
-    const Animation& GetAnimation(unsigned index) const;
+    const Animation& GetAnimation(unsigned index) const
+    {
+        return index < animations->size() ? (*animations)[index] : MissingAnimation(index);
+    }
     Animation* GetAnimationToModify(unsigned index);
 
     ListVariable variables; // every instance starts with a copy of them; not read from the game file
 
 private:
     using AnimationTree = std::vector<Animation>;
+    // Says there is no animation at that index; the fallback animation.
+    static const Animation& MissingAnimation(unsigned index);
     // Gives the object a tree of its own when it shares one.
     AnimationTree& OwnAnimations();
 

@@ -25,22 +25,6 @@ void RuntimeObject::JoinList(InstanceList* list, std::uint64_t moment)
     membership.renamedAt = 0;
 }
 
-void RuntimeObject::SetX(float value)
-{
-    if (value == x)
-        return;
-    x = value;
-    moved = true;
-}
-
-void RuntimeObject::SetY(float value)
-{
-    if (value == y)
-        return;
-    y = value;
-    moved = true;
-}
-
 void RuntimeObject::SetOpacite(int value)
 {
     opacity = value > 255 ? 255 : value < 0 ? 0 : value;

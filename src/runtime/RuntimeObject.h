@@ -69,8 +69,16 @@ public:
     // Position of the object's origin point in the scene.
     float GetX() const { return x; }
     float GetY() const { return y; }
-    void SetX(float value);
-    void SetY(float value);
+    void SetX(float value)
+    {
+        moved = moved || value != x;
+        x = value;
+    }
+    void SetY(float value)
+    {
+        moved = moved || value != y;
+        y = value;
+    }
 
     // Clamped to 0..255.
     void SetOpacite(int value);
