@@ -55,6 +55,21 @@ public:
             Say(messages.externalLoad, name);
     }
 
+    // The same for a resource that reads its package entry bit by bit while it lives:
+    // fromEntry(resource, entryBytes).
+    template <class Resource, class FromEntry, class FromFile>
+    void Stream(Resource& resource, const std::string& name, const ResourceMessages& messages, FromEntry fromEntry,
+                FromFile fromFile)
+    {
+        if (const std::optional<EntryBytes> entry = datFile.Locate(name))
+        {
+            if (!fromEntry(resource, *entry))
+                Say(messages.internalLoad, name);
+        }
+        else if (!fromFile(resource, name))
+            Say(messages.externalLoad, name);
+    }
+
     DatFile& GetDatFile() { return datFile; }
 
 private:
