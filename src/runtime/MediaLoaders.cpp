@@ -145,14 +145,8 @@ std::unique_ptr<Music> LoadMusic(RessourcesLoader& loader, const std::string& na
     static const ResourceMessages messages{"", "Erreur lors du chargement interne de la musique "_latin1,
                                            "Erreur lors du chargement externe de la musique "_latin1};
     auto music = std::make_unique<Music>();
-    loader.Load(
-        *music, name, messages,
-        [](Music& loaded, const char* bytes, std::size_t size)
-        {
-            // The music keeps its own copy of the bytes: it streams them while it plays.
-            loaded.SetBuffer(bytes, size);
-            return loaded.OpenFromMemory(size);
-        },
+    loader.Stream(
+        *music, name, messages, [](Music& loaded, const EntryBytes& entry) { return loaded.OpenFromEntry(entry); },
         [](Music& loaded, const std::string& file) { return loaded.OpenFromFile(file); });
     return music;
 }

@@ -1,6 +1,9 @@
 #include "check/Checker.h"
+#include "check/GameSource.h"
 #include "check/MediaHeaders.h"
 #include "check/SmallGame.h"
+#include "e2e/Process.h"
+#include "package/DatFile.h"
 #include "package/GameDescriptionCodec.h"
 #include "player/TestFiles.h"
 
@@ -330,4 +333,35 @@ TEST(Checker, ReportsEveryLimitOfThePlayersReader)
     }
     for (const std::string& line : Check(Replaced(game, "</Scenes>", Repeated("<Scene />", 9998) + "</Scenes>")))
         EXPECT_EQ(line.find("refuses"), std::string::npos) << line;
+}
+
+// A media file of the package is checked from its first bytes: a large entry named many times is
+// never read whole (each name once read all of it).
+TEST(Checker, ReadsOnlyTheStartOfThePackagesMedia)
+{
+    TempDirectory folder;
+    std::string xml = SmallGame();
+    for (int i = 0; i < 20; ++i)
+        xml = Replaced(xml, "</Images>",
+                       "<Image nom=\"copy" + std::to_string(i) +
+                           "\" fichier=\"sprites/ball.png\" lissage=\"true\" /></Images>");
+    const std::string image = PngHeader() + std::string(std::size_t(64) << 20, '\0');
+    ASSERT_TRUE(DatFile::Write({{"src", "", EncodeGameDescription(xml)},
+                                {"sprites/ball.png", "", image},
+                                {"sounds/hit.wav", "", WavHeader()},
+                                {"vide.png", "", PngHeader()}},
+                               folder / "gam.eov"));
+    const ChildRun run = RunInChild(
+        [&]
+        {
+            GameSource source;
+            std::string error;
+            if (!OpenGameSource(folder / "gam.eov", source, error))
+                std::cout << error << "\n";
+            for (const Finding& finding : CheckGameDescription(source.xml, source.file, source.find, TableWithSound()))
+                std::cout << FormatFinding(finding) << "\n";
+        });
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.out, "");
+    EXPECT_LT(run.peakGrowthKB, 32 * 1024);
 }

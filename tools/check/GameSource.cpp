@@ -66,8 +66,9 @@ std::optional<std::string> InPackage(DatFile& package, const fs::path& folder, c
 {
     if (name.empty() || !package.ContainsFile(name))
         return OnDisk(folder, name);
-    const std::optional<std::string> bytes = package.GetFile(name);
-    return bytes ? bytes->substr(0, mediaHeaderBytes) : std::string();
+    // Only the start tells the format: an entry is never read whole for it.
+    const std::optional<std::string> bytes = package.GetFileStart(name, mediaHeaderBytes);
+    return bytes ? *bytes : std::string();
 }
 
 bool OpenPackage(const std::string& path, GameSource& source, std::string& error)
