@@ -261,6 +261,19 @@ TEST(Checker, ReportsWhatIsMissingBesideTheGame)
                                        "missing, and a sprite whose image is missing draws nothing"});
 }
 
+// A game's texts in a finding cannot command the terminal it is printed on.
+TEST(Checker, FindingsShowControlCharactersEscaped)
+{
+    const std::vector<std::string> lines =
+        Check(Replaced(SmallGame(), "<Parametre value=\"Things\" />", "<Parametre value=\"\x1B]0;x\x07\x1B[2J\" />"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "game.xml:" + std::to_string(LineOf(SmallGame(), "<Parametre value=\"Things\" />")) +
+                            ": error: Object of \"Layer\": \"\\x1B]0;x\\x07\\x1B[2J\" is no object or group of "
+                            "scene \"Level\""),
+              lines.end())
+        << testing::PrintToString(lines);
+}
+
 // Messages are Latin-1 until they are printed: a reason in French reaches UTF-8 once.
 TEST(Checker, ReportsADescriptionThatCannotBeDecoded)
 {
