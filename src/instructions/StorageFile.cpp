@@ -2,8 +2,8 @@
 
 #include "model/NumberText.h"
 #include "model/XmlReading.h"
+#include "package/FileWriting.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -12,7 +12,6 @@
 #include <memory>
 #include <thread>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -35,9 +34,7 @@ bool IsNameByte(unsigned char c)
     return IsNameStart(c) || std::isdigit(c) || c == '-' || c == '.' || c == ':';
 }
 
-constexpr char temporaryMark[] = ".saving-";
 constexpr char copyMark[] = ".unreadable-";
-constexpr std::size_t mkstempLetters = 6;
 
 // Reads to the end, or up to one byte past maxStorageFileBytes for a file that grew meanwhile.
 FileState ReadAll(int descriptor, std::string& bytes)
@@ -100,21 +97,15 @@ bool SaveTarget(const std::string& path, std::string& target)
     return true;
 }
 
-mode_t NewFilePermissions()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // Whether a save may replace what is at the path: nothing, or a regular file the process may write
-// that is not marked read-only for everyone. Gives the permissions the saved file gets.
+// that is not marked read-only for everyone. Gives the permissions of the file there, which a copy
+// kept beside it gets (private when there is none).
 bool MayReplace(const std::string& path, mode_t& permissions)
 {
     struct stat status;
     if (::stat(path.c_str(), &status) != 0)
     {
-        permissions = NewFilePermissions();
+        permissions = 0600;
         return errno == ENOENT;
     }
     permissions = status.st_mode & 07777;
@@ -143,48 +134,6 @@ std::string NameRoom(const std::string& name, std::size_t added)
     return name.substr(0, NAME_MAX - added);
 }
 
-// ".NAME.saving-", before the letters mkstemp adds.
-std::string TemporaryPrefix(const std::string& name)
-{
-    const std::size_t added = 1 + sizeof temporaryMark - 1 + mkstempLetters;
-    return "." + NameRoom(name, added) + temporaryMark;
-}
-
-bool IsTemporaryOf(const std::string& entry, const std::string& prefix)
-{
-    return entry.size() == prefix.size() + mkstempLetters && entry.compare(0, prefix.size(), prefix) == 0 &&
-           std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-}
-
-// A save in progress holds its temporary locked until the rename; a killed one left it unlocked.
-void RemoveIfStale(int directory, const std::string& name)
-{
-    const int descriptor = ::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    struct stat status;
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
-        ::unlinkat(directory, name.c_str(), 0);
-    ::close(descriptor);
-}
-
-// Removes the temporaries of that file that an interrupted save left, and nothing else.
-void RemoveStaleTemporaries(const Place& place)
-{
-    DIR* directory = ::opendir(place.directory.empty() ? "." : place.directory.c_str());
-    if (!directory)
-        return;
-    const std::string prefix = TemporaryPrefix(place.name);
-    std::vector<std::string> stale;
-    while (const dirent* entry = ::readdir(directory))
-        if (IsTemporaryOf(entry->d_name, prefix))
-            stale.push_back(entry->d_name);
-    for (const std::string& name : stale)
-        RemoveIfStale(::dirfd(directory), name);
-    ::closedir(directory);
-}
-
 // The whole name is compared: the reader's own look-up stops at a NUL byte, so that "a\0b" would
 // find the group a.
 TiXmlElement* FirstChildNamed(TiXmlNode& parent, const std::string& name)
@@ -206,11 +155,11 @@ Stream StreamOn(int descriptor)
     return Stream(file, &std::fclose);
 }
 
-// Writes through write(file), gives the file its permissions, then puts both onto the disk.
-template <class Write> bool WriteToDisk(FILE* file, mode_t permissions, Write write)
+// Writes the bytes, gives the file its permissions, then puts both onto the disk.
+bool WriteToDisk(FILE* file, mode_t permissions, const std::string& bytes)
 {
-    return file && write(file) && std::fflush(file) == 0 && ::fchmod(::fileno(file), permissions) == 0 &&
-           ::fsync(::fileno(file)) == 0;
+    return file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+           ::fchmod(::fileno(file), permissions) == 0 && ::fsync(::fileno(file)) == 0;
 }
 
 // Writes the bytes beside the file as NAME.unreadable-N, with the first N no file has; never
@@ -228,8 +177,7 @@ std::string KeepBeside(const Place& place, const std::string& bytes, mode_t perm
         if (descriptor < 0)
             break;
         const Stream file = StreamOn(descriptor);
-        if (WriteToDisk(file.get(), permissions,
-                        [&](FILE* out) { return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size(); }))
+        if (WriteToDisk(file.get(), permissions, bytes))
             return copy;
         ::unlink(copy.c_str());
         break;
@@ -259,24 +207,12 @@ bool WritesTooMuch(const TiXmlDocument& document)
     return size > maxStorageFileBytes;
 }
 
-// Writes the document under a temporary name in the file's directory, so that the rename never
-// crosses file systems, then renames it over the file.
-bool ReplaceWith(const TiXmlDocument& document, const Place& place, const std::string& path, mode_t permissions)
+// Writes the document on the descriptor, which stays open.
+bool SaveTo(int descriptor, const TiXmlDocument& document)
 {
-    std::string temporary = place.directory + TemporaryPrefix(place.name) + std::string(mkstempLetters, 'X');
-    const int descriptor = ::mkostemp(&temporary[0], O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    // Locked until the rename, so that no other save takes it for the remains of a killed one.
-    ::flock(descriptor, LOCK_EX);
-    const Stream file = StreamOn(descriptor);
-    if (WriteToDisk(file.get(), permissions, [&](FILE* out) { return document.SaveFile(out); }) &&
-        std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temporary.c_str());
-    return false;
+    const Stream file = StreamOn(::dup(descriptor));
+    return file && document.SaveFile(file.get()) && std::fflush(file.get()) == 0;
 }
-
 } // namespace
 
 std::vector<std::string> SplitGroupPath(const std::string& path)
@@ -451,10 +387,9 @@ SaveOutcome SaveStorageFile(const TiXmlDocument& document, const std::string& na
         return outcome;
     if ((outcome.tooLarge = WritesTooMuch(document)))
         return outcome;
-    RemoveStaleTemporaries(place);
     if (keepFirst && (outcome.keptCopy = KeepBeside(place, *keepFirst, permissions)).empty())
         return outcome;
-    outcome.saved = ReplaceWith(document, place, path, permissions);
+    outcome.saved = ReplaceFile(path, [&](int descriptor) { return SaveTo(descriptor, document); });
     if (!outcome.saved && !outcome.keptCopy.empty())
     {
         ::unlink(outcome.keptCopy.c_str()); // the old file is still there, whole

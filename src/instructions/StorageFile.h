@@ -56,15 +56,13 @@ struct SaveOutcome
     std::string keptCopy;  // where the old bytes were kept beside the file; empty when they were not
 };
 
-// Writes the document beside the file under a temporary name, ".NAME.saving-" and six letters or
-// digits, and renames it over the file, so that a failed or interrupted save leaves the old file
-// whole. Only a regular file the process may write is replaced, never one marked read-only for
-// everyone (not even by the superuser); it keeps its permissions. Through a symbolic link its
-// target is saved and the link stays; a link to nothing fails. Temporaries that a killed save of
-// the same file left behind are removed first. When `keepFirst` is given, those bytes are first
-// written beside the file as NAME.unreadable-N, with the first N no file has. A document that
-// would make a file larger than maxStorageFileBytes is not saved. A failed save leaves nothing
-// behind.
+// Replaces the file by the document as ReplaceFile does (package/FileWriting.h), so that a failed
+// or interrupted save leaves the old file whole and the file keeps its permissions. Only a regular
+// file the process may write is replaced, never one marked read-only for everyone (not even by the
+// superuser). Through a symbolic link its target is saved and the link stays; a link to nothing
+// fails. When `keepFirst` is given, those bytes are first written beside the file as
+// NAME.unreadable-N, with the first N no file has. A document that would make a file larger than
+// maxStorageFileBytes is not saved. A failed save leaves nothing behind.
 SaveOutcome SaveStorageFile(const TiXmlDocument& document, const std::string& path,
                             const std::string* keepFirst = nullptr);
 

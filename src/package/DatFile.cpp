@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -132,7 +131,7 @@ bool WriteSources(int fd, const std::string& table, const std::vector<PackageSou
         if (!CopySource(fd, sources[i], GetLE32(raw + sizeAt), failure))
             return false;
     }
-    return ::fsync(fd) == 0 || Fail(failure);
+    return true;
 }
 } // namespace
 
@@ -279,20 +278,12 @@ bool DatFile::Write(const std::vector<PackageSource>& sources, const std::string
     if (!BuildTable(sources, table, messages))
         return false;
 
-    // Written beside the output and renamed over it, so the output is either the old package or
-    // the whole new one.
-    const std::string temporary = outputFileName + ".tmp" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // The output is either the old package or the whole new one.
     std::string failure;
-    bool written = fd >= 0 ? WriteSources(fd, table, sources, failure) : Fail(failure);
-    if (fd >= 0 && ::close(fd) != 0 && written)
-        written = Fail(failure);
-    if (written && std::rename(temporary.c_str(), outputFileName.c_str()) != 0)
-        written = Fail(failure);
-    if (written)
+    if (ReplaceFile(outputFileName, [&](int fd) { return WriteSources(fd, table, sources, failure); }))
         return true;
-
-    std::remove(temporary.c_str());
+    if (failure.empty())
+        failure = std::strerror(errno);
     messages << "Package " << outputFileName << " could not be written: " << failure << std::endl;
     return false;
 }

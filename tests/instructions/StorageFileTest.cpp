@@ -20,27 +20,11 @@ using namespace storage;
 namespace
 {
 
-std::vector<std::string> FilesIn(const std::filesystem::path& directory)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TiXmlDocument Parsed(const std::string& text)
 {
     TiXmlDocument document;
     document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
     return document;
-}
-
-mode_t Permissions(const std::string& path)
-{
-    struct stat status;
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & 07777;
 }
 
 std::string Printed(const TiXmlDocument& document)
@@ -194,7 +178,7 @@ TEST(StorageFile, FilesPastTheSizeBoundAreNeitherReadNorWritten)
     EXPECT_FALSE(outcome.saved);
     EXPECT_TRUE(outcome.tooLarge);
     EXPECT_EQ(std::filesystem::file_size(folder / "largest.xml"), maxStorageFileBytes);
-    EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{"large.xml", "largest.xml"}));
+    EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"large.xml", "largest.xml"}));
 }
 
 // The lock another player holds on the directory of the file (of its target through a link).
@@ -247,7 +231,7 @@ TEST(StorageFile, SavingReplacesTheFileWholeAndKeepsItsPermissions)
     ASSERT_TRUE(SaveStorageFile(document, path).saved);
 
     EXPECT_EQ(ReadFile(path), "<a />\n");
-    EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"save.xml"});
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"save.xml"});
     EXPECT_EQ(Permissions(path), 0640u);
 }
 
@@ -262,7 +246,7 @@ TEST(StorageFile, SavingThroughALinkUpdatesItsTarget)
 
     EXPECT_EQ(std::filesystem::read_symlink(folder / "link.xml"), "real/save.xml");
     EXPECT_EQ(ReadFile(folder / "real/save.xml"), "<a />\n");
-    EXPECT_EQ(FilesIn(folder.Path() / "real"), std::vector<std::string>{"save.xml"});
+    EXPECT_EQ(NamesIn(folder.Path() / "real"), std::vector<std::string>{"save.xml"});
 }
 
 TEST(StorageFile, AFailedSaveLeavesNothingBehind)
@@ -280,7 +264,7 @@ TEST(StorageFile, AFailedSaveLeavesNothingBehind)
         EXPECT_FALSE(SaveStorageFile(document, "", &kept).saved);
     }
 
-    EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"taken"});
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"taken"});
     EXPECT_TRUE(std::filesystem::is_empty(folder / "taken"));
 }
 
@@ -314,7 +298,7 @@ TEST(StorageFile, SavingReplacesOnlyARegularFileItMayWrite)
     for (const SpecialFile& special : specials)
         untouched.push_back(std::filesystem::path(special.path).filename());
     std::sort(untouched.begin(), untouched.end());
-    EXPECT_EQ(FilesIn(folder.Path()), untouched);
+    EXPECT_EQ(NamesIn(folder.Path()), untouched);
 }
 
 // A kill between the temporary's creation and the rename leaves the temporary: the next save of
@@ -344,7 +328,7 @@ TEST(StorageFile, SavingRemovesTheTemporariesAKilledSaveOfThatFileLeft)
     expected.push_back(".save.xml.saving-linked");
     expected.push_back("save.xml");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(FilesIn(folder.Path()), expected);
+    EXPECT_EQ(NamesIn(folder.Path()), expected);
 }
 
 TEST(StorageFile, TheBytesToKeepGoBesideTheFileUnderTheFirstFreeNumber)
@@ -380,5 +364,5 @@ TEST(StorageFile, TheLongestNamesStillSave)
     ASSERT_TRUE(outcome.saved);
     EXPECT_EQ(ReadFile(path), "<a />\n");
     EXPECT_EQ(ReadFile(outcome.keptCopy), kept);
-    EXPECT_EQ(FilesIn(folder.Path()).size(), 2u);
+    EXPECT_EQ(NamesIn(folder.Path()).size(), 2u);
 }

@@ -219,6 +219,16 @@ TEST_F(DatFileTest, FailedCreateLeavesTheOutputUntouched)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2); // no temporary left
 }
 
+TEST_F(DatFileTest, APackageWrittenAgainKeepsItsPermissions)
+{
+    WriteFile(package, "previous package");
+    ASSERT_EQ(::chmod(package.c_str(), 0640), 0);
+    ASSERT_TRUE(DatFile::Write({{"x", "", "bytes"}}, package));
+    EXPECT_EQ(Permissions(package), 0640u);
+    ASSERT_TRUE(datFile.Read(package));
+    EXPECT_EQ(Extract("x"), "bytes");
+}
+
 TEST_F(DatFileTest, NameOf1023BytesIsStored)
 {
     const std::string name(1023, 'n');

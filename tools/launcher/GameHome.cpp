@@ -3,6 +3,7 @@
 #include "check/GameSource.h"
 #include "diagnostics/Latin1.h"
 #include "model/XmlReading.h"
+#include "package/FileWriting.h"
 #include "package/GamePackage.h"
 #include "package/Packager.h"
 
@@ -15,7 +16,6 @@
 #include <sstream>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -93,21 +93,16 @@ bool MakeFolders(const fs::path& folder, std::string& error)
     return false;
 }
 
-// A new link is made beside the old one and renamed over it: the home never lacks the link.
-bool ReplaceWithLink(const fs::path& link, const std::string& target, std::string& error)
+// The link is replaced whole: the home never lacks it.
+bool LinkPackage(const fs::path& link, const std::string& target, std::string& error)
 {
     std::error_code absent;
     if (fs::is_symlink(link, absent) && fs::read_symlink(link, absent) == target)
         return true;
-    const std::string temporary = link.string() + ".new" + std::to_string(::getpid());
-    std::remove(temporary.c_str());
-    if (::symlink(target.c_str(), temporary.c_str()) != 0 || std::rename(temporary.c_str(), link.c_str()) != 0)
-    {
-        error = SystemError("cannot link " + link.string() + " to " + target);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    if (ReplaceWithLink(link.string(), target))
+        return true;
+    error = SystemError("cannot link " + link.string() + " to " + target);
+    return false;
 }
 } // namespace
 
@@ -216,5 +211,5 @@ bool PrepareGameHome(const GameLocation& game, const std::string& home, std::str
     if (!MakeFolders(home, error))
         return false;
     const std::string package = home + "/" + packageFileName;
-    return game.isFolder ? PackGame(game.path, package, error) : ReplaceWithLink(package, game.path, error);
+    return game.isFolder ? PackGame(game.path, package, error) : LinkPackage(package, game.path, error);
 }
