@@ -88,16 +88,19 @@ TEST_F(InstallTest, OpeningAPackageFromTheDesktopPlaysIt)
         "</Events>";
     WriteHelloFolder(games / "hello", HelloWithEvents(saveAndQuit));
     std::string error;
-    ASSERT_TRUE(PackGame(games / "hello", games / "hello.eov", error)) << error;
+    // A file whose name starts like an option is still the file.
+    ASSERT_TRUE(PackGame(games / "hello", games / "-x.eov", error)) << error;
 
     std::string command = EntryValue(ReadFile(Share() / "applications/orvane.desktop"), "Exec");
     ASSERT_EQ(command.rfind("orvane ", 0), 0u) << command;
-    command.replace(command.find("%f"), 2, "'" + games / "hello.eov" + "'");
+    command.replace(command.find("%f"), 2, "-x.eov");
     const std::string environment =
         "XDG_DATA_HOME='" + games / "data" + "' PATH='" + (prefix->Path() / "bin").string() + ":/usr/bin:/bin' ";
-    EXPECT_EQ(CommandOutput(environment + command + " >/dev/null 2>&1; echo $?"), "0\n");
+    EXPECT_EQ(
+        CommandOutput("cd '" + games.Path().string() + "' && " + environment + command + " >/dev/null 2>&1; echo $?"),
+        "0\n");
 
-    const std::string home = CommandOutput(environment + "orvane --where '" + games / "hello.eov" + "'");
+    const std::string home = CommandOutput(environment + "orvane --where -- '" + games / "-x.eov" + "'");
     EXPECT_NE(ReadFile(home.substr(0, home.find('\n')) + "/sauvegarde.xml").find("<Best value=\"7.000000\" />"),
               std::string::npos);
 }
