@@ -155,7 +155,14 @@ bool JoystickAxisEvent(Words& words, ScriptEvent& event, std::string& error)
         event.kind = ScriptEvent::Kind::Hat;
         event.joystick = joystick;
         const auto direction = [](const std::string& word, float& degrees)
-        { return ReadExactNumber(word, degrees) && (degrees == -1 || (degrees >= 0 && degrees < 360)); };
+        {
+            double read = 0;
+            if (!ReadExactNumber(word, read) || !(read == -1 || (read >= 0 && read < 360)))
+                return false;
+            // Just under 360 may round to it: that is up, 0, as the hat itself reads it.
+            degrees = static_cast<float>(read) < 360 ? static_cast<float>(read) : 0;
+            return true;
+        };
         return Expect(words, event.value, direction, "a direction (0 up to 360, or -1 centred)", error);
     }
     const auto axis = JoystickAxisNamed(name);

@@ -56,6 +56,9 @@ TEST(InputScript, EveryEventReadsAndWritesBackTheSame)
     EXPECT_EQ(Written(script), lines);
     EXPECT_EQ(script.events[3].window.type, sf::Event::KeyPressed);
     EXPECT_EQ(script.events[3].window.key.code, sf::Keyboard::A);
+    // A direction that rounds to 360 is up.
+    ASSERT_TRUE(Read("0 joystick-axis 0 AxisPOV 359.999999\n", script, error)) << error;
+    EXPECT_EQ(script.events[0].value, 0);
     // Answers are the game's Latin-1 in memory.
     ASSERT_TRUE(Read("0 answer Zoé\n", script, error)) << error;
     EXPECT_EQ(script.events[0].answer, "Zo\xe9");
