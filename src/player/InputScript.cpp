@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -433,6 +434,13 @@ bool ReadInputScript(std::istream& in, const std::string& fileName, InputScript&
 
 bool ReadInputScriptFile(const std::string& fileName, InputScript& script, std::string& error)
 {
+    // A folder opens as a stream that reads nothing, as an empty script would.
+    std::error_code failure;
+    if (std::filesystem::is_directory(fileName, failure))
+    {
+        error = fileName + ": is a folder, not a script";
+        return false;
+    }
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
     {

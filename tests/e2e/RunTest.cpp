@@ -224,6 +224,16 @@ TEST_F(RunTool, ExitCodesSayHowTheRunWent)
     EXPECT_EQ(unplayed.err, "orvane-run: frame 7 was not played: " + root / "never.png" + " is not written\n");
 }
 
+// However long the frames, the date the game reads stays a date: the last year it can be.
+TEST_F(RunTool, HugeFramesKeepTheDateWithinYear9999)
+{
+    WriteHelloFolder(root / "game", inputGame);
+    const ProcessResult run =
+        Run({root / "game", "--frames", "2", "--frame-time", "3.4e38", "--dump", root / "a.json"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(SceneNumber(ReadFile(root / "a.json"), "year"), 9999 - 1900); // years since 1900
+}
+
 TEST_F(RunTool, WithoutADisplayItStartsItsOwn)
 {
     WriteHelloFolder(root / "game", inputGame);

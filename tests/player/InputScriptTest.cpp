@@ -1,6 +1,7 @@
 // The input scripts of headless runs and recordings: every line a script may hold, read and written
 // back the same, and every line it may not, refused with its file and line.
 #include "player/InputScript.h"
+#include "player/TestFiles.h"
 
 #include "runtime/InputState.h"
 
@@ -128,12 +129,15 @@ TEST(InputScript, BadLinesAreRefusedWithTheirFileAndLine)
     }
 }
 
-TEST(InputScript, MissingFileIsNamed)
+TEST(InputScript, MissingFileOrAFolderIsNamed)
 {
     InputScript script;
     std::string error;
     EXPECT_FALSE(ReadInputScriptFile("/nonexistent/ci.txt", script, error));
     EXPECT_EQ(error, "/nonexistent/ci.txt: cannot be read");
+    TempDirectory folder;
+    EXPECT_FALSE(ReadInputScriptFile(folder.Path().string(), script, error));
+    EXPECT_EQ(error, folder.Path().string() + ": is a folder, not a script");
 }
 
 TEST(InputScript, WindowEventsGamesCannotTellAreNotWritten)

@@ -16,6 +16,7 @@
 #include "runtime/LocalTime.h"
 #include "runtime/Random.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -90,11 +91,12 @@ RunOptions WithAbsolutePaths(RunOptions options)
 }
 
 // The date games read: midnight on 1 January 2000 (UTC), as many seconds later as the frames
-// played lasted.
+// played lasted, and never past the last second of the year 9999, however long they were.
 std::tm ScriptedDate(double seconds)
 {
     const std::time_t start = 946684800;
-    const std::time_t now = start + static_cast<std::time_t>(std::floor(seconds));
+    const double latest = 253402300799.0 - static_cast<double>(start);
+    const std::time_t now = start + static_cast<std::time_t>(std::floor(std::clamp(seconds, 0.0, latest)));
     std::tm date{};
     gmtime_r(&now, &date);
     return date;
