@@ -12,6 +12,7 @@
 #include "run/OffscreenWindow.h"
 #include "run/RunOptions.h"
 #include "run/ScriptPlayback.h"
+#include "run/StopSignals.h"
 #include "run/VirtualDisplay.h"
 #include "runtime/LocalTime.h"
 #include "runtime/Random.h"
@@ -139,7 +140,7 @@ public:
 private:
     bool BeforeFrame(GameRunner& runner)
     {
-        if (options.frames && frame >= *options.frames)
+        if ((options.frames && frame >= *options.frames) || StopSignalCaught())
         {
             runner.SetRunning(false);
             return false;
