@@ -151,6 +151,22 @@ TEST_F(LauncherRun, LogShowsInTheTerminalsEncodingAndStaysInTheHome)
     }
 }
 
+// A game's text holding terminal sequences reaches the terminal escaped, and the log as it is.
+TEST_F(LauncherRun, ControlCharactersOfTheLogReachTheTerminalEscaped)
+{
+    std::string description = HelloWithEvents(StoreAndQuit("Hello/Best", "1"));
+    description.replace(description.find("fichier=\"ball.png\""), 18, "fichier=\"\x1B]0;t\x07.png\"");
+    WriteHelloFolder(root / "source", description);
+    for (const std::string locale : {"C.UTF-8", "C"})
+    {
+        const ProcessResult run = Launch({"../source"}, ORVANE_LAUNCHER_BIN, locale);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\\x1B]0;t\\x07.png\n"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << locale;
+        EXPECT_NE(ReadFile(Home("../source") + "/last-run.log").find("\x1B]0;t\x07.png\n"), std::string::npos);
+    }
+}
+
 // The game plays in the launcher's own process: no player needs to lie beside it.
 TEST_F(LauncherRun, PlaysInItsOwnProcessAlone)
 {
