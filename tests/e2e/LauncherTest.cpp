@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -165,6 +166,31 @@ TEST_F(LauncherRun, ControlCharactersOfTheLogReachTheTerminalEscaped)
         EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << locale;
         EXPECT_NE(ReadFile(Home("../source") + "/last-run.log").find("\x1B]0;t\x07.png\n"), std::string::npos);
     }
+}
+
+// Two runs of one game at once: the first keeps last-run.log whole, the second says so.
+TEST_F(LauncherRun, ASecondRunAtOnceLeavesTheFirstRunsLogWhole)
+{
+    const std::string quitAfterASecond =
+        "<Events>" +
+        StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "ResetTimer", {"t"})) +
+        StandardEvent(InstructionXml("Condition", "Timer", {"1", "t"}), InstructionXml("Action", "Quit", {})) +
+        "</Events>";
+    WriteHelloFolder(root / "source", HelloWithEvents(quitAfterASecond));
+    const std::string log = Home("../source") + "/last-run.log";
+    BackgroundProcess first({ORVANE_LAUNCHER_BIN, "../source"}, root / "elsewhere", "/dev/null",
+                            {"XDG_DATA_HOME=" + root / "data"});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ReadFile(log).find("Chargement") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        usleep(5000);
+    const ProcessResult second = Launch({"../source"});
+    ASSERT_TRUE(first.EndsWithin(20));
+    EXPECT_EQ(first.Wait().exitCode, 0);
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(second.err.find("another run of this game is writing " + log), std::string::npos) << second.err;
+    const std::string written = ReadFile(log);
+    EXPECT_EQ(written.find("Orvane - "), 0u) << written;
+    EXPECT_EQ(written.find("Orvane - ", 1), std::string::npos) << written;
 }
 
 // The game plays in the launcher's own process: no player needs to lie beside it.

@@ -24,6 +24,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace
@@ -147,15 +148,31 @@ int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, c
     return options.record.empty() ? PlayGame(hooks) : Record(hooks, options, err);
 }
 
+// The home's log, emptied for this run, or -1 when it cannot be written. A run of the same game
+// still playing holds it locked: its log is left whole, and this run's is only shown.
+int OpenRunLog(const std::string& path, std::ostream& err)
+{
+    const int log = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (log < 0)
+    {
+        err << "orvane: cannot write " << path << ": " << std::strerror(errno) << "\n";
+        return -1;
+    }
+    if (::flock(log, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(log, 0) != 0)
+    {
+        err << "orvane: another run of this game is writing " << path << ": this run's log is only shown here\n";
+        ::close(log);
+        return -1;
+    }
+    return log;
+}
+
 // The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
 // is written.
 int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
                 std::ostream& err)
 {
-    const std::string copyName = home + "/" + lastRunLogName;
-    const int copy = ::open(copyName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (copy < 0)
-        err << "orvane: cannot write " << copyName << ": " << std::strerror(errno) << "\n";
+    const int copy = OpenRunLog(home + "/" + lastRunLogName, err);
     int code = 0;
     {
         TerminalLog log(STDOUT_FILENO, TerminalIsUtf8(), copy);
