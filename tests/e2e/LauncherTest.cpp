@@ -85,6 +85,34 @@ TEST_F(LauncherRun, ReadOnlyPackagePlaysAndSavesInItsHome)
     fs::permissions(root / "games", fs::perms::owner_write, fs::perm_options::add);
 }
 
+// Saves named like the home's own files reach neither the user's package, through the home's link
+// to it, nor the run's log: both are refused and reported, and both files stay as they were.
+TEST_F(LauncherRun, SavesNeverReplaceThePackageOrTheLog)
+{
+    const std::string saves =
+        "<Events>" +
+        StandardEvent(InstructionXml("Condition", "DepartScene", {}),
+                      InstructionXml("Action", "EcrireFichierExp", {"gam.eov", "a/b", "1"}) +
+                          InstructionXml("Action", "EcrireFichierExp", {"last-run.log", "a/b", "1"}) +
+                          InstructionXml("Action", "Quit", {})) +
+        "</Events>";
+    WriteHelloFolder(root / "source", HelloWithEvents(saves));
+    std::string error;
+    ASSERT_TRUE(PackGame(root / "source", root / "hello.eov", error)) << error;
+    const std::string package = ReadFile(root / "hello.eov");
+
+    const ProcessResult run = Launch({"../hello.eov"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile(root / "hello.eov"), package);
+    const std::string log = ReadFile(Home("../hello.eov") + "/last-run.log");
+    EXPECT_EQ(log.find("<a>"), std::string::npos) << log;
+    for (const char* file : {"gam.eov", "last-run.log"})
+        EXPECT_NE(
+            log.find(std::string("Impossible d'enregistrer dans le fichier ") + file + " : c'est un fichier du jeu"),
+            std::string::npos)
+            << log;
+}
+
 TEST_F(LauncherRun, GameFolderIsPackedIntoItsHomeAndLeftAsItWas)
 {
     WriteHelloFolder(root / "source", HelloWithEvents(saveAndQuit));

@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// In a home: the older homes of the game already said to be left as they were.
-constexpr char olderHomesNotedName[] = ".older-homes";
 
 std::string SystemError(const std::string& what)
 {

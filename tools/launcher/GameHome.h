@@ -10,6 +10,8 @@
 
 // In a home: the log of the game's last run, as the game wrote it (Latin-1).
 inline constexpr char lastRunLogName[] = "last-run.log";
+// In a home: the older homes of the game already said to be left as they were.
+inline constexpr char olderHomesNotedName[] = ".older-homes";
 
 // The part of the game's name a home's name keeps, in bytes.
 constexpr std::size_t maxHomeNameLength = 64;

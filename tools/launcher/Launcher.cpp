@@ -3,6 +3,7 @@
 #include "diagnostics/Log.h"
 #include "diagnostics/Profiler.h"
 #include "diagnostics/Version.h"
+#include "instructions/StorageFile.h"
 #include "launcher/DebugHooks.h"
 #include "launcher/GameHome.h"
 #include "launcher/Options.h"
@@ -173,6 +174,8 @@ int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, c
                 std::ostream& err)
 {
     const int copy = OpenRunLog(home + "/" + lastRunLogName, err);
+    for (const std::string& ownFile : {home + "/" + lastRunLogName, home + "/" + olderHomesNotedName})
+        storage::ReserveFromSaves(ownFile);
     int code = 0;
     {
         TerminalLog log(STDOUT_FILENO, TerminalIsUtf8(), copy);
