@@ -128,6 +128,19 @@ TEST_F(LauncherRun, GameFolderIsPackedIntoItsHomeAndLeftAsItWas)
 
 // The game's name is its identity: its folder, its package and a moved copy share one home, and
 // the home the folder had when homes were keyed by its path becomes it.
+// A name that a folder cannot keep as it is gets a hash of its own; the home an older launcher made
+// under the cut name alone becomes its home, saves and all.
+TEST_F(LauncherRun, AHomeMadeUnderTheCutNameIsFoundAgain)
+{
+    WriteHelloFolder(root / "source", Named(HelloWithEvents(saveAndQuit), "AC/DC"));
+    fs::create_directories(root / "data/orvane/AC_DC");
+    WriteFile(root / "data/orvane/AC_DC/sauvegarde.xml", "kept");
+    const std::string home = Home("../source");
+    EXPECT_EQ(home, root / "data/orvane/AC_DC-d78d8fef");
+    EXPECT_EQ(ReadFile(home + "/sauvegarde.xml"), "kept");
+    EXPECT_FALSE(fs::exists(root / "data/orvane/AC_DC"));
+}
+
 TEST_F(LauncherRun, GameFolderItsPackageAndAMovedCopyShareOneHome)
 {
     WriteHelloFolder(root / "source", HelloWithEvents(saveAndQuit));

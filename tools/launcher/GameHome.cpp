@@ -159,6 +159,18 @@ std::string LauncherDataFolder(const char* xdgDataHome, const char* home)
 
 bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName, std::string& error)
 {
+    std::string readable;
+    if (!ReadableHomeName(latin1Name, game, readable, error))
+        return false;
+    const std::string& exact = latin1Name.empty() ? game.displayName : latin1Name;
+    homeName =
+        readable == (latin1Name.empty() ? exact : Latin1ToUtf8(exact)) ? readable : readable + "-" + ShortHash(exact);
+    return true;
+}
+
+bool ReadableHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName,
+                      std::string& error)
+{
     if (LeadsOutside(latin1Name))
     {
         error = "the game's name \"" + Latin1ToUtf8(latin1Name) + "\" would lead out of the data folder";

@@ -38,11 +38,18 @@ bool ReadGameName(const GameLocation& game, std::string& name, std::string& erro
 std::string LauncherDataFolder(const char* xdgDataHome, const char* home);
 
 // The home's name: the game's name in UTF-8 (the file's or folder's name when the description gives
-// none), cut to maxHomeNameLength bytes, slashes and control characters made "_". The name is the
-// game's identity: its folder, its package and every copy of them share one home, and so do two
-// different games of one name. False, with the reason, for a name that would lead out of the data
-// folder (an absolute path or one with a ".." step) or that names no folder of its own.
+// none), readable as it is when a folder can be named so. A name that cannot (longer than
+// maxHomeNameLength bytes, or holding a "/" or a control character) is cut there, its slashes and
+// control characters made "_", and followed by "-" and a short hash of the exact name, so that two
+// different names never share a home. The name is the game's identity: its folder, its package and
+// every copy of them share one home, and so do two different games of one name. False, with the
+// reason, for a name that would lead out of the data folder (an absolute path or one with a ".."
+// step) or that names no folder of its own.
 bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName, std::string& error);
+
+// The readable part alone, the whole name homes had before such names took a hash.
+bool ReadableHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName,
+                      std::string& error);
 
 // The name the game's home had when homes were keyed by the game's path: the home's name, "-" and a
 // short hash of the path.

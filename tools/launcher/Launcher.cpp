@@ -71,15 +71,20 @@ bool FindHome(const std::string& argument, GameLocation& game, std::string& home
         error = "cannot tell where the user's data folder is: set HOME or XDG_DATA_HOME";
         return false;
     }
-    std::string name, homeName, notice;
+    std::string name, homeName, readable;
     if (!LocateGame(argument, game, error) || !ReadGameName(game, name, error) ||
-        !GameHomeName(name, game, homeName, error))
+        !GameHomeName(name, game, homeName, error) || !ReadableHomeName(name, game, readable, error))
         return false;
     home = dataFolder + "/" + homeName;
-    if (!CarryOverOlderHome(dataFolder + "/" + PathKeyedHomeName(homeName, game), home, notice, error))
-        return false;
-    if (!notice.empty())
-        err << "orvane: " << notice << "\n";
+    // Homes of older launchers: named by the readable name and the path, or by the readable name alone.
+    for (const std::string& older : {PathKeyedHomeName(readable, game), readable})
+    {
+        std::string notice;
+        if (older != homeName && !CarryOverOlderHome(dataFolder + "/" + older, home, notice, error))
+            return false;
+        if (!notice.empty())
+            err << "orvane: " << notice << "\n";
+    }
     return true;
 }
 
