@@ -9,6 +9,7 @@
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
 #include "player/LoadedGame.h"
+#include "player/SceneLoop.h"
 #include "replay/InputScript.h"
 #include "replay/RunDump.h"
 #include "run/OffscreenWindow.h"
@@ -25,6 +26,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -127,12 +130,20 @@ public:
         LoadFirstScene(runner, firstScene);
         const int code = PlayScenes(runner, {[&] { return BeforeFrame(runner); }, [&] { AfterFrame(); }});
         SetGameLocalTime(nullptr);
+        // What can still be written is, after the memory ran out too; the run then ends as the
+        // player does.
+        const bool outOfMemory = code == outOfMemoryExitCode;
+        if (outOfMemory)
+            reserve.reset();
         for (const ShotRequest& shot : options.shots)
             if (shot.frame >= frame)
-                Unwritten("frame " + std::to_string(shot.frame) + " was not played: " + shot.file + " is not written");
+                Unwritten("frame " + std::to_string(shot.frame) + " was not played" +
+                          (outOfMemory ? " (the memory ran out)" : "") + ": " + shot.file + " is not written");
         std::string error;
         if (!options.dumpFile.empty() && !WriteRunDumpFile(options.dumpFile, runner, frame, error))
             Unwritten(error);
+        if (outOfMemory)
+            return outOfMemoryExitCode;
         if (!written)
             return runFailedCode;
         if (code != 0)
@@ -176,6 +187,9 @@ private:
     std::uint64_t frame = 0;
     double elapsed = 0;
     bool written = true;
+    // Address space held back while the game plays (never touched, so it costs no memory), given
+    // back when the memory ran out: the dump of a scene that filled the memory needs some of its own.
+    std::unique_ptr<char[]> reserve{new char[std::size_t(128) << 20]};
 };
 
 // The scene of that name (Latin-1), the first one when none is named; -1 when the game has none of
@@ -205,9 +219,8 @@ int PlayPackage(const std::string& package, const RunOptions& options, const std
     ReleaseGameMedia();
     return code;
 }
-} // namespace
 
-int RunGame(const RunOptions& givenOptions, std::ostream& err)
+int RunWithinMemory(const RunOptions& givenOptions, std::ostream& err)
 {
     const RunOptions options = WithAbsolutePaths(givenOptions);
     std::string error;
@@ -236,4 +249,20 @@ int RunGame(const RunOptions& givenOptions, std::ostream& err)
                             options.frameTime.value_or(script.frameTime.value_or(defaultFrameTime)));
     const std::optional<std::string> scene = options.scene.empty() ? script.scene : Utf8TextToLatin1(options.scene);
     return PlayPackage(package, options, scene, playback, err);
+}
+} // namespace
+
+int RunGame(const RunOptions& options, std::ostream& err)
+{
+    // Memory running out outside the frames (reading a huge script, packing) ends the run too, its
+    // working folder removed on the way out.
+    try
+    {
+        return RunWithinMemory(options, err);
+    }
+    catch (const std::bad_alloc&)
+    {
+        Complain(err, "the memory ran out: the run stops");
+        return outOfMemoryExitCode;
+    }
 }
