@@ -24,7 +24,8 @@ sf::Image LoadImageResource(const std::string& name)
 // only what it needs to know the size.
 std::optional<sf::Vector2u> ReadImageSizeResource(const std::string& name)
 {
-    DatFile& package = RessourcesLoader::GetInstance()->GetDatFile();
+    const RessourcesLoader& loader = *RessourcesLoader::GetInstance();
+    const DatFile& package = loader.GetDatFile();
     int width = 0, height = 0, channels = 0;
     bool known = false;
     if (package.ContainsFile(name))
@@ -53,7 +54,8 @@ std::unique_ptr<Music> LoadMusicResource(const std::string& name)
 
 std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
 {
-    DatFile& package = RessourcesLoader::GetInstance()->GetDatFile();
+    const RessourcesLoader& loader = *RessourcesLoader::GetInstance();
+    const DatFile& package = loader.GetDatFile();
     sf::InputSoundFile file;
     bool known = false;
     // The bytes outlive the file, which reads them while it is open.
@@ -64,7 +66,7 @@ std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
         known = bytes && file.openFromMemory(bytes->data(), bytes->size());
     }
     else
-        known = file.openFromFile(name);
+        known = file.openFromFile(loader.OnDisk(name));
     if (!known)
         return std::nullopt;
     return file.getSampleCount();

@@ -2,8 +2,12 @@
 #include "e2e/HelloGame.h"
 #include "e2e/Process.h"
 #include "launcher/GameHome.h"
+#include "package/DatFile.h"
+#include "package/GameDescriptionCodec.h"
+#include "package/GamePackage.h"
 #include "package/Packager.h"
 #include "player/TestFiles.h"
+#include "runtime/SoundFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +236,32 @@ TEST_F(LauncherRun, ASecondRunAtOnceLeavesTheFirstRunsLogWhole)
     const std::string written = ReadFile(log);
     EXPECT_EQ(written.find("Orvane - "), 0u) << written;
     EXPECT_EQ(written.find("Orvane - ", 1), std::string::npos) << written;
+}
+
+// A package with a sound beside it, as the player plays it from that folder: the launcher, playing
+// from the game's home, and orvane-run, from a folder of its own, find the sound there too.
+TEST_F(LauncherRun, LooseMediaBesideThePackageAreFoundAsThePlayerFindsThem)
+{
+    const std::string playsAndQuits = "<Events>" +
+                                      StandardEvent(InstructionXml("Condition", "DepartScene", {}),
+                                                    InstructionXml("Action", "PlaySound", {"bounce.wav", "", "100"}) +
+                                                        InstructionXml("Action", "Quit", {})) +
+                                      "</Events>";
+    fs::create_directories(root / "game");
+    ASSERT_TRUE(DatFile::Write({{srcEntryName, "", EncodeGameDescription(HelloWithEvents(playsAndQuits))},
+                                {loadingScreenEntryName, "", ReadFile(hello + "/loadingscreen.xml")},
+                                {"ball.png", "", ReadFile(hello + "/ball.png")},
+                                {"vide.png", "", ReadFile(hello + "/vide.png")}},
+                               root / "game/gam.eov"));
+    WriteFile(root / "game/bounce.wav", ToneWav(0.1));
+    const ProcessResult launched = Launch({"../game"});
+    const ProcessResult run = RunProcess({ORVANE_RUN_BIN, root / "game"}, root / "elsewhere");
+    for (const ProcessResult* result : {&launched, &run})
+    {
+        EXPECT_EQ(result->exitCode, 0) << result->err;
+        EXPECT_NE(result->out.find("Chargement"), std::string::npos) << result->out;
+        EXPECT_EQ(result->out.find("bounce.wav"), std::string::npos) << result->out;
+    }
 }
 
 // The game plays in the launcher's own process: no player needs to lie beside it.

@@ -144,6 +144,11 @@ bool LocateGame(const std::string& argument, GameLocation& game, std::string& er
     return true;
 }
 
+std::string GameFolderOf(const GameLocation& game)
+{
+    return game.isFolder ? game.path : fs::path(game.path).parent_path().string();
+}
+
 bool ReadGameNames(const GameLocation& game, GameNames& names, std::string& error)
 {
     GameSource source;

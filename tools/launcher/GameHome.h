@@ -25,6 +25,10 @@ struct GameLocation
     std::string displayName; // the file's or folder's name, for a game whose description names none
 };
 
+// The folder the game's loose files lie in, which the player would play from: the game folder, or
+// the folder holding the package.
+std::string GameFolderOf(const GameLocation& game);
+
 // The game an argument names: a package file, a folder holding game.xml (or that game.xml), or a
 // folder holding a package (gam.eov). False with the reason otherwise.
 bool LocateGame(const std::string& argument, GameLocation& game, std::string& error);

@@ -13,6 +13,7 @@
 #include "launcher/TerminalLog.h"
 #include "launcher/WatchHooks.h"
 #include "package/GamePackage.h"
+#include "package/RessourcesLoader.h"
 #include "player/PlayGame.h"
 #include "player/ScaledWindow.h"
 #include "player/XErrors.h"
@@ -228,6 +229,9 @@ int Play(const LauncherOptions& options, std::ostream& err)
         return Fail(err, error);
     if (::chdir(home.c_str()) != 0)
         return Fail(err, "cannot enter " + home + ": " + std::strerror(errno));
+    // The saves go to the home; what the package does not hold is found beside the game, as the
+    // player would find it there.
+    RessourcesLoader::GetInstance()->SetMediaFolder(GameFolderOf(game));
     return PlayWithLog(options, game.path, home, err);
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "launcher/StartScene.h"
 #include "package/GamePackage.h"
 #include "package/Packager.h"
+#include "package/RessourcesLoader.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
 #include "player/LoadedGame.h"
@@ -235,6 +236,8 @@ int RunWithinMemory(const RunOptions& givenOptions, std::ostream& err)
     WorkFolder folder;
     if (!LocateGame(options.game, location, error) || !display.Open(error) || !folder.Enter(error))
         return Fail(err, error);
+    // What the package does not hold is found beside the game, as the player would find it there.
+    RessourcesLoader::GetInstance()->SetMediaFolder(GameFolderOf(location));
     std::string package = location.path;
     if (location.isFolder)
     {
