@@ -8,7 +8,9 @@
 // Tells when the files of a folder (its subfolders included) have changed and have then stayed
 // as they are for a while: an editor saving a file has written it whole by then. Files added,
 // written, moved in, moved out or removed count; hidden files and editors' backups ("name~",
-// "#name#", vim's probe "4913") do not, as they are no part of a game. Never blocks.
+// "#name#", vim's probe "4913") do not, as they are no part of a game. The folder swapped for
+// another (moved away and another moved in) or removed and made again is watched again once it is
+// back, and that counts as a change. Never blocks.
 class FolderWatch
 {
 public:
@@ -25,12 +27,21 @@ public:
 
     // True once after each run of changes, when nothing changed during the last quietTime.
     bool Settled(Clock::time_point now);
+    // True once after the folder came back and is watched again.
+    bool WatchedAgain();
 
 private:
     void ReadChanges(Clock::time_point now);
     void WatchTree(const std::string& folder);
+    // What the folder's parent tells of the folder's own name: gone, or back.
+    void ReadParentChange(const struct inotify_event& event);
+    void ForgetTree();
 
     int notifier = -1;
+    std::string root;
+    std::string rootName;
+    int parentWatch = -1;
+    bool watchedAgain = false;
     std::map<int, std::string> folders; // by watch descriptor
     bool changed = false;
     Clock::time_point lastChange;
