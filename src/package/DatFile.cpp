@@ -237,17 +237,12 @@ std::int32_t DatFile::GetFileSize(const std::string& name) const
 
 std::optional<std::string> DatFile::GetFile(const std::string& name) const
 {
-    return GetFileStart(name, static_cast<std::size_t>(maxField));
-}
-
-std::optional<std::string> DatFile::GetFileStart(const std::string& name, std::size_t maxBytes) const
-{
     for (const sFileEntry& entry : entries)
     {
         if (!IsUsable(entry) || EntryName(entry) != name)
             continue;
         // Another entry of the same name is tried when this one cannot be read.
-        std::string bytes(std::min(static_cast<std::size_t>(entry.size), maxBytes), '\0');
+        std::string bytes(static_cast<std::size_t>(entry.size), '\0');
         if (file->ReadWhole(static_cast<std::uint64_t>(entry.offset), bytes.data(), bytes.size()))
             return bytes;
     }

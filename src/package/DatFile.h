@@ -85,8 +85,6 @@ public:
     // The bytes of the first entry of that name that can be read, the caller's to keep; nothing when
     // no entry of that name can be read.
     std::optional<std::string> GetFile(const std::string& name) const;
-    // The same, but at most its first `maxBytes` bytes: enough to tell a file's format.
-    std::optional<std::string> GetFileStart(const std::string& name, std::size_t maxBytes) const;
     // Where the first usable entry of that name lies, for reading it bit by bit; nothing without one.
     std::optional<EntryBytes> Locate(const std::string& name) const;
 

@@ -105,3 +105,24 @@ TEST_F(InstallTest, OpeningAPackageFromTheDesktopPlaysIt)
               std::string::npos);
 }
 } // namespace
+
+// `scripts/play` builds the target orvane-programs and nothing more; installing right after must
+// work. A build tree of its own, made from the sources, builds that target alone and installs every
+// program.
+TEST(InstallBuild, TheProgramsScriptsPlayBuildsAreAllAnInstallNeeds)
+{
+    EXPECT_NE(
+        ReadFile(std::string(ORVANE_SOURCE_DIR) + "/scripts/play").find("setup\" RelWithDebInfo orvane-programs\n"),
+        std::string::npos);
+    TempDirectory work;
+    const std::string tree = work / "build", prefix = work / "prefix";
+    const std::string steps = "cmake -S '" ORVANE_SOURCE_DIR "' -B '" + tree +
+                              "' -DCMAKE_BUILD_TYPE=Release -DORVANE_BENCH=OFF && cmake --build '" + tree +
+                              "' -j 4 --target orvane-programs && cmake --install '" + tree + "' --prefix '" + prefix +
+                              "'";
+    const std::string said = CommandOutput("(" + steps + ") >'" + work / "log" + "' 2>&1; echo $?");
+    ASSERT_EQ(said, "0\n") << ReadFile(work / "log");
+    for (const char* program : {"orvane", "orvane-player", "orvane-pack", "orvane-check", "orvane-run"})
+        EXPECT_TRUE(fs::exists(fs::path(prefix) / "bin" / program)) << program;
+    EXPECT_EQ(CommandOutput("'" + prefix + "/bin/orvane-check' --version"), "orvane-check 1.0.3143.15783\n");
+}

@@ -139,8 +139,6 @@ TEST_F(DatFileTest, EntriesComeFromThePackageReadEvenOnceAnotherTakesItsName)
     EXPECT_EQ(Extract("x"), "ab");
     std::filesystem::remove(package);
     EXPECT_EQ(Extract("x"), "ab");
-    EXPECT_EQ(datFile.GetFileStart("x", 1), "a");
-    EXPECT_EQ(datFile.GetFileStart("x", 10), "ab");
 
     const std::optional<EntryBytes> entry = datFile.Locate("x");
     ASSERT_TRUE(entry);
