@@ -149,6 +149,18 @@ std::string GameFolderOf(const GameLocation& game)
     return game.isFolder ? game.path : fs::path(game.path).parent_path().string();
 }
 
+bool IsOneOfTheGamesFiles(const GameLocation& game, const std::string& path)
+{
+    std::error_code failure;
+    const fs::path file = fs::canonical(path, failure);
+    if (failure)
+        return false;
+    if (!game.isFolder)
+        return fs::equivalent(file, game.path, failure);
+    const fs::path relative = file.lexically_relative(fs::canonical(game.path, failure));
+    return !failure && !relative.empty() && *relative.begin() != "..";
+}
+
 bool ReadGameNames(const GameLocation& game, GameNames& names, std::string& error)
 {
     GameSource source;

@@ -29,6 +29,9 @@ struct GameLocation
 // the folder holding the package.
 std::string GameFolderOf(const GameLocation& game);
 
+// Whether the path names one of the game's own files: its package, or a file of its folder.
+bool IsOneOfTheGamesFiles(const GameLocation& game, const std::string& path);
+
 // The game an argument names: a package file, a folder holding game.xml (or that game.xml), or a
 // folder holding a package (gam.eov). False with the reason otherwise.
 bool LocateGame(const std::string& argument, GameLocation& game, std::string& error);

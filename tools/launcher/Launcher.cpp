@@ -134,6 +134,7 @@ int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, std
     if (!recorder.Start(error))
         return Fail(err, error);
     const int code = PlayGame(recorder);
+    recorder.Finish();
     FlushLog();
     return recorder.Good(error) ? code : Fail(err, error);
 }
@@ -215,6 +216,9 @@ int Play(const LauncherOptions& options, std::ostream& err)
         return Fail(err, NoSuchScene(options.game, names.scenes, Utf8TextToLatin1(options.scene)));
     if (options.watch && !game.isFolder)
         return Fail(err, options.game + " is not a game folder: --watch reloads a folder holding " + gameFileName);
+    for (const std::string* output : {&options.record, &options.dump})
+        if (!output->empty() && IsOneOfTheGamesFiles(game, *output))
+            return Fail(err, *output + " is one of the game's own files: record into another file");
     if (!PrepareGameHome(game, home, error))
         return Fail(err, error);
     if (::chdir(home.c_str()) != 0)

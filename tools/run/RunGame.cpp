@@ -4,6 +4,7 @@
 #include "instructions/AllInstructions.h"
 #include "launcher/GameHome.h"
 #include "launcher/StartScene.h"
+#include "package/FileWriting.h"
 #include "package/GamePackage.h"
 #include "package/Packager.h"
 #include "package/RessourcesLoader.h"
@@ -98,18 +99,6 @@ RunOptions WithAbsolutePaths(RunOptions options)
     return options;
 }
 
-// The date games read: midnight on 1 January 2000 (UTC), as many seconds later as the frames
-// played lasted, and never past the last second of the year 9999, however long they were.
-std::tm ScriptedDate(double seconds)
-{
-    const std::time_t start = 946684800;
-    const double latest = 253402300799.0 - static_cast<double>(start);
-    const std::time_t now = start + static_cast<std::time_t>(std::floor(std::clamp(seconds, 0.0, latest)));
-    std::tm date{};
-    gmtime_r(&now, &date);
-    return date;
-}
-
 bool HasErrors(const GameRunner& runner)
 {
     return !runner.EndedScenesErrors().empty() || !runner.CurrentScene().errors.errorMessages.empty();
@@ -127,7 +116,7 @@ public:
     int Play(GameRunner& runner, int firstScene)
     {
         runner.SetDialogs(&dialogs);
-        SetGameLocalTime([this] { return ScriptedDate(elapsed); });
+        SetGameLocalTime([this] { return playback.Date(elapsed); });
         LoadFirstScene(runner, firstScene);
         const int code = PlayScenes(runner, {[&] { return BeforeFrame(runner); }, [&] { AfterFrame(); }});
         SetGameLocalTime(nullptr);
@@ -155,7 +144,7 @@ public:
 private:
     bool BeforeFrame(GameRunner& runner)
     {
-        if ((options.frames && frame >= *options.frames) || StopSignalCaught())
+        if ((options.frames && frame >= *options.frames) || playback.EndsBefore(frame) || StopSignalCaught())
         {
             runner.SetRunning(false);
             return false;
@@ -198,6 +187,30 @@ private:
 int FirstScene(const Game& game, const std::optional<std::string>& name)
 {
     return name ? FindScene(SceneNames(game), *name) : 0;
+}
+
+// The files the script says the run starts with, in its working folder.
+bool WriteStartFiles(const std::vector<StartFile>& files, std::string& error)
+{
+    for (const StartFile& file : files)
+    {
+        if (file.name == packageFileName)
+        {
+            error = file.name + ": a script's file cannot take the place of the game's package";
+            return false;
+        }
+        std::error_code failure;
+        const fs::path path(file.name);
+        if (path.has_parent_path())
+            fs::create_directories(path.parent_path(), failure);
+        if (failure ||
+            !ReplaceFile(file.name, [&](int fd) { return WriteAll(fd, file.bytes.data(), file.bytes.size()); }))
+        {
+            error = file.name + ": the script's file cannot be written in the run's folder: " + std::strerror(errno);
+            return false;
+        }
+    }
+    return true;
 }
 
 int PlayPackage(const std::string& package, const RunOptions& options, const std::optional<std::string>& scene,
@@ -248,8 +261,11 @@ int RunWithinMemory(const RunOptions& givenOptions, std::ostream& err)
     // Nothing is heard: the run goes faster than the sounds would.
     ::setenv("ALSOFT_DRIVERS", "null", 0);
     SeedRandom(options.seed.value_or(script.seed.value_or(defaultSeed)));
+    if (!WriteStartFiles(script.files, error))
+        return Fail(err, error);
     ScriptPlayback playback(std::move(script.events),
-                            options.frameTime.value_or(script.frameTime.value_or(defaultFrameTime)));
+                            options.frameTime.value_or(script.frameTime.value_or(defaultFrameTime)),
+                            script.startTime.value_or(defaultStartTime));
     const std::optional<std::string> scene = options.scene.empty() ? script.scene : Utf8TextToLatin1(options.scene);
     return PlayPackage(package, options, scene, playback, err);
 }
