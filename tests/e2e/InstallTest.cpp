@@ -116,10 +116,13 @@ TEST(InstallBuild, TheProgramsScriptsPlayBuildsAreAllAnInstallNeeds)
         std::string::npos);
     TempDirectory work;
     const std::string tree = work / "build", prefix = work / "prefix";
+    // Built with the flags scripts/test builds with, so that the compiler cache holds what the
+    // suite's own build compiled.
     const std::string steps = "cmake -S '" ORVANE_SOURCE_DIR "' -B '" + tree +
-                              "' -DCMAKE_BUILD_TYPE=Release -DORVANE_BENCH=OFF && cmake --build '" + tree +
-                              "' -j 4 --target orvane-programs && cmake --install '" + tree + "' --prefix '" + prefix +
-                              "'";
+                              "' -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR=ON -DORVANE_BENCH=OFF && "
+                              "cmake --build '" +
+                              tree + "' -j 4 --target orvane-programs && cmake --install '" + tree + "' --prefix '" +
+                              prefix + "'";
     const std::string said = CommandOutput("(" + steps + ") >'" + work / "log" + "' 2>&1; echo $?");
     ASSERT_EQ(said, "0\n") << ReadFile(work / "log");
     for (const char* program : {"orvane", "orvane-player", "orvane-pack", "orvane-check", "orvane-run"})
