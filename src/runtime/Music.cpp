@@ -14,6 +14,18 @@ bool HasPlayableFormat(const sf::InputSoundFile& header)
 {
     return IsPlayableFormat(header.getSampleRate(), header.getChannelCount());
 }
+
+// The audio library asks each of its readers in turn whether a stream is theirs, the FLAC one first,
+// and that one reads the whole of a stream that is not FLAC in search of it: a WAV entry is shown
+// to them by its start alone, which holds its header, and whole once it is open.
+std::uint64_t ProbedSize(const EntryBytes& entry)
+{
+    constexpr std::uint64_t wavHeaderRoom = std::uint64_t(1) << 20;
+    char start[4] = {};
+    const bool wav = entry.size >= sizeof start && entry.file->ReadWhole(entry.offset, start, sizeof start) &&
+                     std::equal(start, start + sizeof start, "RIFF");
+    return wav ? std::min(entry.size, wavHeaderRoom) : entry.size;
+}
 } // namespace
 
 bool Music::OpenFromFile(const std::string& path)
@@ -24,19 +36,22 @@ bool Music::OpenFromFile(const std::string& path)
 
 bool Music::OpenFromEntry(const EntryBytes& entry)
 {
-    EntryStream headerStream(entry);
+    const std::uint64_t probed = ProbedSize(entry);
+    EntryStream headerStream(entry, probed);
     sf::InputSoundFile header;
     if (!header.openFromStream(headerStream) || !HasPlayableFormat(header))
         return false;
-    stream = EntryStream(entry);
-    return source.openFromStream(stream);
+    stream = EntryStream(entry, probed);
+    const bool opened = source.openFromStream(stream);
+    stream.ShowWhole();
+    return opened;
 }
 
 sf::Int64 EntryStream::read(void* data, sf::Int64 size)
 {
     if (!entry.file || size < 0)
         return -1;
-    const sf::Int64 wanted = std::min(size, static_cast<sf::Int64>(entry.size) - position);
+    const sf::Int64 wanted = std::min(size, static_cast<sf::Int64>(shown) - position);
     if (wanted <= 0)
         return 0;
     const std::int64_t count = entry.file->ReadAt(entry.offset + static_cast<std::uint64_t>(position),
@@ -51,7 +66,7 @@ sf::Int64 EntryStream::read(void* data, sf::Int64 size)
 
 sf::Int64 EntryStream::seek(sf::Int64 to)
 {
-    if (to < 0 || to > static_cast<sf::Int64>(entry.size))
+    if (to < 0 || to > static_cast<sf::Int64>(shown))
         return -1;
     position = to;
     return position;

@@ -15,15 +15,18 @@ class EntryStream : public sf::InputStream
 {
 public:
     EntryStream() = default;
-    explicit EntryStream(EntryBytes entry) : entry(std::move(entry)) {}
+    // Only the first `shown` bytes of the entry are read until ShowWhole.
+    EntryStream(EntryBytes entry, std::uint64_t shown) : entry(std::move(entry)), shown(shown) {}
+    void ShowWhole() { shown = entry.size; }
 
     sf::Int64 read(void* data, sf::Int64 size) override;
     sf::Int64 seek(sf::Int64 position) override;
     sf::Int64 tell() override { return position; }
-    sf::Int64 getSize() override { return static_cast<sf::Int64>(entry.size); }
+    sf::Int64 getSize() override { return static_cast<sf::Int64>(shown); }
 
 private:
     EntryBytes entry{nullptr, 0, 0};
+    std::uint64_t shown = 0;
     sf::Int64 position = 0;
 };
 
