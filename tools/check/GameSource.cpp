@@ -113,7 +113,7 @@ bool OpenLooseSrc(const fs::path& folder, GameSource& source, std::string& error
 bool OpenFolder(const fs::path& folder, GameSource& source, std::string& error)
 {
     std::error_code ignored;
-    source.find = [folder](const std::string& name) { return OnDisk(folder, name); };
+    source.find = FolderLookup(folder.string());
     if (fs::is_regular_file(folder / gameFileName, ignored))
     {
         source.file = (folder / gameFileName).string();
@@ -128,6 +128,11 @@ bool OpenFolder(const fs::path& folder, GameSource& source, std::string& error)
     return false;
 }
 } // namespace
+
+ResourceLookup FolderLookup(const std::string& folder)
+{
+    return [folder = fs::path(folder)](const std::string& name) { return OnDisk(folder, name); };
+}
 
 bool OpenGameSource(const std::string& path, GameSource& source, std::string& error)
 {

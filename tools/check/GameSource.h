@@ -13,6 +13,9 @@ struct GameSource
     ResourceLookup find;
 };
 
+// Where the player finds the files a game of that folder names: in the folder, on disk.
+ResourceLookup FolderLookup(const std::string& folder);
+
 // A folder gives its game.xml, else the package gam.eov in it, else its loose src; any other file
 // is read as a package. False, with the reason, when the path holds no readable description;
 // `file` then names the file that could not be read.
