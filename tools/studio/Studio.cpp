@@ -38,6 +38,13 @@ bool WriteFileSafely(const fs::path& path, const std::string& bytes, std::string
     return false;
 }
 
+// The blank image the player loads beside every game: one transparent pixel.
+const unsigned char blankImage[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+    0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00,
+    0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x08, 0xd7, 0x63, 0x60, 0x00, 0x02, 0x00, 0x00, 0x05, 0x00,
+    0x01, 0xe2, 0x26, 0x05, 0x9b, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
 std::string Canonical(const std::string& text)
 {
     TiXmlDocument document;
@@ -98,6 +105,11 @@ void Studio::Show(const std::string& text)
 {
     document = TiXmlDocument();
     ParseXmlDocument(document, text);
+    Examine();
+}
+
+void Studio::Examine()
+{
     ++revision;
     view = DocumentView(document, folder);
     // Checked as the text it saves to, so that each finding's line names an element of it.
@@ -208,8 +220,15 @@ json Studio::Save(bool overwrite)
     std::error_code failure;
     fs::create_directories(folder.Root(), failure);
     std::string error;
+    const fs::path blank = folder.Root() / "vide.png";
+    if (!onDisk && !fs::exists(fs::symlink_status(blank, failure)) &&
+        !WriteFileSafely(blank, std::string(std::begin(blankImage), std::end(blankImage)), error))
+        return {{"error", "vide.png could not be saved: " + error}, {"state", StateLocked()}};
     if (!WriteFileSafely(folder.GameFile(), text, error))
         return {{"error", "game.xml could not be saved: " + error}, {"state", StateLocked()}};
+    // A new game's folder holds the blank image now: what the checker finds may change.
+    if (!onDisk)
+        Examine();
     onDisk = text;
     const fs::path loadingFile = folder.Root() / "loadingscreen.xml";
     if (const auto loading = LoadingScreenText(document); loading && ReadWhole(loadingFile) != loading &&

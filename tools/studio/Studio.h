@@ -5,6 +5,7 @@
 // the checker finds in the unsaved document, and the file on disk it is saved to. Every call
 // takes the studio's lock: the server answers requests on several threads.
 
+#include "studio/Elements.h"
 #include "studio/GameFolder.h"
 #include "studio/History.h"
 
@@ -48,6 +49,7 @@ public:
 
 private:
     void Show(const std::string& text); // makes the text the current document
+    void Examine();                     // the view and the findings of the current document
     nlohmann::json StateLocked();
     nlohmann::json StatusLocked();
     bool ChangedOnDisk();

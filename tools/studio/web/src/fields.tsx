@@ -1,6 +1,19 @@
 // Fields that change the game when the author is done with them (Enter, or leaving the field):
 // one action per edit, never one per key.
-import { useEffect, useState } from "preact/hooks";
+import { useRef, useState } from "preact/hooks";
+
+// The text being edited: follows the game's value when that changes, and only then (an effect
+// would run after the first paint and wipe what was typed meanwhile).
+function useEdited(value: string): [string, (text: string) => void] {
+  const [text, setText] = useState(value);
+  const shown = useRef(value);
+  if (shown.current !== value) {
+    shown.current = value;
+    if (text !== value) setText(value);
+    return [value, setText];
+  }
+  return [text, setText];
+}
 
 export function TextField({
   label,
@@ -13,8 +26,7 @@ export function TextField({
   problem?: string;
   onChange: (value: string) => void;
 }) {
-  const [text, setText] = useState(value);
-  useEffect(() => setText(value), [value]);
+  const [text, setText] = useEdited(value);
   const commit = () => text !== value && onChange(text);
   return (
     <label class={"field" + (problem ? " refused" : "")}>
@@ -45,8 +57,7 @@ export function NumberField({
   problem?: string;
   onChange: (value: number) => void;
 }) {
-  const [text, setText] = useState(String(value));
-  useEffect(() => setText(String(value)), [value]);
+  const [text, setText] = useEdited(String(value));
   const commit = () => {
     const number = Number(text);
     if (text.trim() === "" || !Number.isFinite(number) || (whole && !Number.isInteger(number))) {
