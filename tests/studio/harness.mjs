@@ -69,8 +69,10 @@ export async function launchBrowser() {
 }
 
 // A studio on the game, a browser page on it; `close` ends both and removes the copy.
-export async function openStudio(example, { width = 1280, height = 800 } = {}) {
+// `prepare` changes the copy before the studio opens it.
+export async function openStudio(example, { width = 1280, height = 800, prepare } = {}) {
   const { root, folder } = gameFolder(example);
+  if (prepare) prepare(folder);
   const studio = await startStudio(folder);
   const browser = await launchBrowser();
   const context = await browser.newContext({ viewport: { width, height }, acceptDownloads: false });
