@@ -178,6 +178,23 @@ TEST_F(LauncherRun, NameLeadingOutOfTheDataFolderIsRefusedBeforeAnythingIsMade)
     EXPECT_FALSE(fs::exists(root / "escape"));
 }
 
+TEST_F(LauncherRun, GameStartsAtTheSceneNamedAndAnUnknownNameIsRefusedBeforeAnyWindow)
+{
+    WriteHelloFolder(root / "source", WithScene(HelloWithEvents(StoreAndQuit("Hello/Start", "1")), "Deuxi\xe8me",
+                                                StoreAndQuit("Hello/Start", "2")));
+    const ProcessResult run = Launch({"--scene", "Deuxième", "../source"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(ReadFile(Home("../source") + "/sauvegarde.xml").find("value=\"2.000000\""), std::string::npos);
+
+    fs::remove_all(root / "data");
+    const ProcessResult unknown = RunProcess({ORVANE_LAUNCHER_BIN, "../source", "--scene", "Troisième"},
+                                             root / "elsewhere", {"XDG_DATA_HOME=" + root / "data", "DISPLAY="});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.err, "orvane: ../source has no scene \"Troisième\"; its scenes: \"Hello\", \"Deuxième\"\n");
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_FALSE(fs::exists(root / "data"));
+}
+
 TEST_F(LauncherRun, UsageSaysWhereTheDemoIs)
 {
     const ProcessResult bare = Launch({});

@@ -100,3 +100,30 @@ TEST(DesktopRecord, ARecordedRunReplaysToTheSameEnd)
     EXPECT_NE(end.find("\"left\": {"), std::string::npos) << end;
     EXPECT_EQ(ReadFile(root / "replay.json"), end) << ReadFile(root / "run.txt");
 }
+
+// A run started at another scene than the first says so in its recording, and replays from there.
+TEST(RecordRun, ARunStartedAtASceneReplaysFromIt)
+{
+    TempDirectory root;
+    const std::string counts = StandardEvent("", Action("ModVarScene", {"frames", "1", "+"})) +
+                               StandardEvent(Condition("VarScene", {"frames", "5", "="}), Action("Quit", {}));
+    WriteHelloFolder(root / "game", WithScene(HelloWithEvents("<Events>" + counts + "</Events>"), "Deuxi\xe8me",
+                                              "<Events>" +
+                                                  StandardEvent(Condition("DepartScene", {}),
+                                                                Action("ModVarScene", {"second", "1", "="})) +
+                                                  counts + "</Events>"));
+    const ScopedVariable data("XDG_DATA_HOME", root / "data");
+    const ProcessResult record = RunProcess({ORVANE_LAUNCHER_BIN, "--scene", "Deuxième", "--record", root / "run.txt",
+                                             "--dump", root / "end.json", root / "game"},
+                                            root.Path().string());
+    ASSERT_EQ(record.exitCode, 0) << record.err;
+    EXPECT_NE(ReadFile(root / "run.txt").find("\nscene Deuxième\n"), std::string::npos) << ReadFile(root / "run.txt");
+
+    const ProcessResult replay =
+        RunProcess({ORVANE_RUN_BIN, root / "game", "--input", root / "run.txt", "--dump", root / "replay.json"},
+                   root.Path().string());
+    EXPECT_EQ(replay.exitCode, 0) << replay.err;
+    const std::string end = ReadFile(root / "end.json");
+    EXPECT_NE(end.find("\"second\": {"), std::string::npos) << end;
+    EXPECT_EQ(ReadFile(root / "replay.json"), end);
+}

@@ -224,6 +224,36 @@ TEST_F(RunTool, ExitCodesSayHowTheRunWent)
     EXPECT_EQ(unplayed.err, "orvane-run: frame 7 was not played: " + root / "never.png" + " is not written\n");
 }
 
+// The scene a run starts at: the command line's, else the script's, else the first.
+TEST_F(RunTool, RunStartsAtTheSceneNamed)
+{
+    WriteHelloFolder(root / "game", WithScene(HelloWithEvents("<Events />"), "Deuxi\xe8me", "<Events />"));
+    const std::string named = Script("named.txt", "scene Deuxième\n");
+    const std::string first = "\"scene\": \"Hello\",", second = "\"scene\": \"Deuxième\",";
+    const struct
+    {
+        std::vector<std::string> arguments;
+        const std::string& scene;
+    } cases[] = {
+        {{}, first},
+        {{"--scene", "Deuxième"}, second},
+        {{"--input", named}, second},
+        {{"--input", named, "--scene", "Hello"}, first},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> arguments = {root / "game", "--frames", "2", "--dump", root / "dump.json"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ProcessResult run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(ReadFile(root / "dump.json").find(c.scene), std::string::npos) << ReadFile(root / "dump.json");
+    }
+    const ProcessResult unknown = Run({root / "game", "--scene", "Troisième"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.err,
+              "orvane-run: " + root / "game" + " has no scene \"Troisième\"; its scenes: \"Hello\", \"Deuxième\"\n");
+}
+
 TEST_F(RunTool, WithoutADisplayItStartsItsOwn)
 {
     WriteHelloFolder(root / "game", inputGame);

@@ -210,28 +210,33 @@ TEST_F(GameFiles, WhatHoldsNoGameIsRefusedWithItsReason)
     }
 }
 
-TEST_F(GameFiles, NameComesFromTheDescriptionOfAFolderOrAPackage)
+TEST_F(GameFiles, NamesComeFromTheDescriptionOfAFolderOrAPackage)
 {
     fs::create_directory(root / "noname");
-    WriteFile(root / "noname/game.xml", "<Game><Info><Auteur value=\"x\" /></Info></Game>");
+    WriteFile(root / "noname/game.xml",
+              "<Game><Info><Auteur value=\"x\" /></Info>"
+              "<Scenes><Scene nom=\"A\" /><Scene /><Scene nom=\"\xe9t\xe9\" /></Scenes></Game>");
     WriteFile(root / "notapackage.eov", "just text");
     struct Case
     {
         GameLocation game;
         bool read;
         std::string name;
+        std::vector<std::string> scenes;
     };
     const Case cases[] = {
-        {Located(root / "hello"), true, "Hello"},
-        {Located(root / "hello.eov"), true, "Hello"},
-        {Located(root / "noname"), true, ""},
-        {GameLocation{root / "notapackage.eov", false, ""}, false, ""},
+        {Located(root / "hello"), true, "Hello", {"Hello"}},
+        {Located(root / "hello.eov"), true, "Hello", {"Hello"}},
+        {Located(root / "noname"), true, "", {"A", "", "\xe9t\xe9"}},
+        {GameLocation{root / "notapackage.eov", false, ""}, false, "", {}},
     };
     for (const Case& c : cases)
     {
-        std::string name, error;
-        EXPECT_EQ(ReadGameName(c.game, name, error), c.read) << c.game.path;
-        EXPECT_EQ(name, c.name);
+        GameNames names;
+        std::string error;
+        EXPECT_EQ(ReadGameNames(c.game, names, error), c.read) << c.game.path;
+        EXPECT_EQ(names.name, c.name);
+        EXPECT_EQ(names.scenes, c.scenes);
         EXPECT_EQ(error.empty(), c.read) << error;
     }
 }

@@ -29,16 +29,24 @@ std::string SystemError(const std::string& what)
     return what + ": " + std::strerror(errno);
 }
 
-// Info/Nom of the description, read quietly: the player logs what is wrong with it when it plays.
-std::string DescriptionName(const std::string& xml)
+// Info/Nom and the scenes' names, as the player's reader finds them.
+GameNames DescriptionNames(const std::string& xml)
 {
+    GameNames names;
     if (ElementNesting(xml, maxXmlNesting) > maxXmlNesting)
-        return {};
+        return names;
     TiXmlDocument document;
     document.Parse(xml.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    const TiXmlElement* nameElement = xmlread::Child(xmlread::Child(document.RootElement(), "Info"), "Nom");
-    const char* name = xmlread::Attribute(nameElement, "value");
-    return name ? name : "";
+    const TiXmlElement* root = document.RootElement();
+    const char* name = xmlread::Attribute(xmlread::Child(xmlread::Child(root, "Info"), "Nom"), "value");
+    names.name = name ? name : "";
+    xmlread::ForEachChild(xmlread::Child(root, "Scenes"),
+                          [&names](const TiXmlElement* scene)
+                          {
+                              const char* sceneName = xmlread::Attribute(scene, "nom");
+                              names.scenes.push_back(sceneName ? sceneName : "");
+                          });
+    return names;
 }
 
 // FNV-1a, 32 bits: short, and the same on every machine and version, as a home's name must be.
@@ -138,7 +146,7 @@ bool LocateGame(const std::string& argument, GameLocation& game, std::string& er
     return true;
 }
 
-bool ReadGameName(const GameLocation& game, std::string& name, std::string& error)
+bool ReadGameNames(const GameLocation& game, GameNames& names, std::string& error)
 {
     GameSource source;
     if (!OpenGameSource(game.path, source, error))
@@ -146,7 +154,7 @@ bool ReadGameName(const GameLocation& game, std::string& name, std::string& erro
         error = source.file + ": " + error;
         return false;
     }
-    name = DescriptionName(source.xml);
+    names = DescriptionNames(source.xml);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The launcher gives every game a home of its own in the user's data folder and plays the game
 // from there: the home holds the game's package, and the game, played with the home as its working
@@ -26,9 +27,18 @@ struct GameLocation
 // folder holding a package (gam.eov). False with the reason otherwise.
 bool LocateGame(const std::string& argument, GameLocation& game, std::string& error);
 
-// The game's name as its description gives it (Latin-1), empty when it gives none. False with the
-// reason when the description cannot be read at all: such a package or folder holds no game.
-bool ReadGameName(const GameLocation& game, std::string& name, std::string& error);
+// What the launcher reads of a game's description before it plays it, in Latin-1: the game's name,
+// empty when the description gives none, and the names of its scenes in order.
+struct GameNames
+{
+    std::string name;
+    std::vector<std::string> scenes;
+};
+
+// Reads them quietly: the player logs what is wrong with the description when it plays. False
+// with the reason when the description cannot be read at all: such a package or folder holds no
+// game.
+bool ReadGameNames(const GameLocation& game, GameNames& names, std::string& error);
 
 // The folder holding the homes: $XDG_DATA_HOME/orvane, or $HOME/.local/share/orvane when
 // XDG_DATA_HOME is unset, empty or relative (the values are passed in). Empty when neither gives

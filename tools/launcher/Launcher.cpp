@@ -1,5 +1,6 @@
 #include "launcher/Launcher.h"
 
+#include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "diagnostics/Profiler.h"
 #include "diagnostics/Version.h"
@@ -7,6 +8,7 @@
 #include "launcher/GameHome.h"
 #include "launcher/Options.h"
 #include "launcher/Recorder.h"
+#include "launcher/StartScene.h"
 #include "launcher/TerminalLog.h"
 #include "launcher/WatchHooks.h"
 #include "package/GamePackage.h"
@@ -59,7 +61,8 @@ const char* AccountHome()
 }
 
 // The game's home, with an older home of the game carried over to it.
-bool FindHome(const std::string& argument, GameLocation& game, std::string& home, std::ostream& err, std::string& error)
+bool FindHome(const std::string& argument, GameLocation& game, GameNames& names, std::string& home, std::ostream& err,
+              std::string& error)
 {
     const char* userHome = std::getenv("HOME");
     const std::string dataFolder =
@@ -69,9 +72,9 @@ bool FindHome(const std::string& argument, GameLocation& game, std::string& home
         error = "cannot tell where the user's data folder is: set HOME or XDG_DATA_HOME";
         return false;
     }
-    std::string name, homeName, notice;
-    if (!LocateGame(argument, game, error) || !ReadGameName(game, name, error) ||
-        !GameHomeName(name, game, homeName, error))
+    std::string homeName, notice;
+    if (!LocateGame(argument, game, error) || !ReadGameNames(game, names, error) ||
+        !GameHomeName(names.name, game, homeName, error))
         return false;
     home = dataFolder + "/" + homeName;
     if (!CarryOverOlderHome(dataFolder + "/" + PathKeyedHomeName(homeName, game), home, notice, error))
@@ -90,8 +93,9 @@ int Fail(std::ostream& err, const std::string& error)
 int Where(const std::string& argument, std::ostream& out, std::ostream& err)
 {
     GameLocation game;
+    GameNames names;
     std::string home, error;
-    if (!FindHome(argument, game, home, err, error))
+    if (!FindHome(argument, game, names, home, err, error))
         return Fail(err, error);
     out << home << "\n";
     return 0;
@@ -128,6 +132,17 @@ int Record(PlayHooks& hooks, const LauncherOptions& options, std::ostream& err)
     return recorder.Good(error) ? code : Fail(err, error);
 }
 
+// Plays from the scene the options name, recording when they ask.
+int PlayFromScene(PlayHooks& hooks, const LauncherOptions& options, std::ostream& err)
+{
+    const auto play = [&](PlayHooks& starting)
+    { return options.record.empty() ? PlayGame(starting) : Record(starting, options, err); };
+    if (options.scene.empty())
+        return play(hooks);
+    StartAtScene starting(hooks, Utf8TextToLatin1(options.scene), err);
+    return play(starting);
+}
+
 // With the debug overlay, reloading the folder on its changes, recording, or plainly.
 int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
                 std::ostream& err)
@@ -136,15 +151,15 @@ int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, c
     {
         WatchHooks hooks(gameFolder, home + "/" + packageFileName, err);
         std::string error;
-        return hooks.Start(error) ? PlayGame(hooks) : Fail(err, error);
+        return hooks.Start(error) ? PlayFromScene(hooks, options, err) : Fail(err, error);
     }
     if (options.debug)
     {
         DebugHooks hooks;
-        return PlayGame(hooks);
+        return PlayFromScene(hooks, options, err);
     }
     LauncherHooks hooks(options);
-    return options.record.empty() ? PlayGame(hooks) : Record(hooks, options, err);
+    return PlayFromScene(hooks, options, err);
 }
 
 // The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
@@ -176,9 +191,12 @@ int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, c
 int Play(const LauncherOptions& options, std::ostream& err)
 {
     GameLocation game;
+    GameNames names;
     std::string home, error;
-    if (!FindHome(options.game, game, home, err, error))
+    if (!FindHome(options.game, game, names, home, err, error))
         return Fail(err, error);
+    if (!options.scene.empty() && FindScene(names.scenes, Utf8TextToLatin1(options.scene)) < 0)
+        return Fail(err, NoSuchScene(options.game, names.scenes, Utf8TextToLatin1(options.scene)));
     if (options.watch && !game.isFolder)
         return Fail(err, options.game + " is not a game folder: --watch reloads a folder holding " + gameFileName);
     if (!PrepareGameHome(game, home, error))

@@ -1,9 +1,10 @@
 #include "launcher/Recorder.h"
 
 #include "instructions/WindowDialogs.h"
+#include "model/Game.h"
 #include "player/GameRunner.h"
-#include "player/InputScript.h"
-#include "player/RunDump.h"
+#include "replay/InputScript.h"
+#include "replay/RunDump.h"
 #include "runtime/Random.h"
 #include "runtime/SceneWindowWrapper.h"
 
@@ -64,10 +65,13 @@ private:
 };
 
 Recorder::Recorder(PlayHooks& inner, std::ostream& script, unsigned seed, std::string dumpFile)
-    : inner(inner), script(script), dumpFile(std::move(dumpFile))
+    : PlayHooksWrapper(inner), script(script), dumpFile(std::move(dumpFile))
 {
     SeedRandom(seed);
-    script << "# Recorded by orvane; orvane-run GAME --input FILE plays it back.\n" << SeedLine(seed) << "\n";
+    script << "# Recorded by orvane; orvane-run GAME --input FILE plays it back.\n";
+    InputScript header;
+    header.seed = seed;
+    WriteHeader(header);
 }
 
 Recorder::~Recorder() = default;
@@ -82,6 +86,18 @@ SceneDialogs* Recorder::Dialogs()
     if (!dialogs)
         dialogs = std::make_unique<RecordingDialogs>(inner.Dialogs(), *this);
     return dialogs.get();
+}
+
+int Recorder::StartScene(const Game& game, int playing)
+{
+    const int index = inner.StartScene(game, playing);
+    if (index > 0 && index < static_cast<int>(game.scenes.size()))
+    {
+        InputScript header;
+        header.scene = game.scenes[index].name;
+        WriteHeader(header);
+    }
+    return index;
 }
 
 void Recorder::AfterFrame(GameRunner& runner)
@@ -184,6 +200,12 @@ void Recorder::WriteWindowEvent(const sf::Event& event)
     written.frame = frame;
     written.window = event;
     WriteLine(ScriptLine(written));
+}
+
+void Recorder::WriteHeader(const InputScript& header)
+{
+    for (const std::string& line : HeaderLines(header))
+        WriteLine(line);
 }
 
 void Recorder::WriteLine(const std::string& line)

@@ -2,6 +2,7 @@
 #define ORVANE_LAUNCHER_RECORDER_H
 
 #include "player/PlayGame.h"
+#include "replay/InputScript.h"
 #include "runtime/InputState.h"
 #include "runtime/SceneDialogs.h"
 
@@ -15,10 +16,10 @@
 #include <utility>
 
 // A game played as usual while what its run depends on is written down as an input script (see
-// player/InputScript.h): the seed, each frame's duration as the scene measured it, every event the
+// replay/InputScript.h): the seed, each frame's duration as the scene measured it, every event the
 // game window gave the game with its frame, and every dialog's answer. orvane-run plays such a
 // script back to the same end. With a dump file, the state the game ends in is written there too.
-class Recorder : public PlayHooks
+class Recorder : public PlayHooksWrapper
 {
 public:
     // Seeds the game's random generator with `seed` at once, before the game loads. `inner` gives
@@ -28,8 +29,9 @@ public:
 
     std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override;
     SceneDialogs* Dialogs() override;
-    bool BeforeFrame(GameRunner& runner) override { return inner.BeforeFrame(runner); }
     void AfterFrame(GameRunner& runner) override;
+    // A game that starts at another scene than its first names it in the script.
+    int StartScene(const Game& game, int playing) override;
 
     // False once the script or the dump could not be written, with the reason.
     bool Good(std::string& error) const;
@@ -45,13 +47,13 @@ private:
     class RecordingDialogs;
 
     void WriteWindowEvent(const sf::Event& event);
+    void WriteHeader(const InputScript& header);
     void WriteLine(const std::string& line);
     // What the window no longer holds after it lost the focus, or after a joystick went, written
     // as the releases that make a played back game drop it too.
     void ReleaseHeld();
     void ResetJoystick(unsigned joystick);
 
-    PlayHooks& inner;
     std::ostream& script;
     std::string dumpFile;
     std::unique_ptr<RecordingDialogs> dialogs;

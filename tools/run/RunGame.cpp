@@ -1,14 +1,16 @@
 #include "run/RunGame.h"
 
+#include "diagnostics/Latin1.h"
 #include "instructions/AllInstructions.h"
 #include "launcher/GameHome.h"
+#include "launcher/StartScene.h"
 #include "package/GamePackage.h"
 #include "package/Packager.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
-#include "player/InputScript.h"
 #include "player/LoadedGame.h"
-#include "player/RunDump.h"
+#include "replay/InputScript.h"
+#include "replay/RunDump.h"
 #include "run/OffscreenWindow.h"
 #include "run/RunOptions.h"
 #include "run/ScriptPlayback.h"
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include <unistd.h>
@@ -114,11 +117,11 @@ public:
     {
     }
 
-    int Play(GameRunner& runner)
+    int Play(GameRunner& runner, int firstScene)
     {
         runner.SetDialogs(&dialogs);
         SetGameLocalTime([this] { return ScriptedDate(elapsed); });
-        LoadFirstScene(runner);
+        LoadFirstScene(runner, firstScene);
         const int code = PlayScenes(runner, {[&] { return BeforeFrame(runner); }, [&] { AfterFrame(); }});
         SetGameLocalTime(nullptr);
         for (const ShotRequest& shot : options.shots)
@@ -172,18 +175,29 @@ private:
     bool written = true;
 };
 
-int PlayPackage(const std::string& package, const RunOptions& options, ScriptPlayback& playback, std::ostream& err)
+// The scene of that name (Latin-1), the first one when none is named; -1 when the game has none of
+// that name.
+int FirstScene(const Game& game, const std::optional<std::string>& name)
+{
+    return name ? FindScene(SceneNames(game), *name) : 0;
+}
+
+int PlayPackage(const std::string& package, const RunOptions& options, const std::optional<std::string>& scene,
+                ScriptPlayback& playback, std::ostream& err)
 {
     const std::unique_ptr<LoadedGame> loaded = ReadGameFrom(package);
     if (!loaded)
         return Fail(err, options.game + ": no game can be read from it");
+    const int firstScene = FirstScene(loaded->game, scene);
+    if (firstScene < 0)
+        return Fail(err, NoSuchScene(options.game, SceneNames(loaded->game), *scene));
     OffscreenWindow window;
     if (!window.Create(GameWindowSize(loaded->game)))
         return Fail(err, "cannot make a picture of the game's size");
     int code = 0;
     {
         GameRunner runner(window, loaded->game, loaded->images, GetInstructionTable());
-        code = HeadlessPlay(options, window, playback, err).Play(runner);
+        code = HeadlessPlay(options, window, playback, err).Play(runner, firstScene);
     }
     ReleaseGameMedia();
     return code;
@@ -217,5 +231,6 @@ int RunGame(const RunOptions& givenOptions, std::ostream& err)
     SeedRandom(options.seed.value_or(script.seed.value_or(defaultSeed)));
     ScriptPlayback playback(std::move(script.events),
                             options.frameTime.value_or(script.frameTime.value_or(defaultFrameTime)));
-    return PlayPackage(package, options, playback, err);
+    const std::optional<std::string> scene = options.scene.empty() ? script.scene : Utf8TextToLatin1(options.scene);
+    return PlayPackage(package, options, scene, playback, err);
 }

@@ -1,7 +1,7 @@
 #ifndef ORVANE_RUN_SCRIPTPLAYBACK_H
 #define ORVANE_RUN_SCRIPTPLAYBACK_H
 
-#include "player/InputScript.h"
+#include "replay/InputScript.h"
 #include "runtime/SceneDialogs.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "studio/StudioCommand.h"
 
-#include "check/CommandLine.h"
-#include "check/ToolCommand.h"
+#include "common/CommandLine.h"
+#include "common/ToolCommand.h"
 #include "studio/Programs.h"
 #include "studio/Server.h"
 #include "studio/Studio.h"

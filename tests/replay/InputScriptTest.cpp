@@ -1,7 +1,8 @@
 // The input scripts of headless runs and recordings: every line a script may hold, read and written
 // back the same, and every line it may not, refused with its file and line.
-#include "player/InputScript.h"
+#include "replay/InputScript.h"
 
+#include "player/TestFiles.h"
 #include "runtime/InputState.h"
 
 #include <gtest/gtest.h>
@@ -65,17 +66,23 @@ TEST(InputScript, HeaderCommentsBlankLinesAndLineEnds)
 {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(Read("# a CI run\r\n\n  \nseed 4294967295\r\nframe-time 0.02\n  # indented\n3\tkey-down Space \r\n",
+    ASSERT_TRUE(Read("# a CI run\r\n\n  \nseed 4294967295\r\nframe-time 0.02\nscene  Niveau é \r\n"
+                     "  # indented\n3\tkey-down Space \r\n",
                      script, error))
         << error;
     EXPECT_EQ(script.seed, 4294967295u);
     EXPECT_EQ(script.frameTime, 0.02f);
+    EXPECT_EQ(script.scene, " Niveau \xe9 ");
+    EXPECT_EQ(HeaderLines(script),
+              (std::vector<std::string>{"seed 4294967295", "frame-time 0.02", "scene  Niveau é "}));
     EXPECT_EQ(Written(script), "3 key-down Space\n");
 
     ASSERT_TRUE(Read("", script, error));
     EXPECT_FALSE(script.seed);
     EXPECT_FALSE(script.frameTime);
+    EXPECT_FALSE(script.scene);
     EXPECT_TRUE(script.events.empty());
+    EXPECT_TRUE(HeaderLines(script).empty());
 }
 
 TEST(InputScript, BadLinesAreRefusedWithTheirFileAndLine)
@@ -107,14 +114,17 @@ TEST(InputScript, BadLinesAreRefusedWithTheirFileAndLine)
         {"0 duration 0.1\n0 duration 0.2", "ci.txt:2: frame 0 has a duration already"},
         {"0 jump", "ci.txt:1: unknown event \"jump\""},
         {"0", "ci.txt:1: expected an event after the frame number"},
-        {"-1 close", "ci.txt:1: \"-1\" is neither a frame number nor seed or frame-time"},
-        {"later close", "ci.txt:1: \"later\" is neither a frame number nor seed or frame-time"},
+        {"-1 close", "ci.txt:1: \"-1\" is neither a frame number nor seed, frame-time or scene"},
+        {"later close", "ci.txt:1: \"later\" is neither a frame number nor seed, frame-time or scene"},
         {"# ok\n5 close\n4 close", "ci.txt:3: frame 4 comes after frame 5: events go in frame order"},
         {"0 close\nseed 3", "ci.txt:2: seed must come before any event"},
         {"seed 1\nseed 2", "ci.txt:2: seed is given twice"},
         {"seed 4294967296", "ci.txt:1: \"4294967296\" is not a seed (a whole number from 0 to 4294967295)"},
         {"seed 1 2", "ci.txt:1: unexpected text at the end of the line"},
         {"frame-time", "ci.txt:1: expected a duration in seconds (0 or more)"},
+        {"scene", "ci.txt:1: expected a scene's name"},
+        {"scene A\nscene B", "ci.txt:2: scene is given twice"},
+        {"0 close\nscene A", "ci.txt:2: scene must come before any event"},
     };
     for (const auto& c : cases)
     {
@@ -194,4 +204,13 @@ TEST(InputScript, HatDirectionsReadBackAsWritten)
         input.OnEvent(move);
         EXPECT_EQ(input.GetJoystickHatAngle(1), direction);
     }
+}
+
+// The guide lists the lines from the table the reader and the writer work from.
+TEST(InputScript, TheGuideListsEveryKindOfLine)
+{
+    const std::string guide = ReadFile(std::string(ORVANE_SOURCE_DIR) + "/docs/tools.md");
+    EXPECT_NE(guide.find("```\n" + ScriptFormat() + "```\n"), std::string::npos)
+        << "docs/tools.md should list the input script's lines as\n"
+        << ScriptFormat();
 }

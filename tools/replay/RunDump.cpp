@@ -1,4 +1,4 @@
-#include "player/RunDump.h"
+#include "replay/RunDump.h"
 
 #include "diagnostics/Latin1.h"
 #include "model/NumberText.h"

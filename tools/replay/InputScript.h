@@ -1,5 +1,5 @@
-#ifndef ORVANE_PLAYER_INPUTSCRIPT_H
-#define ORVANE_PLAYER_INPUTSCRIPT_H
+#ifndef ORVANE_REPLAY_INPUTSCRIPT_H
+#define ORVANE_REPLAY_INPUTSCRIPT_H
 
 #include "runtime/SceneDialogs.h"
 
@@ -13,23 +13,11 @@
 
 // What a run of a game depends on besides the game, written down as text: the random seed, each
 // frame's duration, and the input the game received, each with the frame it reached the game
-// before. A headless run plays such a script back; a recording writes one. One line each:
-//
-//     seed N                         frame-time SECONDS
-//     FRAME duration SECONDS         FRAME close
-//     FRAME key-down NAME            FRAME key-up NAME
-//     FRAME mouse-move X Y           FRAME wheel DELTA X Y
-//     FRAME mouse-down BUTTON X Y    FRAME mouse-up BUTTON X Y
-//     FRAME joystick-down JOYSTICK BUTTON    FRAME joystick-up JOYSTICK BUTTON
-//     FRAME joystick-axis JOYSTICK AXIS VALUE
-//     FRAME text CHARACTER           FRAME answer TEXT
-//
-// Names are the games' own (keys, mouse buttons, joystick axes); positions are game pixels. The
-// hat "AxisPOV" takes the direction games read: degrees clockwise from up, -1 when centred. A
-// character is itself or U+hex (control characters and the space are written so). An answer is
-// the rest of its line: "yes", "no", "ok", "close" (the close box) or the text or path typed.
-// Lines starting with # and blank lines are skipped; seed and frame-time come before any event.
-// Texts in the file are UTF-8; in memory they are the game's Latin-1.
+// before. A headless run plays such a script back; a recording writes one. One line each, of the
+// kinds ScriptFormat lists (their table is in replay/ScriptLines.h); docs/tools.md shows the same
+// list. Names are the games' own (keys, mouse buttons, joystick axes); positions are game pixels.
+// Lines starting with # and blank lines are skipped. Texts in the file are UTF-8; in memory they
+// are the game's Latin-1.
 
 struct ScriptEvent
 {
@@ -53,7 +41,8 @@ struct InputScript
 {
     std::optional<unsigned> seed;
     std::optional<float> frameTime;
-    std::vector<ScriptEvent> events; // in frame order
+    std::optional<std::string> scene; // the run starts at the scene of that name, not the first
+    std::vector<ScriptEvent> events;  // in frame order
 };
 
 // Reads a script; false with "FILE:LINE: reason" in `error` at the first line that is not one.
@@ -63,7 +52,11 @@ bool ReadInputScriptFile(const std::string& fileName, InputScript& script, std::
 // The event's line, without its line end; empty for a window event no line describes (a key games
 // cannot name, a resized window), which games cannot tell from nothing.
 std::string ScriptLine(const ScriptEvent& event);
-std::string SeedLine(unsigned seed);
+// The header lines of what the script gives (seed, frame-time, scene), without their line ends.
+std::vector<std::string> HeaderLines(const InputScript& script);
+
+// Every kind of line, one a line with what it means, as the documentation lists them.
+std::string ScriptFormat();
 
 // Where the event puts the mouse, in game pixels, for the events that carry a position. A played
 // back run keeps the mouse there, so a recording writes down every other move.
