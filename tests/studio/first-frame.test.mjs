@@ -6,7 +6,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { openStudio, screenshots, takeScreenshots } from "./harness.mjs";
+import { openStudio, screenshots, source, takeScreenshots } from "./harness.mjs";
 
 const examples = { hello: ["Hello"], breakout: ["Breakout"], starfall: ["Titre", "Jeu"] };
 
@@ -48,31 +48,45 @@ test("turned sprites, origins, z-orders and layers are drawn as the player draws
     assert.equal(answer.status, 200, await answer.text());
   };
   try {
-    const ball = { scope: "scene", scene: 0, object: 0 };
-    await act("animation.add", ball);
-    await act("animation.rotating", { ...ball, animation: 1, rotating: true });
-    await act("sprite.add", { ...ball, animation: 1, direction: 0, image: "ball" });
-    await act("point.place", { ...ball, animation: 1, direction: 0, sprite: 0, which: "origine", x: 8, y: 4 });
+    const imported = await studio.api("api/import?name=basket.png&kind=image", {
+      method: "POST",
+      body: readFileSync(join(source, "examples/starfall/basket.png")),
+    });
+    assert.equal(imported.status, 200);
+    await act("image.add", { name: "basket", file: "basket.png" });
+    // A basket (64 by 16) that turns about its centre, with its origin inside it.
+    await act("object.add", { scope: "scene", scene: 0, name: "Basket" });
+    const basket = { scope: "scene", scene: 0, object: 1, animation: 0, direction: 0 };
+    await act("animation.rotating", { ...basket, rotating: true });
+    await act("sprite.add", { ...basket, image: "basket" });
+    await act("point.place", { ...basket, sprite: 0, which: "origine", x: 10, y: 4 });
     await act("layer.add", { scene: 0, name: "Front" });
     await act("layer.add", { scene: 0, name: "Hidden" });
     await act("layer.visible", { scene: 0, layer: 2, visible: false });
     await act("instances.add", {
       scene: 0,
       positions: [
-        { object: "Ball", x: 100, y: 100, plan: 2 },
-        { object: "Ball", x: 110, y: 110, plan: 1 },
-        { object: "Ball", x: 120, y: 100, layer: "Front", plan: -5 },
-        { object: "Ball", x: 200, y: 200, animation: 1, direction: 30 },
-        { object: "Ball", x: 260, y: 200, animation: 1, direction: 135, layer: "Front" },
+        // The basket over the ball by z-order, then a ball over a basket by layer.
+        { object: "Basket", x: 100, y: 100, plan: 2 },
+        { object: "Ball", x: 110, y: 90, plan: 1 },
+        { object: "Ball", x: 120, y: 200, layer: "Front", plan: -5 },
+        { object: "Basket", x: 110, y: 210, plan: 10 },
+        // Turned.
+        { object: "Basket", x: 300, y: 200, direction: 30 },
+        { object: "Basket", x: 400, y: 200, direction: 135, layer: "Front" },
+        // Not drawn at all.
         { object: "Ball", x: 300, y: 300, layer: "Hidden" },
         { object: "Ball", x: 400, y: 300, layer: "No such layer" },
       ],
     });
     await studio.page.reload();
     await studio.page.waitForSelector(".toolbar");
-    // Turned sprites are resampled by the graphics card's rules and the browser's: their edges
-    // may differ, a few dozen pixels of the two turned balls' 2,000 or so.
-    assert.ok((await compare(studio, "Hello")) <= 80);
+    // Inside a turned sprite both sample the image alike; along its outline the browser smooths
+    // the edge and the graphics card does not. So only the outlines of the four turned baskets
+    // (the unturned ones turn by 0 degrees) may differ: some 64 pixels each here, 100 allowed;
+    // the z-orders drawn the other way round make 685 differ.
+    const differing = await compare(studio, "Hello");
+    assert.ok(differing <= 4 * 100, `${differing} pixels differ`);
   } finally {
     await studio.close();
   }
