@@ -1,7 +1,7 @@
 // What the studio's browser tests share: a studio server of the build tree on a temporary copy of
 // a game (or an empty folder), and headless Chromium driven by playwright-core.
 import { spawn, spawnSync } from "node:child_process";
-import { cpSync, mkdtempSync, rmSync, existsSync } from "node:fs";
+import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -97,5 +97,7 @@ export function run(program, args, options = {}) {
   return { code: result.status, stdout: result.stdout, stderr: result.stderr };
 }
 
+// The guide's pictures, taken anew when ORVANE_STUDIO_SCREENSHOTS=1 (never by default: the tests
+// do not write into the sources).
 export const screenshots = join(source, "docs/studio");
-export const takeScreenshots = process.env.ORVANE_STUDIO_SCREENSHOTS === "1" || !existsSync(join(screenshots, "scene-view.png"));
+export const takeScreenshots = process.env.ORVANE_STUDIO_SCREENSHOTS === "1";

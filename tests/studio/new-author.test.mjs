@@ -78,6 +78,7 @@ test("a new author makes a game through the page alone", async () => {
         [before],
       );
     }
+    await page.waitForFunction(() => document.querySelector('input[aria-label="X"]')?.value === "480");
     if (takeScreenshots) await page.screenshot({ path: join(screenshots, "scene-view.png") });
 
     await page.locator(".overlay-canvas").click({ position: { x: 10, y: 10 } });

@@ -26,11 +26,16 @@ bool SameSecret(const std::string& given, const std::string& token)
     return difference == 0;
 }
 
+// JSON and scripts go under types the server does not compress (it compresses only the bare
+// ones): on the loopback a compression costs far more time than it saves, seconds in Brotli for
+// a large game's state.
+constexpr const char* jsonType = "application/json; charset=utf-8";
+
 void SendJson(httplib::Response& response, const json& body, int status = 200)
 {
     response.status = status;
     response.set_header("Cache-Control", "no-store");
-    response.set_content(body.dump(), "application/json");
+    response.set_content(body.dump(), jsonType);
 }
 
 void Refuse(httplib::Response& response, int status, const std::string& message, const std::string& field = "")
@@ -124,6 +129,12 @@ struct StudioServer::Implementation
                                      { return Admit(request, response); });
         http.set_payload_max_length(GameFolder::maxImportBytes);
         http.set_mount_point("/", settings.page.string());
+        http.set_file_extension_and_mimetype_mapping("js", "application/javascript; charset=utf-8");
+        // A response's headers and body leave at once, not held back for an acknowledgement.
+        http.set_tcp_nodelay(true);
+        // Each open connection holds one of the server's threads while it waits: an idle one
+        // lets go soon.
+        http.set_keep_alive_timeout(1);
 
         http.Get("/api/state", Guarded([this](const httplib::Request&, httplib::Response& response)
                                        { SendJson(response, studio.State()); }));

@@ -3,7 +3,7 @@
 // an object from the list. A drag moves the instances in the page only; the drop is one action.
 import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { act, store, useStore } from "./store";
-import { loadedPictures } from "./images";
+import { loadedPictures, picturesPending } from "./images";
 import { backgroundOf, boxOf, drawInstance, drawOrder, imagesByName, type Box } from "./sceneDraw";
 import { InstanceProperties } from "./InstanceProperties";
 import { FirstFrameComparison } from "./FirstFrameComparison";
@@ -283,6 +283,15 @@ export function SceneView({ sceneIndex }: { sceneIndex: number }) {
     }).then((next) => next?.result?.added && setSelection([next.result.added[0]]));
   };
 
+  // How many of the scene's pictures are still on their way: the canvas is complete at 0.
+  const pending = useMemo(() => {
+    const files = new Set<string>();
+    for (const instance of scene.instances) {
+      const image = instance.look ? images.get(instance.look.image) : undefined;
+      if (image) files.add(image.file);
+    }
+    return picturesPending([...files]);
+  }, [state!.revision, loadedPictures()]);
   const objects = [...scene.objects.map((o) => ({ ...o, global: false })), ...state!.document.globalObjects.map((o) => ({ ...o, global: true }))];
   return (
     <div class="scene-view">
@@ -330,6 +339,7 @@ export function SceneView({ sceneIndex }: { sceneIndex: number }) {
             class="canvas-holder"
             ref={holder}
             tabIndex={0}
+            data-pending-pictures={pending}
             aria-label="Scene view"
             onKeyDown={onKeyDown}
             onDragOver={(event) => event.dataTransfer?.types.includes(objectType) && event.preventDefault()}

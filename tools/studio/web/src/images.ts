@@ -11,6 +11,17 @@ export function loadedPictures(): number {
   return loaded;
 }
 
+// Pictures arriving together are announced once a frame: each announcement redraws the views.
+let announcing = false;
+function announce() {
+  if (announcing) return;
+  announcing = true;
+  requestAnimationFrame(() => {
+    announcing = false;
+    store.changed();
+  });
+}
+
 export function picture(file: string): HTMLImageElement | null {
   const known = pictures.get(file);
   if (known instanceof HTMLImageElement) return known;
@@ -23,7 +34,7 @@ export function picture(file: string): HTMLImageElement | null {
         image.onload = () => {
           pictures.set(file, image);
           loaded++;
-          store.changed();
+          announce();
         };
         image.onerror = () => pictures.set(file, "failed");
         image.src = URL.createObjectURL(blob);
@@ -33,10 +44,9 @@ export function picture(file: string): HTMLImageElement | null {
   return null;
 }
 
-// Every picture of these files decoded (for the first drawing of a large scene).
+// How many of these pictures are still on their way; each is asked for.
 export function picturesPending(files: string[]): number {
-  return files.filter((file) => !(pictures.get(file) instanceof HTMLImageElement || pictures.get(file) === "failed"))
-    .length;
+  return files.filter((file) => !picture(file) && pictures.get(file) !== "failed").length;
 }
 
 export function objectUrl(file: string): string | null {

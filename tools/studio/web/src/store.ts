@@ -8,7 +8,8 @@ export interface Problem { message: string; field: string }
 
 class Store {
   state: State | null = null;
-  nav: Target = { panel: "game" };
+  // A game opens on its first scene.
+  nav: Target = { panel: "scene", scene: 0 };
   problem: Problem | null = null;
   notice = "";
   busy = false;
