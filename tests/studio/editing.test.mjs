@@ -1,11 +1,11 @@
 // Editing as an author does: a character Latin-1 cannot hold is refused at its field, a finding
-// leads to the instance it names, a change on disk is offered as a reload, and the unsaved mark
-// comes and goes.
+// leads to the instance it names, a change on disk is offered as a reload, the unsaved mark comes
+// and goes, and quitting with unsaved work warns.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { openStudio, screenshots, takeScreenshots } from "./harness.mjs";
+import { gameFolder, openStudio, screenshots, startStudio, stopStudio, takeScreenshots } from "./harness.mjs";
 
 test("a character beyond Latin-1 is refused at its field, and the game keeps its name", async () => {
   const studio = await openStudio("hello");
@@ -80,5 +80,30 @@ test("a change on disk is offered as a reload, and the author's version stays on
     await page.waitForFunction(() => document.querySelector('input[aria-label="Author"]')?.value === "Mine");
   } finally {
     await studio.close();
+  }
+});
+
+test("Ctrl+C with unsaved work warns first, and a second one quits", async () => {
+  const { root, folder } = gameFolder("hello");
+  const studio = await startStudio(folder);
+  try {
+    const changed = await fetch(studio.base + "api/action", {
+      method: "POST",
+      headers: { "X-Orvane-Token": studio.token },
+      body: JSON.stringify({ name: "game.set", arguments: { field: "author", value: "Unsaved" } }),
+    });
+    assert.equal(changed.status, 200);
+    const ended = new Promise((done) => studio.child.once("exit", (code) => done(code)));
+    studio.child.kill("SIGINT");
+    const deadline = Date.now() + 5000;
+    while (!studio.errors().includes("unsaved changes") && Date.now() < deadline) await new Promise((done) => setTimeout(done, 20));
+    assert.match(studio.errors(), /the game has unsaved changes/);
+    assert.equal(studio.child.exitCode, null, "still running after the first Ctrl+C");
+    studio.child.kill("SIGINT");
+    assert.equal(await ended, 0);
+    assert.ok(!readFileSync(join(folder, "game.xml"), "latin1").includes("Unsaved"));
+  } finally {
+    await stopStudio(studio);
+    rmSync(root, { recursive: true, force: true });
   }
 });
