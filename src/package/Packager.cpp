@@ -3,6 +3,7 @@
 #include "package/DatFile.h"
 #include "package/GameDescriptionCodec.h"
 #include "package/GamePackage.h"
+#include "package/IgnoreList.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -80,17 +81,34 @@ bool AddMediaFile(const fs::recursive_directory_iterator& it, const std::string&
     return true;
 }
 
+// Whether the folder's ignore file leaves the file out; a folder left out is not walked.
+bool IsLeftOut(fs::recursive_directory_iterator& it, const std::string& name, const IgnoreList& ignore)
+{
+    std::error_code failure;
+    const bool folder = fs::is_directory(it->symlink_status(failure));
+    if (!ignore.Ignores(name, folder))
+        return false;
+    if (folder)
+        it.disable_recursion_pending();
+    return true;
+}
+
 // The files of the folder and its subfolders stored under their paths, and those left out, in
-// name order.
+// name order. What the ignore file leaves out is left out silently: the author asked for it.
 bool ListMediaFiles(const fs::path& folder, const std::string& outputFileName, std::vector<std::string>& names,
                     std::vector<std::string>& skipped, std::string& error)
 {
+    IgnoreList ignore;
+    if (!ReadIgnoreList(folder.string(), ignore, error))
+        return false;
     std::error_code failure;
     fs::path listing = folder;
     std::map<std::string, std::string> left;
     for (fs::recursive_directory_iterator it(folder, failure), end; !failure && it != end; it.increment(failure))
     {
         const std::string name = it->path().lexically_relative(folder).generic_string();
+        if (IsLeftOut(it, name, ignore))
+            continue;
         const std::string reason = ReasonToSkip(it, name);
         std::error_code ignored;
         if (!reason.empty())

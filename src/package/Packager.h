@@ -13,9 +13,11 @@
 // GAME_DIR/game.xml becomes the encoded entry "src", GAME_DIR/loadingscreen.xml (optional) the
 // entry "loadingscreen", and every other file of the folder and of its subfolders an entry named
 // by its path in the folder, with "/" between folders ("sprites/ball.png"), in name order, so
-// that one folder always gives the same bytes. Hidden files and folders (names beginning with
-// ".") and symbolic links are left out, each with a line in `skipped`. Files are copied in
-// chunks, never held whole. The output is replaced only by a complete package.
+// that one folder always gives the same bytes. What the folder's ignore file names is left out
+// (package/IgnoreList.h), and so are hidden files and folders (names beginning with ".") and
+// symbolic links, these each with a line in `skipped`; game.xml and loadingscreen.xml always go
+// in. Files are copied in chunks, never held whole. The output is replaced only by a complete
+// package.
 bool PackGame(const std::string& gameDirectory, const std::string& outputFileName, std::string& error,
               std::vector<std::string>* skipped = nullptr);
 

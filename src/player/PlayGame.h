@@ -4,6 +4,7 @@
 #include "runtime/SceneWindow.h"
 
 #include <memory>
+#include <utility>
 
 namespace sf
 {
@@ -44,26 +45,27 @@ public:
     virtual int StartScene(const Game&, int playing) { return playing < 0 ? 0 : playing; }
 };
 
-// Hooks over others, which outlive them: every call goes through to those, so that a wrapper
-// overrides only what it adds.
+// Hooks over others, which they own: every call goes through to those, so that a wrapper
+// overrides only what it adds (a size for the window, an overlay, a recorder), and the wrappers
+// chain in any number.
 class PlayHooksWrapper : public PlayHooks
 {
 public:
-    explicit PlayHooksWrapper(PlayHooks& inner) : inner(inner) {}
+    explicit PlayHooksWrapper(std::unique_ptr<PlayHooks> inner) : inner(std::move(inner)) {}
 
     std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override
     {
-        return inner.MakeWindow(window, game);
+        return inner->MakeWindow(window, game);
     }
-    SceneDialogs* Dialogs() override { return inner.Dialogs(); }
-    bool BeforeFrame(GameRunner& runner) override { return inner.BeforeFrame(runner); }
-    void AfterFrame(GameRunner& runner) override { inner.AfterFrame(runner); }
-    bool ReloadNow(GameRunner& runner) override { return inner.ReloadNow(runner); }
-    void Reloaded(bool played) override { inner.Reloaded(played); }
-    int StartScene(const Game& game, int playing) override { return inner.StartScene(game, playing); }
+    SceneDialogs* Dialogs() override { return inner->Dialogs(); }
+    bool BeforeFrame(GameRunner& runner) override { return inner->BeforeFrame(runner); }
+    void AfterFrame(GameRunner& runner) override { inner->AfterFrame(runner); }
+    bool ReloadNow(GameRunner& runner) override { return inner->ReloadNow(runner); }
+    void Reloaded(bool played) override { inner->Reloaded(played); }
+    int StartScene(const Game& game, int playing) override { return inner->StartScene(game, playing); }
 
 protected:
-    PlayHooks& inner;
+    std::unique_ptr<PlayHooks> inner;
 };
 
 // Plays the game found in the working directory (its package, else its loose files) as the player

@@ -4,6 +4,7 @@
 #include "diagnostics/Log.h"
 #include "package/RessourcesLoader.h"
 #include "runtime/DefaultFont.h"
+#include "runtime/FontSizes.h"
 #include "runtime/Music.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -12,6 +13,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -73,6 +77,23 @@ std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
 sf::Font LoadFontResource(const std::string& name)
 {
     return RessourcesLoader::GetInstance()->LoadFont(name);
+}
+
+// The font's bytes, from the package or from the file on disk (a regular file only, so that a
+// FIFO cannot hold the game up).
+std::optional<std::vector<unsigned>> ReadFontSizesResource(const std::string& name)
+{
+    DatFile& package = RessourcesLoader::GetInstance()->GetDatFile();
+    std::optional<std::string> bytes;
+    std::error_code failure;
+    if (package.ContainsFile(name))
+        bytes = package.GetFile(name);
+    else if (std::filesystem::is_regular_file(name, failure))
+    {
+        std::ifstream file(name, std::ios::binary);
+        bytes.emplace(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return bytes ? BitmapFontSizes(*bytes) : std::nullopt;
 }
 
 const sf::Font& DefaultFontResource()

@@ -7,7 +7,6 @@
 #include <httplib.h>
 
 #include <csignal>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -104,6 +103,7 @@ TEST_F(InstallTest, OpeningAPackageFromTheDesktopPlaysIt)
     EXPECT_NE(ReadFile(home.substr(0, home.find('\n')) + "/sauvegarde.xml").find("<Best value=\"7.000000\" />"),
               std::string::npos);
 }
+
 // The installed studio finds its page and the player's programs beside it.
 TEST_F(InstallTest, TheInstalledStudioServesItsPageAndDrawsAFirstFrame)
 {
@@ -131,3 +131,28 @@ TEST_F(InstallTest, TheInstalledStudioServesItsPageAndDrawsAFirstFrame)
     EXPECT_EQ(frame->body.substr(1, 3), "PNG");
 }
 } // namespace
+
+// `scripts/play` builds the target orvane-programs and nothing more; installing right after must
+// work. A build tree of its own, made from the sources, builds that target alone and installs every
+// program.
+TEST(InstallBuild, TheProgramsScriptsPlayBuildsAreAllAnInstallNeeds)
+{
+    EXPECT_NE(
+        ReadFile(std::string(ORVANE_SOURCE_DIR) + "/scripts/play").find("setup\" RelWithDebInfo orvane-programs\n"),
+        std::string::npos);
+    TempDirectory work;
+    const std::string tree = work / "build", prefix = work / "prefix";
+    // Built with the flags scripts/test builds with, so that the compiler cache holds what the
+    // suite's own build compiled.
+    const std::string steps = "cmake -S '" ORVANE_SOURCE_DIR "' -B '" + tree +
+                              "' -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR=ON -DORVANE_BENCH=OFF && "
+                              "cmake --build '" +
+                              tree + "' -j 4 --target orvane-programs && cmake --install '" + tree + "' --prefix '" +
+                              prefix + "'";
+    const std::string said = CommandOutput("(" + steps + ") >'" + work / "log" + "' 2>&1; echo $?");
+    ASSERT_EQ(said, "0\n") << ReadFile(work / "log");
+    for (const char* program : {"orvane", "orvane-player", "orvane-pack", "orvane-check", "orvane-run", "orvane-studio"})
+        EXPECT_TRUE(fs::exists(fs::path(prefix) / "bin" / program)) << program;
+    EXPECT_TRUE(fs::exists(fs::path(prefix) / "share/orvane/studio/index.html"));
+    EXPECT_EQ(CommandOutput("'" + prefix + "/bin/orvane-check' --version"), "orvane-check 1.0.3143.15783\n");
+}

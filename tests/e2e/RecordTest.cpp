@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 namespace
 {
@@ -61,6 +63,47 @@ private:
     bool had = false;
 };
 
+// A shown window's size, as the windowing system has it.
+std::pair<int, int> WindowSize(const std::string& window)
+{
+    const std::string geometry = CommandOutput("xdotool getwindowgeometry --shell " + window);
+    const auto value = [&](const std::string& name)
+    {
+        const std::size_t at = geometry.find(name + "=");
+        return at == std::string::npos ? -1 : std::stoi(geometry.substr(at + name.size() + 1));
+    };
+    return {value("WIDTH"), value("HEIGHT")};
+}
+
+// The game launched with those options and recorded, then played back by orvane-run: the dump
+// the replay ends with, beside the one the recording ended with.
+class RecordedRun
+{
+public:
+    explicit RecordedRun(const std::string& description) { WriteHelloFolder(root / "game", description); }
+
+    std::unique_ptr<BackgroundProcess> Launch(std::vector<std::string> options)
+    {
+        options.insert(options.begin(), ORVANE_LAUNCHER_BIN);
+        options.insert(options.end(), {"--record", root / "run.txt", "--dump", root / "end.json", root / "game"});
+        return std::make_unique<BackgroundProcess>(options, root.Path().string());
+    }
+
+    std::string Script() const { return ReadFile(root / "run.txt"); }
+    std::string End() const { return ReadFile(root / "end.json"); }
+    std::string Replayed() const
+    {
+        const ProcessResult replay =
+            RunProcess({ORVANE_RUN_BIN, root / "game", "--input", root / "run.txt", "--dump", root / "replay.json"},
+                       root.Path().string());
+        EXPECT_EQ(replay.exitCode, 0) << replay.err;
+        return ReadFile(root / "replay.json");
+    }
+
+    TempDirectory root;
+    const ScopedVariable data{"XDG_DATA_HOME", root / "data"};
+};
+
 void WaitGone(const std::string& title)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -101,29 +144,79 @@ TEST(DesktopRecord, ARecordedRunReplaysToTheSameEnd)
     EXPECT_EQ(ReadFile(root / "replay.json"), end) << ReadFile(root / "run.txt");
 }
 
+// Playing with the overlay, three times larger, recorded: the window has three times the game's
+// size, the debug keys reach neither the game nor the recording (keys typed while paused reach
+// both at the next frame), the mouse is recorded in game pixels, and the recording replays to
+// the dump it ended with.
+TEST(DesktopRecord, ADebugScaledRecordingReplaysWithoutTheDebugKeys)
+{
+    const auto sees = [](const std::string& key) {
+        return StandardEvent(Condition("KeyPressed", {key}), Action("ModVarScene", {"saw" + key, "1", "="}));
+    };
+    const std::string events =
+        StandardEvent(Condition("KeyPressed", {"Left"}), Action("ModVarScene", {"left", "1", "+"})) +
+        StandardEvent("", Action("ModVarScene", {"frames", "1", "+"}) +
+                              Action("ModVarScene", {"mouseX", "VAL(SourisX[])", "="}) +
+                              Action("ModVarScene", {"random", "VAL(random[1000000])", "="})) +
+        sees("F1") + sees("F2") + sees("F3") + StandardEvent(Condition("KeyPressed", {"Escape"}), Action("Quit", {})) +
+        StandardEvent(Condition("VarScene", {"frames", "3600", ">"}), Action("Quit", {}));
+    RecordedRun run(WithWindowSize(HelloWithEvents("<Events>" + events + "</Events>", gameTitle), 200, 150));
+    const auto launcher = run.Launch({"--debug", "--scale", "3"});
+    const std::string window = ShownWindow(gameTitle);
+    ASSERT_NE(window, "");
+    EXPECT_EQ(WindowSize(window), std::make_pair(600, 450));
+    Xdotool("mousemove --window " + window + " --sync 90 60");
+    Xdotool("windowfocus --sync " + window + " key --delay 80 F1 F2 Left F3 F2 Left Escape");
+    ASSERT_TRUE(launcher->EndsWithin(20));
+    EXPECT_EQ(launcher->Wait().exitCode, 0);
+
+    const std::string script = run.Script(), end = run.End();
+    for (const char* key : {"F1", "F2", "F3"})
+    {
+        EXPECT_EQ(script.find(key), std::string::npos) << key << " was recorded:\n" << script;
+        EXPECT_EQ(end.find(std::string("saw") + key), std::string::npos) << key << " reached the game:\n" << end;
+    }
+    EXPECT_NE(script.find(" mouse-move 30 20\n"), std::string::npos) << script;
+    EXPECT_NE(end.find("\"left\": {"), std::string::npos) << end;
+    EXPECT_EQ(run.Replayed(), end) << script;
+}
+
+// Full screen, the game 6 times larger between black bars: the pointer placed on the screen is
+// recorded as the game pixel shown there.
+TEST(DesktopRecord, AFullScreenRecordingReplays)
+{
+    const std::string events = StandardEvent("", Action("ModVarScene", {"mouseX", "VAL(SourisX[])", "="}) +
+                                                     Action("ModVarScene", {"frames", "1", "+"})) +
+                               StandardEvent(Condition("VarScene", {"mouseX", "30", "="}), Action("Quit", {})) +
+                               StandardEvent(Condition("VarScene", {"frames", "3600", ">"}), Action("Quit", {}));
+    RecordedRun run(WithWindowSize(HelloWithEvents("<Events>" + events + "</Events>", gameTitle), 200, 150));
+    const auto launcher = run.Launch({"--fullscreen"});
+    const std::string window = ShownWindow(gameTitle);
+    ASSERT_NE(window, "");
+    EXPECT_EQ(WindowSize(window), std::make_pair(1280, 1024));
+    // The game shows at (40, 62); game pixel (30, 20) is on screen at (40 + 6 * 30, 62 + 6 * 20).
+    Xdotool("mousemove --sync 220 182");
+    ASSERT_TRUE(launcher->EndsWithin(20));
+    EXPECT_EQ(launcher->Wait().exitCode, 0);
+
+    EXPECT_NE(run.Script().find(" mouse-move 30 20\n"), std::string::npos) << run.Script();
+    EXPECT_EQ(run.Replayed(), run.End()) << run.Script();
+}
+
 // A run started at another scene than the first says so in its recording, and replays from there.
 TEST(RecordRun, ARunStartedAtASceneReplaysFromIt)
 {
-    TempDirectory root;
     const std::string counts = StandardEvent("", Action("ModVarScene", {"frames", "1", "+"})) +
                                StandardEvent(Condition("VarScene", {"frames", "5", "="}), Action("Quit", {}));
-    WriteHelloFolder(root / "game", WithScene(HelloWithEvents("<Events>" + counts + "</Events>"), "Deuxi\xe8me",
-                                              "<Events>" +
-                                                  StandardEvent(Condition("DepartScene", {}),
-                                                                Action("ModVarScene", {"second", "1", "="})) +
-                                                  counts + "</Events>"));
-    const ScopedVariable data("XDG_DATA_HOME", root / "data");
-    const ProcessResult record = RunProcess({ORVANE_LAUNCHER_BIN, "--scene", "Deuxième", "--record", root / "run.txt",
-                                             "--dump", root / "end.json", root / "game"},
-                                            root.Path().string());
-    ASSERT_EQ(record.exitCode, 0) << record.err;
-    EXPECT_NE(ReadFile(root / "run.txt").find("\nscene Deuxième\n"), std::string::npos) << ReadFile(root / "run.txt");
+    RecordedRun run(WithScene(
+        HelloWithEvents("<Events>" + counts + "</Events>"), "Deuxi\xe8me",
+        "<Events>" + StandardEvent(Condition("DepartScene", {}), Action("ModVarScene", {"second", "1", "="})) + counts +
+            "</Events>"));
+    const auto launcher = run.Launch({"--scene", "Deuxième"});
+    ASSERT_TRUE(launcher->EndsWithin(20));
+    EXPECT_EQ(launcher->Wait().exitCode, 0);
 
-    const ProcessResult replay =
-        RunProcess({ORVANE_RUN_BIN, root / "game", "--input", root / "run.txt", "--dump", root / "replay.json"},
-                   root.Path().string());
-    EXPECT_EQ(replay.exitCode, 0) << replay.err;
-    const std::string end = ReadFile(root / "end.json");
-    EXPECT_NE(end.find("\"second\": {"), std::string::npos) << end;
-    EXPECT_EQ(ReadFile(root / "replay.json"), end);
+    EXPECT_NE(run.Script().find("\nscene Deuxième\n"), std::string::npos) << run.Script();
+    EXPECT_NE(run.End().find("\"second\": {"), std::string::npos) << run.End();
+    EXPECT_EQ(run.Replayed(), run.End());
 }

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -271,8 +272,13 @@ TEST_F(RunTool, WithoutADisplayItStartsItsOwn)
 // thousand frames or seven (frames never handed over stayed queued, some 6 KB a frame of breakout).
 TEST_F(RunTool, ALongRunHoldsNoMoreMemoryThanAShortOne)
 {
-    const ProcessResult shortRun = Run({breakout, "--frames", "1000"});
-    const ProcessResult longRun = Run({breakout, "--frames", "7000"});
+    // Under the address sanitizer, freed memory waits in a quarantine of up to 256 MB that a long
+    // run fills: without it only the memory still held counts, as in a plain build.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::vector<std::string> environment = {"ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") +
+                                                  ":quarantine_size_mb=0"};
+    const ProcessResult shortRun = Run({breakout, "--frames", "1000"}, environment);
+    const ProcessResult longRun = Run({breakout, "--frames", "7000"}, environment);
     ASSERT_EQ(shortRun.exitCode, 0) << shortRun.err;
     ASSERT_EQ(longRun.exitCode, 0) << longRun.err;
     EXPECT_LT(longRun.peakResidentKB - shortRun.peakResidentKB, 16 * 1024)

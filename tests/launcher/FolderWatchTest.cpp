@@ -74,6 +74,13 @@ TEST_F(FolderWatchTest, WhatCountsAsAChange)
         {"backup", [&] { WriteFile(folder / "game.xml~", "x"); }, false},
         {"vim's probe", [&] { WriteFile(folder / "4913", "x"); }, false},
         {"emacs's autosave", [&] { WriteFile(folder / "#game.xml#", "x"); }, false},
+        // The ignore file changes what the package holds; what it names is no part of the game.
+        {"ignore file", [&] { WriteFile(folder / ".orvaneignore", "*.json\nci/\n"); }, true},
+        {"file the ignore file names", [&] { WriteFile(folder / "ci-dump.json", "{}"); }, false},
+        {"folder the ignore file names", [&] { std::filesystem::create_directory(folder / "ci"); }, false},
+        {"file in that folder", [&] { WriteFile(folder / "ci/input.txt", "x"); }, false},
+        {"ignore file taking the folder back", [&] { WriteFile(folder / ".orvaneignore", "*.json\n"); }, true},
+        {"file in the folder taken back", [&] { WriteFile(folder / "ci/input.txt", "y"); }, true},
     };
     for (const Case& each : cases)
     {

@@ -23,9 +23,8 @@ Game WithScenes(const std::vector<std::string>& names)
 
 TEST(StartScene, TheFirstSceneOfTheNameInEachGameReadElseTheFirstSceneSaidSo)
 {
-    PlayHooks plain;
     std::ostringstream err;
-    StartAtScene starting(plain, "Niveau \xe9", err);
+    StartAtScene starting(std::make_unique<PlayHooks>(), "Niveau \xe9", err);
 
     EXPECT_EQ(starting.StartScene(WithScenes({"Titre", "Niveau \xe9", "Niveau \xe9"}), -1), 1);
     EXPECT_EQ(starting.StartScene(WithScenes({"Niveau \xe9", "Titre"}), 1), 0);

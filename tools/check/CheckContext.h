@@ -8,6 +8,7 @@
 #include "model/Game.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,8 +81,9 @@ void CheckNamesOnce(GameContext& context, const std::vector<std::pair<std::strin
                     const std::string& what, const std::string& consequence = "the player only ever finds the first");
 
 // A media file the game names: where the player looks for it, and in a format it reads. `what`
-// starts the message: "image "ball": the file ".
-void CheckMediaFile(GameContext& context, const std::string& file, MediaKind kind, const std::string& what, int row);
+// starts the message: "image "ball": the file ". The file's bytes when it passes.
+std::optional<std::string> CheckMediaFile(GameContext& context, const std::string& file, MediaKind kind,
+                                          const std::string& what, int row);
 
 // Images of the game, "vide.png" and the loading screen's image.
 void CheckImages(GameContext& context, const TiXmlElement* root);

@@ -28,13 +28,18 @@ FolderWatch::~FolderWatch()
 
 bool FolderWatch::Start(const std::string& folder, std::string& error)
 {
+    // Every folder watched is then root + "/" + its path in the game.
+    root = folder;
+    while (root.size() > 1 && root.back() == '/')
+        root.pop_back();
+    ReadIgnoreFile();
     notifier = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (notifier < 0)
     {
         error = std::string("cannot watch files: ") + std::strerror(errno);
         return false;
     }
-    WatchTree(folder);
+    WatchTree(root);
     if (!folders.empty())
         return true;
     error = "cannot watch " + folder + ": " + std::strerror(errno);
@@ -49,8 +54,20 @@ void FolderWatch::WatchTree(const std::string& folder)
     folders[watch] = folder;
     std::error_code failure;
     for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure))
-        if (entry->is_directory() && !entry->is_symlink() && !IsNoPartOfGame(entry->path().filename()))
+        if (entry->is_directory() && !entry->is_symlink() && IsPartOfGame(folder, entry->path().filename(), true))
             WatchTree(entry->path().string());
+}
+
+bool FolderWatch::IsPartOfGame(const std::string& folder, const std::string& name, bool isFolder) const
+{
+    const std::string path = folder.size() > root.size() ? folder.substr(root.size() + 1) + "/" + name : name;
+    return !IsNoPartOfGame(name) && !ignore.Ignores(path, isFolder);
+}
+
+void FolderWatch::ReadIgnoreFile()
+{
+    std::string unread;
+    ReadIgnoreList(root, ignore, unread);
 }
 
 void FolderWatch::ReadChanges(Clock::time_point now)
@@ -64,13 +81,20 @@ void FolderWatch::ReadChanges(Clock::time_point now)
             if (event->mask & IN_IGNORED)
                 folders.erase(event->wd);
             const std::string name = event->len ? event->name : "";
+            const auto folder = folders.find(event->wd);
             // The kernel's queue overflowed: some change may be among those lost.
             const bool lost = event->mask & IN_Q_OVERFLOW;
-            if (!lost && IsNoPartOfGame(name))
+            const bool ignoreFile = folder != folders.end() && folder->second == root && name == ignoreFileName;
+            if (ignoreFile)
+            {
+                ReadIgnoreFile();
+                // Folders no longer left out are watched from now on.
+                WatchTree(root);
+            }
+            else if (!lost && (folder == folders.end() || !IsPartOfGame(folder->second, name, event->mask & IN_ISDIR)))
                 continue;
             changed = true;
             lastChange = now;
-            const auto folder = folders.find(event->wd);
             if ((event->mask & IN_ISDIR) && (event->mask & (IN_CREATE | IN_MOVED_TO)) && folder != folders.end())
                 WatchTree(folder->second + "/" + name);
         }

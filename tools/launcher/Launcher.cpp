@@ -20,7 +20,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -102,10 +101,10 @@ int Where(const std::string& argument, std::ostream& out, std::ostream& err)
 }
 
 // The game window as the options ask: shown larger, or one game pixel a window pixel.
-class LauncherHooks : public PlayHooks
+class WindowSizeHooks : public PlayHooks
 {
 public:
-    explicit LauncherHooks(const LauncherOptions& options) : options(options) {}
+    explicit WindowSizeHooks(const LauncherOptions& options) : options(options) {}
 
     std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override
     {
@@ -120,46 +119,37 @@ private:
 };
 
 // Plays the game while a recorder writes the run down; 1 when the recording could not be written.
-int Record(PlayHooks& hooks, const LauncherOptions& options, std::ostream& err)
+int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, std::ostream& err)
 {
-    std::ofstream script(options.record, std::ios::binary | std::ios::trunc);
-    if (!script)
-        return Fail(err, options.record + ": cannot be written: " + std::strerror(errno));
-    Recorder recorder(hooks, script, ClockSeed(), options.dump);
+    Recorder recorder(std::move(hooks), options.record, ClockSeed(), options.dump);
+    std::string error;
+    if (!recorder.Start(error))
+        return Fail(err, error);
     const int code = PlayGame(recorder);
     FlushLog();
-    std::string error;
     return recorder.Good(error) ? code : Fail(err, error);
 }
 
-// Plays from the scene the options name, recording when they ask.
-int PlayFromScene(PlayHooks& hooks, const LauncherOptions& options, std::ostream& err)
-{
-    const auto play = [&](PlayHooks& starting)
-    { return options.record.empty() ? PlayGame(starting) : Record(starting, options, err); };
-    if (options.scene.empty())
-        return play(hooks);
-    StartAtScene starting(hooks, Utf8TextToLatin1(options.scene), err);
-    return play(starting);
-}
-
-// With the debug overlay, reloading the folder on its changes, recording, or plainly.
+// The hooks the options ask for, each over the one before, as the windows they make chain: the
+// window's size, the first scene, the debug overlay or the reload on change, and the recorder on
+// top, which writes down what reaches the game through all of them (never the debug keys).
 int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
                 std::ostream& err)
 {
+    std::unique_ptr<PlayHooks> hooks = std::make_unique<WindowSizeHooks>(options);
+    if (!options.scene.empty())
+        hooks = std::make_unique<StartAtScene>(std::move(hooks), Utf8TextToLatin1(options.scene), err);
     if (options.watch)
     {
-        WatchHooks hooks(gameFolder, home + "/" + packageFileName, err);
+        auto watch = std::make_unique<WatchHooks>(std::move(hooks), gameFolder, home + "/" + packageFileName, err);
         std::string error;
-        return hooks.Start(error) ? PlayFromScene(hooks, options, err) : Fail(err, error);
+        if (!watch->Start(error))
+            return Fail(err, error);
+        hooks = std::move(watch);
     }
-    if (options.debug)
-    {
-        DebugHooks hooks;
-        return PlayFromScene(hooks, options, err);
-    }
-    LauncherHooks hooks(options);
-    return PlayFromScene(hooks, options, err);
+    else if (options.debug)
+        hooks = std::make_unique<DebugHooks>(std::move(hooks));
+    return options.record.empty() ? PlayGame(*hooks) : Record(std::move(hooks), options, err);
 }
 
 // The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
@@ -236,8 +226,5 @@ int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstall
         return UsageError(err, "--scale and --fit each choose the size: give one of them");
     if (!options.dump.empty() && options.record.empty())
         return UsageError(err, "--dump goes with --record");
-    const int ways = (options.debug || options.watch) + !options.record.empty() + options.Scaled();
-    if (ways > 1)
-        return UsageError(err, "--debug and --watch, --record, and the window's size options go one at a time");
     return options.where ? Where(options.game, out, err) : Play(options, err);
 }

@@ -8,7 +8,9 @@
 #include "runtime/Random.h"
 #include "runtime/SceneWindowWrapper.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ostream>
 
 #include <unistd.h>
@@ -64,33 +66,46 @@ private:
     Recorder& recorder;
 };
 
-Recorder::Recorder(PlayHooks& inner, std::ostream& script, unsigned seed, std::string dumpFile)
-    : PlayHooksWrapper(inner), script(script), dumpFile(std::move(dumpFile))
+Recorder::Recorder(std::unique_ptr<PlayHooks> inner, std::string scriptFile, unsigned seed, std::string dumpFile)
+    : PlayHooksWrapper(std::move(inner)), scriptFile(std::move(scriptFile)), seed(seed), dumpFile(std::move(dumpFile))
 {
+}
+
+bool Recorder::Start(std::string& error)
+{
+    script.close();
+    script.clear();
+    script.open(scriptFile, std::ios::binary | std::ios::trunc);
+    if (!script)
+    {
+        error = scriptFile + ": cannot be written: " + std::strerror(errno);
+        return false;
+    }
     SeedRandom(seed);
     script << "# Recorded by orvane; orvane-run GAME --input FILE plays it back.\n";
     InputScript header;
     header.seed = seed;
     WriteHeader(header);
+    return true;
 }
 
 Recorder::~Recorder() = default;
 
 std::unique_ptr<SceneWindow> Recorder::MakeWindow(sf::RenderWindow& window, const Game& game)
 {
-    return std::make_unique<RecordingWindow>(inner.MakeWindow(window, game), *this);
+    return std::make_unique<RecordingWindow>(inner->MakeWindow(window, game), *this);
 }
 
 SceneDialogs* Recorder::Dialogs()
 {
     if (!dialogs)
-        dialogs = std::make_unique<RecordingDialogs>(inner.Dialogs(), *this);
+        dialogs = std::make_unique<RecordingDialogs>(inner->Dialogs(), *this);
     return dialogs.get();
 }
 
 int Recorder::StartScene(const Game& game, int playing)
 {
-    const int index = inner.StartScene(game, playing);
+    const int index = inner->StartScene(game, playing);
     if (index > 0 && index < static_cast<int>(game.scenes.size()))
     {
         InputScript header;
@@ -100,9 +115,26 @@ int Recorder::StartScene(const Game& game, int playing)
     return index;
 }
 
+// The game read anew plays as a fresh run would: its recording starts again, knowing nothing held.
+void Recorder::Reloaded(bool played)
+{
+    inner->Reloaded(played);
+    if (!played)
+        return;
+    std::string error;
+    if (!Start(error))
+        return; // Good() tells the script could not be written
+    frame = 0;
+    mouse = {};
+    keysHeld.clear();
+    buttonsHeld.clear();
+    joystickButtonsHeld.clear();
+    joysticks = InputState();
+}
+
 void Recorder::AfterFrame(GameRunner& runner)
 {
-    inner.AfterFrame(runner);
+    inner->AfterFrame(runner);
     ScriptEvent duration;
     duration.frame = frame;
     duration.kind = ScriptEvent::Kind::Duration;

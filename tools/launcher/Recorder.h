@@ -9,7 +9,7 @@
 #include <SFML/Window/Event.hpp>
 
 #include <cstdint>
-#include <iosfwd>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,19 +19,25 @@
 // replay/InputScript.h): the seed, each frame's duration as the scene measured it, every event the
 // game window gave the game with its frame, and every dialog's answer. orvane-run plays such a
 // script back to the same end. With a dump file, the state the game ends in is written there too.
+// A game read anew (orvane --watch) starts the recording again, from the same seed: the script
+// holds the run of the game as it is now, which is the game a replay plays.
 class Recorder : public PlayHooksWrapper
 {
 public:
-    // Seeds the game's random generator with `seed` at once, before the game loads. `inner` gives
-    // the window and dialogs the game plays with, and what happens around each frame.
-    Recorder(PlayHooks& inner, std::ostream& script, unsigned seed, std::string dumpFile = "");
+    // `inner` gives the window and dialogs the game plays with, and what happens around each frame.
+    Recorder(std::unique_ptr<PlayHooks> inner, std::string scriptFile, unsigned seed, std::string dumpFile = "");
     ~Recorder() override;
+
+    // Starts the script and seeds the game's random generator, before the game loads. False with
+    // the reason when the script cannot be written.
+    bool Start(std::string& error);
 
     std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override;
     SceneDialogs* Dialogs() override;
     void AfterFrame(GameRunner& runner) override;
     // A game that starts at another scene than its first names it in the script.
     int StartScene(const Game& game, int playing) override;
+    void Reloaded(bool played) override;
 
     // False once the script or the dump could not be written, with the reason.
     bool Good(std::string& error) const;
@@ -54,7 +60,9 @@ private:
     void ReleaseHeld();
     void ResetJoystick(unsigned joystick);
 
-    std::ostream& script;
+    std::string scriptFile;
+    std::ofstream script;
+    unsigned seed;
     std::string dumpFile;
     std::unique_ptr<RecordingDialogs> dialogs;
     std::uint64_t frame = 0;

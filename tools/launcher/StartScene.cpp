@@ -28,8 +28,8 @@ std::string NoSuchScene(const std::string& game, const std::vector<std::string>&
     return sceneNames.empty() ? said + " none" : said;
 }
 
-StartAtScene::StartAtScene(PlayHooks& inner, std::string name, std::ostream& err)
-    : PlayHooksWrapper(inner), name(std::move(name)), err(err)
+StartAtScene::StartAtScene(std::unique_ptr<PlayHooks> inner, std::string name, std::ostream& err)
+    : PlayHooksWrapper(std::move(inner)), name(std::move(name)), err(err)
 {
 }
 

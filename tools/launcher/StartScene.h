@@ -4,6 +4,7 @@
 #include "player/PlayGame.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ std::string NoSuchScene(const std::string& game, const std::vector<std::string>&
 class StartAtScene : public PlayHooksWrapper
 {
 public:
-    StartAtScene(PlayHooks& inner, std::string name, std::ostream& err);
+    StartAtScene(std::unique_ptr<PlayHooks> inner, std::string name, std::ostream& err);
 
     int StartScene(const Game& game, int playing) override;
 

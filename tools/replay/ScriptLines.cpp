@@ -352,7 +352,10 @@ std::vector<ScriptLineKind> MakeLineKinds()
             [](const ScriptEvent& event) { return event.kind == Kind::Hat || OfWindow(E::JoystickMoved)(event); },
             ReadJoystickAxis, WriteJoystickAxis),
         EventLine(
-            "text", "CHARACTER", "a character typed, for text entry: itself, or U+hex", OfWindow(E::TextEntered),
+            "text", "CHARACTER",
+            "a character typed, for text entry: itself, or U+hex;\n"
+            "recordings write the blank, the control characters and DEL so: U+0020 is a blank",
+            OfWindow(E::TextEntered),
             [](Words& words, ScriptEvent& event, std::string& error)
             {
                 event.window.type = E::TextEntered;
