@@ -123,17 +123,13 @@ bool OpenLooseSrc(const fs::path& folder, GameSource& source, std::string& error
 bool OpenGameFolder(const fs::path& folder, GameSource& source, std::string& error)
 {
     source.file = (folder / gameFileName).string();
-    auto ignore = std::make_shared<IgnoreList>();
-    if (!ReadIgnoreList(folder.string(), *ignore, error) || !ReadFileText(source.file, source.xml, error))
-        return false;
-    source.find = [folder, ignore](const std::string& name) { return InGameFolder(folder, *ignore, name); };
-    return true;
+    return GameFolderLookup(folder.string(), source.find, error) && ReadFileText(source.file, source.xml, error);
 }
 
 bool OpenFolder(const fs::path& folder, GameSource& source, std::string& error)
 {
     std::error_code ignored;
-    source.find = FolderLookup(folder.string());
+    source.find = [folder](const std::string& name) { return OnDisk(folder, name); };
     if (fs::is_regular_file(folder / gameFileName, ignored))
         return OpenGameFolder(folder, source, error);
     if (fs::is_regular_file(folder / packageFileName, ignored))
@@ -146,9 +142,13 @@ bool OpenFolder(const fs::path& folder, GameSource& source, std::string& error)
 }
 } // namespace
 
-ResourceLookup FolderLookup(const std::string& folder)
+bool GameFolderLookup(const std::string& folder, ResourceLookup& find, std::string& error)
 {
-    return [folder = fs::path(folder)](const std::string& name) { return OnDisk(folder, name); };
+    auto ignore = std::make_shared<IgnoreList>();
+    if (!ReadIgnoreList(folder, *ignore, error))
+        return false;
+    find = [folder = fs::path(folder), ignore](const std::string& name) { return InGameFolder(folder, *ignore, name); };
+    return true;
 }
 
 bool OpenGameSource(const std::string& path, GameSource& source, std::string& error)

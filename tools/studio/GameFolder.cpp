@@ -5,6 +5,7 @@
 #include <stb_image.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -79,7 +80,7 @@ std::optional<std::string> GameFolder::Import(const std::string& name, const std
         error = {"the file is larger than " + std::to_string(maxImportBytes >> 20) + " MiB"};
         return std::nullopt;
     }
-    if (!IsReadableMedia(kind, bytes.substr(0, mediaHeaderBytes)))
+    if (!IsReadableMedia(kind, bytes))
     {
         error = {"\"" + name + "\" is in none of the formats the player reads (" + MediaFormatNames(kind) + ")"};
         return std::nullopt;
@@ -138,21 +139,33 @@ nlohmann::json GameFolder::Media() const
         if (!it->is_regular_file(failure))
             continue;
         ++listed;
-        std::ifstream file(it->path(), std::ios::binary);
-        std::string head(mediaHeaderBytes, '\0');
-        file.read(&head[0], static_cast<std::streamsize>(head.size()));
-        head.resize(static_cast<std::size_t>(file.gcount()));
-        const std::string name = Latin1ToUtf8(fs::relative(it->path(), root, failure).string());
-        if (IsReadableMedia(MediaKind::Image, head))
-            media["images"].push_back(name);
-        else if (IsReadableMedia(MediaKind::Sound, head))
-            media["sounds"].push_back(name);
-        else if (IsReadableMedia(MediaKind::Font, head))
-            media["fonts"].push_back(name);
+        const char* kind = KindOf(it->path());
+        if (*kind)
+            media[kind].push_back(Latin1ToUtf8(fs::relative(it->path(), root, failure).string()));
     }
     for (auto& [kind, names] : media.items())
         std::sort(names.begin(), names.end());
     return media;
+}
+
+const char* GameFolder::KindOf(const fs::path& path) const
+{
+    std::error_code failure;
+    const auto size = fs::file_size(path, failure);
+    const auto time = fs::last_write_time(path, failure);
+    std::lock_guard<std::mutex> lock(kindsLock);
+    Kind& known = kinds[path.string()];
+    if (known.kind && known.size == size && known.time == time)
+        return known.kind;
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    // Judged by the player's own decoders, once for each version of the file.
+    known = {IsReadableMedia(MediaKind::Image, bytes)   ? "images"
+             : IsReadableMedia(MediaKind::Sound, bytes) ? "sounds"
+             : IsReadableMedia(MediaKind::Font, bytes)  ? "fonts"
+                                                        : "",
+             size, time};
+    return known.kind;
 }
 
 std::optional<std::pair<int, int>> GameFolder::ImageSize(const std::string& name) const

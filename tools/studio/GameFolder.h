@@ -8,7 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,7 +54,18 @@ public:
     std::optional<std::pair<int, int>> ImageSize(const std::string& name) const;
 
 private:
+    // "images", "sounds", "fonts", or "" for a file that is none of them.
+    const char* KindOf(const std::filesystem::path& path) const;
+
     std::filesystem::path root; // absolute, symbolic links resolved
+    struct Kind
+    {
+        const char* kind = nullptr;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time;
+    };
+    mutable std::map<std::string, Kind> kinds;
+    mutable std::mutex kindsLock;
 };
 
 // The kind an import asks for: "image", "sound", "music", "font".

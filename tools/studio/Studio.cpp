@@ -116,7 +116,13 @@ void Studio::Examine()
     const std::string written = WriteXml(document);
     TiXmlDocument rows;
     ParseXmlDocument(rows, written);
-    findings = FindingsView(CheckGameDescription(written, "game.xml", FolderLookup(folder.Root().string())), rows);
+    ResourceLookup find;
+    std::string error;
+    const std::vector<Finding> found =
+        GameFolderLookup(folder.Root().string(), find, error)
+            ? CheckGameDescription(written, "game.xml", find)
+            : std::vector<Finding>{{Finding::Severity::Error, ".orvaneignore", 0, error}};
+    findings = FindingsView(found, rows);
 }
 
 json Studio::StatusLocked()
