@@ -41,6 +41,7 @@ test("a new author makes a game through the page alone", async () => {
     await page.getByRole("button", { name: "Media" }).click();
     await page.getByLabel("Choose files to add").setInputFiles(picture);
     await page.locator('tr[data-image="hero"]').waitFor();
+    if (takeScreenshots) await page.screenshot({ path: join(screenshots, "media.png") });
 
     // An object with two animations, each showing the image.
     await page.getByRole("button", { name: "Objects", exact: true }).click();
