@@ -151,7 +151,8 @@ TEST(InstallBuild, TheProgramsScriptsPlayBuildsAreAllAnInstallNeeds)
                               prefix + "'";
     const std::string said = CommandOutput("(" + steps + ") >'" + work / "log" + "' 2>&1; echo $?");
     ASSERT_EQ(said, "0\n") << ReadFile(work / "log");
-    for (const char* program : {"orvane", "orvane-player", "orvane-pack", "orvane-check", "orvane-run", "orvane-studio"})
+    for (const char* program :
+         {"orvane", "orvane-player", "orvane-pack", "orvane-check", "orvane-run", "orvane-studio"})
         EXPECT_TRUE(fs::exists(fs::path(prefix) / "bin" / program)) << program;
     EXPECT_TRUE(fs::exists(fs::path(prefix) / "share/orvane/studio/index.html"));
     EXPECT_EQ(CommandOutput("'" + prefix + "/bin/orvane-check' --version"), "orvane-check 1.0.3143.15783\n");

@@ -6,8 +6,8 @@
 #include "studio/Server.h"
 #include "studio/Studio.h"
 
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -36,7 +36,8 @@ TEST(StudioPlay, PlayStartsAtTheSceneBeingEditedAndASaveReloadsIt)
     const httplib::Headers headers = {{"X-Orvane-Token", token}};
 
     // The window keeps the first scene's title: changed but not saved, Play shows the saved one.
-    const std::string retitle = R"({"name": "scene.set", "arguments": {"scene": 0, "title": "Played from the studio"}})";
+    const std::string retitle =
+        R"({"name": "scene.set", "arguments": {"scene": 0, "title": "Played from the studio"}})";
     ASSERT_EQ(client.Post("/api/action", headers, retitle, "application/json")->status, 200);
     ASSERT_EQ(client.Post("/api/play", headers, R"({"scene": 1})", "application/json")->status, 200);
     const std::string window = ShownWindow("Starfall");

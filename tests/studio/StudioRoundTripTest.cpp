@@ -27,8 +27,9 @@ std::string RunDumpAndPicture(const fs::path& game, const TempDirectory& out, co
 {
     const std::string dump = out / (tag + ".json");
     const std::string picture = out / (tag + ".png");
-    const ProcessResult result = RunProcess(
-        {ORVANE_RUN_BIN, game.string(), "--frames", "3", "--shot", "2:" + picture, "--dump", dump}, out.Path().string());
+    const ProcessResult result =
+        RunProcess({ORVANE_RUN_BIN, game.string(), "--frames", "3", "--shot", "2:" + picture, "--dump", dump},
+                   out.Path().string());
     EXPECT_EQ(result.exitCode, 0) << result.err;
     return ReadFile(dump) + ReadFile(picture);
 }

@@ -5,8 +5,8 @@
 #include "studio/Server.h"
 #include "studio/Studio.h"
 
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <filesystem>
 #include <thread>
@@ -20,8 +20,7 @@ class StudioServerSecurity : public testing::Test
 protected:
     StudioServerSecurity()
     {
-        fs::copy(std::string(ORVANE_SOURCE_DIR) + "/examples/hello", copy.Path() / "game",
-                 fs::copy_options::recursive);
+        fs::copy(std::string(ORVANE_SOURCE_DIR) + "/examples/hello", copy.Path() / "game", fs::copy_options::recursive);
         fs::create_directory(copy.Path() / "page");
         WriteFile(copy / "page/index.html", "<html>studio</html>");
         WriteFile(copy / "secret.txt", "outside the game");

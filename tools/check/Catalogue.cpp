@@ -133,7 +133,7 @@ std::vector<Entry> FunctionEntries(const std::vector<ExpFunctionInfo>& functions
 } // namespace
 
 std::optional<std::vector<ParameterInfo>> InstructionParameters(const std::string& name, bool condition,
-                                                                 const InstructionTable& table)
+                                                                const InstructionTable& table)
 {
     const auto& rows = condition ? table.conditions : table.actions;
     if (const auto found = rows.find(name); found != rows.end())

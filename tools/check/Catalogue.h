@@ -16,6 +16,6 @@ std::string InstructionCatalogue();
 // The parameters a condition or an action reads, from its row in the table or among the flow
 // instructions; nothing when the player knows no instruction of that name.
 std::optional<std::vector<ParameterInfo>> InstructionParameters(const std::string& name, bool condition,
-                                                                 const InstructionTable& table = GetInstructionTable());
+                                                                const InstructionTable& table = GetInstructionTable());
 
 #endif

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <sstream>
 
-const std::initializer_list<const char*> rootOrder = {"OVVersion", "Info", "DossierImages", "Images", "Objects", "Scenes"};
+const std::initializer_list<const char*> rootOrder = {"OVVersion", "Info",    "DossierImages",
+                                                      "Images",    "Objects", "Scenes"};
 const std::initializer_list<const char*> sceneOrder = {"GroupesObjets", "Objets", "Layers", "Positions", "Events"};
 
 const ActionTable& StudioActions()

@@ -7,11 +7,11 @@
 
 namespace
 {
-const std::initializer_list<const char*> infoOrder = {"Nom",    "Auteur", "WindowW",      "WindowH",   "Portable",
-                                                      "Extensions", "FPSmax", "FPSmin", "verticalSync", "Chargement"};
+const std::initializer_list<const char*> infoOrder = {"Nom",        "Auteur", "WindowW", "WindowH",      "Portable",
+                                                      "Extensions", "FPSmax", "FPSmin",  "verticalSync", "Chargement"};
 const std::initializer_list<const char*> loadingOrder = {
-    "Afficher",  "Border",           "Smooth",       "Width",        "Height",        "TexteAfficher", "TexteXPos",
-    "TexteYPos", "Texte",            "PourcentAfficher", "PourcentXPos", "PourcentYPos", "ImageAfficher", "Image"};
+    "Afficher",  "Border", "Smooth",           "Width",        "Height",       "TexteAfficher", "TexteXPos",
+    "TexteYPos", "Texte",  "PourcentAfficher", "PourcentXPos", "PourcentYPos", "ImageAfficher", "Image"};
 
 enum class FieldKind
 {

@@ -103,8 +103,7 @@ void RenameObject(ActionContext& context)
     const std::string to = TextArgument(context.arguments, "name");
     if (from == to)
         return;
-    RequireNewName(ChildElementsFrom(&ObjectListAt(context.document, context.arguments), "Objet"), "nom", to,
-                   "object");
+    RequireNewName(ChildElementsFrom(&ObjectListAt(context.document, context.arguments), "Objet"), "nom", to, "object");
     object.SetAttribute("nom", to);
     json unchanged = json::array();
     const std::vector<TiXmlElement*> scenes = SceneElements(context.document);

@@ -184,8 +184,8 @@ void RenameGroup(ActionContext& context)
         return;
     RequireNewName(ChildElementsFrom(&Groups(scene), "Groupe"), "nom", to, "group");
     group.SetAttribute("nom", to);
-    context.result["unchanged"] = RenameInParameters(context.document, ParameterKind::Object,
-                                                     IntArgument(context.arguments, "scene"), from, to);
+    context.result["unchanged"] =
+        RenameInParameters(context.document, ParameterKind::Object, IntArgument(context.arguments, "scene"), from, to);
 }
 
 void RemoveGroup(ActionContext& context)

@@ -52,8 +52,8 @@ json ObjectView(const Object& object, const ImageSizes& sizes)
     {
         const Animation& animation = object.GetAnimation(a);
         json directions = json::array();
-        const unsigned count = animation.typeNormal ? animation.GetDirectionsNumber()
-                                                    : std::min(1u, animation.GetDirectionsNumber());
+        const unsigned count =
+            animation.typeNormal ? animation.GetDirectionsNumber() : std::min(1u, animation.GetDirectionsNumber());
         for (unsigned d = 0; d < count; ++d)
         {
             const Direction& direction = animation.GetDirection(static_cast<int>(d));

@@ -103,7 +103,8 @@ TiXmlElement& Ensure(TiXmlElement& parent, const char* name, std::initializer_li
     if (TiXmlElement* found = parent.FirstChildElement(name))
         return *found;
     const TiXmlElement made(name);
-    const auto position = std::find_if(order.begin(), order.end(), [&](const char* item) { return item == std::string(name); });
+    const auto position =
+        std::find_if(order.begin(), order.end(), [&](const char* item) { return item == std::string(name); });
     // The last sibling that the editor writes before this one.
     TiXmlElement* after = nullptr;
     for (TiXmlElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement())

@@ -20,8 +20,7 @@ using json = nlohmann::json;
 class EditError : public std::runtime_error
 {
 public:
-    EditError(const std::string& message, std::string field = "")
-        : std::runtime_error(message), field(std::move(field))
+    EditError(const std::string& message, std::string field = "") : std::runtime_error(message), field(std::move(field))
     {
     }
     std::string field;

@@ -72,8 +72,7 @@ std::vector<Place> Places(const TiXmlDocument& document)
     std::vector<Place> places;
     const TiXmlElement* root = document.RootElement();
     const json game = {{"panel", "game"}};
-    for (const TiXmlElement* part = root ? root->FirstChildElement() : nullptr; part;
-         part = part->NextSiblingElement())
+    for (const TiXmlElement* part = root ? root->FirstChildElement() : nullptr; part; part = part->NextSiblingElement())
     {
         const std::string name = part->ValueStr();
         if (name == "Images")

@@ -90,8 +90,8 @@ std::optional<std::string> GameFolder::Import(const std::string& name, const std
     {
         const std::string tried =
             attempt == 1 ? name
-                         : (wanted.parent_path() / (wanted.stem().string() + "-" + std::to_string(attempt) +
-                                                    wanted.extension().string()))
+                         : (wanted.parent_path() /
+                            (wanted.stem().string() + "-" + std::to_string(attempt) + wanted.extension().string()))
                                .string();
         const std::optional<fs::path> path = Inside(tried, error);
         if (!path)
@@ -119,9 +119,8 @@ std::optional<std::string> GameFolder::Import(const std::string& name, const std
 
 nlohmann::json GameFolder::Media() const
 {
-    nlohmann::json media = {{"images", nlohmann::json::array()},
-                            {"sounds", nlohmann::json::array()},
-                            {"fonts", nlohmann::json::array()}};
+    nlohmann::json media = {
+        {"images", nlohmann::json::array()}, {"sounds", nlohmann::json::array()}, {"fonts", nlohmann::json::array()}};
     std::error_code failure;
     std::size_t listed = 0;
     for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, failure);

@@ -54,9 +54,9 @@ const char* ContentType(const std::string& name)
 {
     const std::string extension = std::filesystem::path(name).extension().string();
     static const std::pair<const char*, const char*> types[] = {
-        {".png", "image/png"},  {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"}, {".bmp", "image/bmp"},
-        {".gif", "image/gif"},  {".tga", "image/x-tga"}, {".wav", "audio/wav"},  {".ogg", "audio/ogg"},
-        {".flac", "audio/flac"}, {".ttf", "font/ttf"},  {".otf", "font/otf"}};
+        {".png", "image/png"},   {".jpg", "image/jpeg"},  {".jpeg", "image/jpeg"}, {".bmp", "image/bmp"},
+        {".gif", "image/gif"},   {".tga", "image/x-tga"}, {".wav", "audio/wav"},   {".ogg", "audio/ogg"},
+        {".flac", "audio/flac"}, {".ttf", "font/ttf"},    {".otf", "font/otf"}};
     for (const auto& [ending, type] : types)
         if (extension == ending)
             return type;
@@ -84,8 +84,7 @@ struct StudioServer::Implementation
             Refuse(response, 403, "this server answers only to 127.0.0.1" + portText + " and localhost" + portText);
             return httplib::Server::HandlerResponse::Handled;
         }
-        if (request.path.rfind("/api/", 0) == 0 &&
-            !SameSecret(request.get_header_value(tokenHeader), settings.token))
+        if (request.path.rfind("/api/", 0) == 0 && !SameSecret(request.get_header_value(tokenHeader), settings.token))
         {
             Refuse(response, 403, "the studio's token is missing or wrong");
             return httplib::Server::HandlerResponse::Handled;
@@ -151,8 +150,9 @@ struct StudioServer::Implementation
                                        { SendJson(response, studio.Undo()); }));
         http.Post("/api/redo", Guarded([this](const httplib::Request&, httplib::Response& response)
                                        { SendJson(response, studio.Redo()); }));
-        http.Post("/api/save", Guarded([this](const httplib::Request& request, httplib::Response& response)
-                                       { SendJson(response, studio.Save(BodyOf(request).value("overwrite", false))); }));
+        http.Post("/api/save",
+                  Guarded([this](const httplib::Request& request, httplib::Response& response)
+                          { SendJson(response, studio.Save(BodyOf(request).value("overwrite", false))); }));
         http.Post("/api/reload", Guarded([this](const httplib::Request&, httplib::Response& response)
                                          { SendJson(response, studio.Reload()); }));
         http.Get("/api/file", Guarded([this](const httplib::Request& request, httplib::Response& response)

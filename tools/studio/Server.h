@@ -16,8 +16,8 @@ class Studio;
 
 struct ServerSettings
 {
-    std::filesystem::path page;  // the built page: index.html and its assets
-    std::string token;           // the run's secret
+    std::filesystem::path page;   // the built page: index.html and its assets
+    std::string token;            // the run's secret
     std::function<void()> onQuit; // the page asked to quit
 };
 

@@ -39,11 +39,11 @@ bool WriteFileSafely(const fs::path& path, const std::string& bytes, std::string
 }
 
 // The blank image the player loads beside every game: one transparent pixel.
-const unsigned char blankImage[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
-    0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00,
-    0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x08, 0xd7, 0x63, 0x60, 0x00, 0x02, 0x00, 0x00, 0x05, 0x00,
-    0x01, 0xe2, 0x26, 0x05, 0x9b, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+const unsigned char blankImage[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+                                    0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+                                    0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x08,
+                                    0xd7, 0x63, 0x60, 0x00, 0x02, 0x00, 0x00, 0x05, 0x00, 0x01, 0xe2, 0x26, 0x05, 0x9b,
+                                    0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 std::string Canonical(const std::string& text)
 {
@@ -78,23 +78,23 @@ std::string NewGameText(const std::string& name)
     return Canonical("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<Game>\n"
                      "<OVVersion Major=\"1\" Minor=\"0\" Build=\"3143\" Revision=\"15783\" />\n<Info>\n"
                      "<Nom value=\"" +
-                     escaped + "\" /><Auteur value=\"\" /><WindowW value=\"800\" /><WindowH value=\"600\" />"
-                               "<Portable value=\"false\" /><Extensions /><FPSmax value=\"60\" />"
-                               "<FPSmin value=\"10\" /><verticalSync value=\"false\" /><Chargement>"
-                               "<Afficher value=\"true\" /><Border value=\"true\" /><Smooth value=\"true\" />"
-                               "<Width value=\"170\" /><Height value=\"50\" /><TexteAfficher value=\"true\" />"
-                               "<TexteXPos value=\"0\" /><TexteYPos value=\"5\" /><Texte value=\"Chargement\" />"
-                               "<PourcentAfficher value=\"false\" /><PourcentXPos value=\"0\" />"
-                               "<PourcentYPos value=\"0\" /><ImageAfficher value=\"false\" /><Image value=\"\" />"
-                               "</Chargement></Info><DossierImages /><Images /><Objects /><Scenes>"
-                               "<Scene nom=\"Scene\" r=\"125\" v=\"125\" b=\"125\" titre=\"" +
+                     escaped +
+                     "\" /><Auteur value=\"\" /><WindowW value=\"800\" /><WindowH value=\"600\" />"
+                     "<Portable value=\"false\" /><Extensions /><FPSmax value=\"60\" />"
+                     "<FPSmin value=\"10\" /><verticalSync value=\"false\" /><Chargement>"
+                     "<Afficher value=\"true\" /><Border value=\"true\" /><Smooth value=\"true\" />"
+                     "<Width value=\"170\" /><Height value=\"50\" /><TexteAfficher value=\"true\" />"
+                     "<TexteXPos value=\"0\" /><TexteYPos value=\"5\" /><Texte value=\"Chargement\" />"
+                     "<PourcentAfficher value=\"false\" /><PourcentXPos value=\"0\" />"
+                     "<PourcentYPos value=\"0\" /><ImageAfficher value=\"false\" /><Image value=\"\" />"
+                     "</Chargement></Info><DossierImages /><Images /><Objects /><Scenes>"
+                     "<Scene nom=\"Scene\" r=\"125\" v=\"125\" b=\"125\" titre=\"" +
                      escaped +
                      "\"><GroupesObjets /><Objets /><Layers><Layer Name=\"\" Visibility=\"true\" /></Layers>"
                      "<Positions /><Events /></Scene></Scenes></Game>\n");
 }
 
-Studio::Studio(const fs::path& path)
-    : folder(path), history("", false), onDisk(ReadWhole(folder.GameFile()))
+Studio::Studio(const fs::path& path) : folder(path), history("", false), onDisk(ReadWhole(folder.GameFile()))
 {
     // Kept as read: the first save may lay the file out anew, and only then.
     history = onDisk ? History(*onDisk, true) : History(NewGameText(folder.Root().filename().string()), false);
@@ -127,12 +127,9 @@ void Studio::Examine()
 
 json Studio::StatusLocked()
 {
-    return {{"revision", revision},
-            {"unsaved", !history.Saved()},
-            {"canUndo", history.CanUndo()},
-            {"canRedo", history.CanRedo()},
-            {"changedOnDisk", ChangedOnDisk()},
-            {"folder", ToPage(folder.Root().string())}};
+    return {
+        {"revision", revision},         {"unsaved", !history.Saved()},      {"canUndo", history.CanUndo()},
+        {"canRedo", history.CanRedo()}, {"changedOnDisk", ChangedOnDisk()}, {"folder", ToPage(folder.Root().string())}};
 }
 
 json Studio::StateLocked()
@@ -237,8 +234,8 @@ json Studio::Save(bool overwrite)
         Examine();
     onDisk = text;
     const fs::path loadingFile = folder.Root() / "loadingscreen.xml";
-    if (const auto loading = LoadingScreenText(document); loading && ReadWhole(loadingFile) != loading &&
-                                                          !WriteFileSafely(loadingFile, *loading, error))
+    if (const auto loading = LoadingScreenText(document);
+        loading && ReadWhole(loadingFile) != loading && !WriteFileSafely(loadingFile, *loading, error))
         return {{"error", "loadingscreen.xml could not be saved: " + error}, {"state", StateLocked()}};
     history.MarkSaved();
     return {{"saved", true}, {"state", StateLocked()}};
