@@ -162,10 +162,9 @@ void MoveAmong(const std::vector<TiXmlElement*>& elements, int from, int to)
     parent->RemoveChild(&moved);
 }
 
-TiXmlElement& InsertAfter(TiXmlElement& parent, const TiXmlElement* reference, const TiXmlElement& element)
+TiXmlElement& InsertAfter(TiXmlElement& parent, TiXmlElement* reference, const TiXmlElement& element)
 {
-    TiXmlNode* placed = reference ? parent.InsertAfterChild(const_cast<TiXmlElement*>(reference), element)
-                                  : parent.InsertEndChild(element);
+    TiXmlNode* placed = reference ? parent.InsertAfterChild(reference, element) : parent.InsertEndChild(element);
     return *placed->ToElement();
 }
 

@@ -56,7 +56,7 @@ TiXmlElement& At(const std::vector<TiXmlElement*>& elements, int index, const ch
 void MoveAmong(const std::vector<TiXmlElement*>& elements, int from, int to);
 
 // A new element after `reference` (or as the last child when null); the placed copy.
-TiXmlElement& InsertAfter(TiXmlElement& parent, const TiXmlElement* reference, const TiXmlElement& element);
+TiXmlElement& InsertAfter(TiXmlElement& parent, TiXmlElement* reference, const TiXmlElement& element);
 
 // Numbers as the description writes them: the shortest text that reads back the same.
 std::string NumberText(double number);

@@ -19,7 +19,7 @@ void FromInstructions(TiXmlElement* list, bool condition, ParameterKind kind, in
 {
     for (TiXmlElement* instruction : ChildElements(list))
     {
-        const TiXmlElement* type = instruction->FirstChildElement("Type");
+        TiXmlElement* type = instruction->FirstChildElement("Type");
         if (!type)
             continue;
         const std::string name = TypeOf(*instruction);
@@ -27,7 +27,7 @@ void FromInstructions(TiXmlElement* list, bool condition, ParameterKind kind, in
         if (!parameters)
             continue;
         std::size_t index = 0;
-        for (TiXmlElement* parameter = const_cast<TiXmlElement*>(type)->NextSiblingElement(); parameter;
+        for (TiXmlElement* parameter = type->NextSiblingElement(); parameter;
              parameter = parameter->NextSiblingElement(), ++index)
             if (index < parameters->size() && (*parameters)[index].kind == kind)
                 found.push_back({parameter, scene, (condition ? "condition " : "action ") + name});

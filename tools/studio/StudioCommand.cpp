@@ -6,12 +6,11 @@
 #include "studio/Server.h"
 #include "studio/Studio.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <iostream>
 #include <thread>
-
-#include <pthread.h>
 
 namespace
 {
@@ -47,14 +46,16 @@ void OpenBrowser(const std::string& address)
 }
 
 // Ctrl+C and SIGTERM stop the server; with unsaved work, Ctrl+C warns first and a second one
-// within a few seconds quits.
-void WatchSignals(const sigset_t& signals, Studio& studio, StudioServer& server, std::ostream& err)
+// within a few seconds quits. Returns once the server stopped, for whatever reason.
+void WatchSignals(const sigset_t& signals, Studio& studio, StudioServer& server, const std::atomic<bool>& serving,
+                  std::ostream& err)
 {
     auto warned = std::chrono::steady_clock::time_point();
-    for (;;)
+    const timespec pause = {0, 100'000'000};
+    while (serving)
     {
-        int received = 0;
-        if (sigwait(&signals, &received) != 0)
+        const int received = sigtimedwait(&signals, nullptr, &pause);
+        if (received < 0)
             continue;
         const auto now = std::chrono::steady_clock::now();
         if (received == SIGINT && studio.Unsaved() && now - warned > std::chrono::seconds(5))
@@ -107,10 +108,10 @@ int RunStudio(const std::vector<std::string>& arguments, const std::filesystem::
     out << "Orvane Studio: " << address << std::endl;
     if (!options.noBrowser)
         OpenBrowser(address);
-    std::thread watcher([&] { WatchSignals(signals, studio, server, err); });
+    std::atomic<bool> serving = true;
+    std::thread watcher([&] { WatchSignals(signals, studio, server, serving, err); });
     server.Serve();
-    // The watcher waits for a signal: one sent to this process ends it.
-    pthread_kill(watcher.native_handle(), SIGTERM);
+    serving = false;
     watcher.join();
     return 0;
 }
