@@ -82,9 +82,9 @@ TiXmlElement& SpriteAt(TiXmlDocument& document, const json& arguments)
 }
 
 void RequireNewName(const std::vector<TiXmlElement*>& elements, const char* attribute, const std::string& name,
-                    const char* what)
+                    const char* what, bool emptyAllowed)
 {
-    if (name.empty())
+    if (name.empty() && !emptyAllowed)
         throw EditError(std::string("a ") + what + " needs a name", "name");
     const bool taken = std::any_of(elements.begin(), elements.end(),
                                    [&](const TiXmlElement* element)
@@ -94,4 +94,16 @@ void RequireNewName(const std::vector<TiXmlElement*>& elements, const char* attr
                                    });
     if (taken)
         throw EditError(std::string("a ") + what + " is already named \"" + ToPage(name) + "\"", "name");
+}
+
+std::optional<Renaming> Rename(TiXmlElement& element, const char* attribute, const std::vector<TiXmlElement*>& list,
+                               const char* what, const json& arguments, bool emptyAllowed)
+{
+    const char* old = element.Attribute(attribute);
+    Renaming renaming{old ? old : "", TextArgument(arguments, "name")};
+    if (renaming.from == renaming.to)
+        return std::nullopt;
+    RequireNewName(list, attribute, renaming.to, what, emptyAllowed);
+    element.SetAttribute(attribute, renaming.to);
+    return renaming;
 }

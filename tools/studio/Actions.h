@@ -7,6 +7,7 @@
 #include "studio/Elements.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 struct ActionContext
@@ -52,8 +53,19 @@ std::vector<TiXmlElement*> SpritesOf(TiXmlElement& direction);
 extern const std::initializer_list<const char*> rootOrder;
 extern const std::initializer_list<const char*> sceneOrder;
 
-// A name the list does not hold yet; an EditError on the field "name" otherwise, or when empty.
+// A name the list does not hold yet; an EditError on the field "name" otherwise, or when empty
+// (unless `emptyAllowed`).
 void RequireNewName(const std::vector<TiXmlElement*>& elements, const char* attribute, const std::string& name,
-                    const char* what);
+                    const char* what, bool emptyAllowed = false);
+
+// Gives the element (its attribute `attribute`) the argument "name", which no other element of
+// `list` may have: the old and the new name, or nothing when the name stays.
+struct Renaming
+{
+    std::string from;
+    std::string to;
+};
+std::optional<Renaming> Rename(TiXmlElement& element, const char* attribute, const std::vector<TiXmlElement*>& list,
+                               const char* what, const json& arguments, bool emptyAllowed = false);
 
 #endif

@@ -63,19 +63,15 @@ void SmoothImage(ActionContext& context)
 void RenameImage(ActionContext& context)
 {
     TiXmlElement& image = ImageAt(context.document, context.arguments);
-    const std::string name = TextArgument(context.arguments, "name");
-    const char* old = image.Attribute("nom");
-    const std::string from = old ? old : "";
-    if (name == from)
+    const auto renamed = Rename(image, "nom", ChildElements(&Images(context.document)), "image", context.arguments);
+    if (!renamed)
         return;
-    RequireNewName(ChildElements(&Images(context.document)), "nom", name, "image");
-    image.SetAttribute("nom", name);
     ForEachImageReference(context.document,
                           [&](TiXmlElement& element, const char* attribute)
                           {
                               const char* value = element.Attribute(attribute);
-                              if (value && from == value)
-                                  element.SetAttribute(attribute, name);
+                              if (value && renamed->from == value)
+                                  element.SetAttribute(attribute, renamed->to);
                           });
 }
 

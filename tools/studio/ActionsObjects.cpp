@@ -99,18 +99,18 @@ void RenameInScene(TiXmlElement& scene, const std::string& from, const std::stri
 void RenameObject(ActionContext& context)
 {
     TiXmlElement& object = ObjectAt(context.document, context.arguments);
-    const std::string from = NameOf(object);
-    const std::string to = TextArgument(context.arguments, "name");
-    if (from == to)
+    const auto renamed =
+        Rename(object, "nom", ChildElementsFrom(&ObjectListAt(context.document, context.arguments), "Objet"), "object",
+               context.arguments);
+    if (!renamed)
         return;
-    RequireNewName(ChildElementsFrom(&ObjectListAt(context.document, context.arguments), "Objet"), "nom", to, "object");
-    object.SetAttribute("nom", to);
     json unchanged = json::array();
     const std::vector<TiXmlElement*> scenes = SceneElements(context.document);
-    for (const int scene : ScenesReaching(context.document, context.arguments, from))
+    for (const int scene : ScenesReaching(context.document, context.arguments, renamed->from))
     {
-        RenameInScene(*scenes[static_cast<std::size_t>(scene)], from, to);
-        for (json& item : RenameInParameters(context.document, ParameterKind::Object, scene, from, to))
+        RenameInScene(*scenes[static_cast<std::size_t>(scene)], renamed->from, renamed->to);
+        for (json& item :
+             RenameInParameters(context.document, ParameterKind::Object, scene, renamed->from, renamed->to))
             unchanged.push_back(item);
     }
     context.result["unchanged"] = unchanged;

@@ -49,13 +49,9 @@ void AddScene(ActionContext& context)
 void RenameScene(ActionContext& context)
 {
     TiXmlElement& scene = SceneAt(context.document, context.arguments);
-    const std::string from = NameOf(scene, "nom");
-    const std::string to = TextArgument(context.arguments, "name");
-    if (from == to)
-        return;
-    RequireNewName(ChildElements(&Scenes(context.document)), "nom", to, "scene");
-    scene.SetAttribute("nom", to);
-    context.result["unchanged"] = RenameInParameters(context.document, ParameterKind::Scene, -1, from, to);
+    if (const auto renamed = Rename(scene, "nom", ChildElements(&Scenes(context.document)), "scene", context.arguments))
+        context.result["unchanged"] =
+            RenameInParameters(context.document, ParameterKind::Scene, -1, renamed->from, renamed->to);
 }
 
 void MoveScene(ActionContext& context)
@@ -120,19 +116,15 @@ void RenameLayer(ActionContext& context)
 {
     TiXmlElement& scene = SceneAt(context.document, context.arguments);
     TiXmlElement& layer = LayerAt(scene, context.arguments);
-    const std::string from = NameOf(layer, "Name");
-    const std::string to = TextArgument(context.arguments, "name");
-    if (from == to)
+    // The base layer's name is empty: any layer may take it while no other has it.
+    const auto renamed = Rename(layer, "Name", ChildElements(&Layers(scene)), "layer", context.arguments, true);
+    if (!renamed)
         return;
-    for (TiXmlElement* other : ChildElements(&Layers(scene)))
-        if (other != &layer && to == NameOf(*other, "Name"))
-            throw EditError("a layer is already named \"" + ToPage(to) + "\"", "name");
-    layer.SetAttribute("Name", to);
     for (TiXmlElement* position : ChildElements(scene.FirstChildElement("Positions")))
-        if (from == NameOf(*position, "layer"))
-            position->SetAttribute("layer", to);
-    context.result["unchanged"] =
-        RenameInParameters(context.document, ParameterKind::Layer, IntArgument(context.arguments, "scene"), from, to);
+        if (renamed->from == NameOf(*position, "layer"))
+            position->SetAttribute("layer", renamed->to);
+    context.result["unchanged"] = RenameInParameters(
+        context.document, ParameterKind::Layer, IntArgument(context.arguments, "scene"), renamed->from, renamed->to);
 }
 
 void MoveLayer(ActionContext& context)
@@ -178,14 +170,11 @@ void RenameGroup(ActionContext& context)
 {
     TiXmlElement& scene = SceneAt(context.document, context.arguments);
     TiXmlElement& group = GroupAt(scene, context.arguments);
-    const std::string from = NameOf(group, "nom");
-    const std::string to = TextArgument(context.arguments, "name");
-    if (from == to)
-        return;
-    RequireNewName(ChildElementsFrom(&Groups(scene), "Groupe"), "nom", to, "group");
-    group.SetAttribute("nom", to);
-    context.result["unchanged"] =
-        RenameInParameters(context.document, ParameterKind::Object, IntArgument(context.arguments, "scene"), from, to);
+    if (const auto renamed =
+            Rename(group, "nom", ChildElementsFrom(&Groups(scene), "Groupe"), "group", context.arguments))
+        context.result["unchanged"] =
+            RenameInParameters(context.document, ParameterKind::Object, IntArgument(context.arguments, "scene"),
+                               renamed->from, renamed->to);
 }
 
 void RemoveGroup(ActionContext& context)
