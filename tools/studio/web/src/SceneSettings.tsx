@@ -34,7 +34,7 @@ export function SceneSettings({ sceneIndex }: { sceneIndex: number }) {
           />
         </label>
         <h3>Layers</h3>
-        <p class="hint">Drawn bottom first: each layer covers those above it in this list.</p>
+        <p class="hint">Drawn in this order: each layer covers the ones above it in the list.</p>
         <ol class="layer-list">
           {scene.layers.map((layer, index) => (
             <li>
