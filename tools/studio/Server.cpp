@@ -115,11 +115,11 @@ struct StudioServer::Implementation
     std::string SceneName(const json& body, bool& first)
     {
         const int index = body.value("scene", 0);
-        const json scenes = studio.State()["document"]["scenes"];
-        if (index < 0 || static_cast<std::size_t>(index) >= scenes.size())
+        const std::optional<std::string> name = studio.SceneName(index);
+        if (!name)
             throw EditError("there is no scene " + std::to_string(index));
         first = index == 0;
-        return FromPage(scenes[static_cast<std::size_t>(index)]["name"].get<std::string>(), "scene");
+        return *name;
     }
 
     void Routes()

@@ -261,6 +261,15 @@ bool Studio::Unsaved()
     return !history.Saved();
 }
 
+std::optional<std::string> Studio::SceneName(int index)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const json& scenes = view["scenes"];
+    if (index < 0 || static_cast<std::size_t>(index) >= scenes.size())
+        return std::nullopt;
+    return FromPage(scenes[static_cast<std::size_t>(index)]["name"].get<std::string>(), "scene");
+}
+
 std::string Studio::Text()
 {
     std::lock_guard<std::mutex> lock(mutex);

@@ -43,6 +43,8 @@ public:
     nlohmann::json Reload();
 
     bool Unsaved();
+    // The name of the scene at that index, in Latin-1; nothing when there is no such scene.
+    std::optional<std::string> SceneName(int index);
     // The unsaved description, as it would be saved.
     std::string Text();
     const GameFolder& Folder() const { return folder; }
