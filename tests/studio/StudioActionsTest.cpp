@@ -125,3 +125,31 @@ TEST_F(StudioActions, FindingsLeadToWhatTheyName)
     EXPECT_EQ(findings[0]["target"], json({{"panel", "scene"}, {"scene", 1}, {"instance", added}}));
 }
 } // namespace
+
+namespace
+{
+TEST_F(StudioActions, ARenamedImageFollowsInEverySpriteThatShowsIt)
+{
+    const std::string before = studio.Text();
+    const json images = studio.State()["document"]["images"];
+    std::size_t star = 0;
+    while (images[star]["name"] != "star1")
+        ++star;
+    studio.Apply("image.rename", {{"image", star}, {"name", "etoile"}});
+    EXPECT_EQ(Count(studio.Text(), "image=\"star1\""), 0u);
+    EXPECT_EQ(Count(studio.Text(), "image=\"etoile\""), Count(before, "image=\"star1\""));
+    EXPECT_EQ(studio.State()["findings"], json::array());
+    EXPECT_THROW(studio.Apply("image.rename", {{"image", star}, {"name", "star2"}}), EditError);
+}
+
+TEST_F(StudioActions, TheFirstSceneIsPlayedFirstAndTheLastOneStays)
+{
+    studio.Apply("scene.move", {{"scene", 1}, {"to", 0}});
+    EXPECT_EQ(Scenes()[0]["name"], "Jeu");
+    EXPECT_NE(studio.Text().find("<Scene nom=\"Jeu\""), std::string::npos);
+    EXPECT_LT(studio.Text().find("<Scene nom=\"Jeu\""), studio.Text().find("<Scene nom=\"Titre\""));
+    studio.Apply("scene.remove", {{"scene", 1}});
+    EXPECT_THROW(studio.Apply("scene.remove", {{"scene", 0}}), EditError);
+    EXPECT_EQ(Scenes().size(), 1u);
+}
+} // namespace
