@@ -1,11 +1,13 @@
 #include "player/LoadedGame.h"
 
+#include "instructions/StorageFile.h"
 #include "package/GamePackage.h"
 #include "player/StartUp.h"
 
-std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile)
+std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile, const std::string& mediaFolder)
 {
-    auto loaded = std::make_unique<LoadedGame>(packageFile);
+    storage::ReserveFromSaves(packageFile);
+    auto loaded = std::make_unique<LoadedGame>(packageFile, mediaFolder);
     if (!ReadGame(loaded->media.loader.LoadPlainText(srcEntryName), loaded->game))
         return nullptr;
     loaded->images.LoadImagesFromFile(loaded->game);

@@ -13,16 +13,20 @@
 // own: they go with it.
 struct LoadedGame
 {
-    explicit LoadedGame(const std::string& packageFile) : media(packageFile) {}
+    // See GameMedia.
+    explicit LoadedGame(const std::string& packageFile, const std::string& mediaFolder = "")
+        : media(packageFile, mediaFolder)
+    {
+    }
 
     GameMedia media;
     Game game;
     ImageManager images{media.loader};
 };
 
-// The game of that package (its missing entries read from the working directory), its images
-// loaded, without a loading window; null when the description cannot be read (the player's
-// closing message is written).
-std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile);
+// The game of that package (its missing entries read from the media folder, the working directory
+// when empty), its images loaded, without a loading window; null when the description cannot be
+// read (the player's closing message is written).
+std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile, const std::string& mediaFolder = "");
 
 #endif

@@ -3,6 +3,7 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "instructions/AllInstructions.h"
+#include "instructions/StorageFile.h"
 #include "model/OpenSaveLoadingScreen.h"
 #include "package/GamePackage.h"
 #include "package/RessourcesLoader.h"
@@ -36,7 +37,8 @@ struct NextGame
 // in `next`. Everything the play owns is
 // a local here, declared in the order it is built, so that every way out destroys it in the
 // reverse order.
-int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, int playing, NextGame& next)
+int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, int playing,
+                   const std::string& mediaFolder, NextGame& next)
 {
     const int firstScene = hooks.StartScene(loaded.game, playing);
     const std::unique_ptr<SceneWindow> window = hooks.MakeWindow(gameWindow, loaded.game);
@@ -51,7 +53,7 @@ int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& l
     {
         if (hooks.ReloadNow(runner))
         {
-            next = {ReadGameFrom(packageFileName), runner.SceneIndex()};
+            next = {ReadGameFrom(packageFileName, mediaFolder), runner.SceneIndex()};
             hooks.Reloaded(next.loaded != nullptr);
             if (next.loaded)
             {
@@ -69,24 +71,24 @@ int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& l
 }
 
 // Plays the game in a game window of its own, then every game read anew in the same window.
-int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
+int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded, const std::string& mediaFolder)
 {
     sf::RenderWindow gameWindow;
     OpenGameWindow(gameWindow, loaded->game);
     NextGame next;
-    int code = PlayLoadedGame(hooks, gameWindow, *loaded, -1, next);
+    int code = PlayLoadedGame(hooks, gameWindow, *loaded, -1, mediaFolder, next);
     while (next.loaded)
     {
         // The last game goes with its sounds and fonts: those of the game read anew load anew.
         loaded = std::move(next.loaded);
         FitGameWindow(gameWindow, loaded->game);
-        code = PlayLoadedGame(hooks, gameWindow, *loaded, next.scene, next);
+        code = PlayLoadedGame(hooks, gameWindow, *loaded, next.scene, mediaFolder, next);
     }
     return code;
 }
 } // namespace
 
-int PlayGame(PlayHooks& hooks)
+int PlayGame(PlayHooks& hooks, const std::string& mediaFolder)
 {
     if (!XDisplayOpens())
     {
@@ -94,8 +96,11 @@ int PlayGame(PlayHooks& hooks)
         return 1;
     }
     // A missing package sends every lookup to disk.
-    auto loaded = std::make_unique<LoadedGame>(packageFileName);
+    auto loaded = std::make_unique<LoadedGame>(packageFileName, mediaFolder);
     RessourcesLoader& loader = loaded->media.loader;
+    // A save of the game can never replace the game.
+    for (const char* gameFile : {packageFileName, srcEntryName, loadingScreenEntryName})
+        storage::ReserveFromSaves(gameFile);
     const std::string encodedGame = loader.LoadPlainText(srcEntryName);
 
     OpenSaveLoadingScreen(loaded->game.loadingScreen).OpenFromString(loader.LoadPlainText(loadingScreenEntryName));
@@ -107,5 +112,5 @@ int PlayGame(PlayHooks& hooks)
     loaded->images.LoadImagesFromFile(loaded->game);
     CloseLoadingWindow(loadingWindow);
 
-    return PlayInGameWindow(hooks, std::move(loaded));
+    return PlayInGameWindow(hooks, std::move(loaded), mediaFolder);
 }

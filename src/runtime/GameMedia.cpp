@@ -1,7 +1,8 @@
 #include "runtime/GameMedia.h"
 
-GameMedia::GameMedia(const std::string& packageFile)
+GameMedia::GameMedia(const std::string& packageFile, const std::string& mediaFolder)
 {
+    loader.SetMediaFolder(mediaFolder);
     if (!packageFile.empty())
         loader.SetExeOV(packageFile);
 }

@@ -14,9 +14,9 @@
 class GameMedia
 {
 public:
-    // Resources from that package, else from the working directory; without a package file, from
-    // the working directory only.
-    explicit GameMedia(const std::string& packageFile = "");
+    // Resources from that package, else from the media folder (the working directory when empty);
+    // without a package file, from that folder only.
+    explicit GameMedia(const std::string& packageFile = "", const std::string& mediaFolder = "");
     GameMedia(const GameMedia&) = delete;
     GameMedia& operator=(const GameMedia&) = delete;
 
