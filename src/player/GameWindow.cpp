@@ -3,8 +3,8 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "model/Game.h"
+#include "player/DesktopWindow.h"
 #include "player/XErrors.h"
-#include "runtime/Latin1String.h"
 
 #include <SFML/Window/Event.hpp>
 
@@ -25,11 +25,14 @@ sf::VideoMode GameVideoMode(const Game& game)
 }
 
 // At 32 bits per pixel, a 24-bit depth and 8-bit stencil buffer, no antialiasing, and the game's
-// frame-rate limit.
-void CreateGameWindow(sf::RenderWindow& window, sf::VideoMode mode, const Game& game, const sf::String& title,
+// frame-rate limit; a window (not full screen) centred in the work area.
+void CreateGameWindow(sf::RenderWindow& window, sf::VideoMode mode, const Game& game, const std::string& title,
                       sf::Uint32 style)
 {
-    window.create(mode, title, style, sf::ContextSettings(24, 8, 0));
+    window.create(mode, "", style, sf::ContextSettings(24, 8, 0));
+    DressWindow(window, title);
+    if (!(style & sf::Style::Fullscreen))
+        CentreInWorkArea(window, {mode.width, mode.height});
     window.setFramerateLimit(static_cast<unsigned>(std::max(game.maxFPS, 0)));
 }
 
@@ -46,11 +49,6 @@ sf::Vector2u GameWindowSize(const Game& game)
     return {WindowSide(game.windowWidth), WindowSide(game.windowHeight)};
 }
 
-sf::String WindowTitle(const std::string& latin1Title)
-{
-    return Latin1String(latin1Title.substr(0, maxWindowTitleLength));
-}
-
 void OpenGameWindow(sf::RenderWindow& window, const Game& game)
 {
     CreateGameWindow(window, GameVideoMode(game), game, "", sf::Style::Close);
@@ -61,7 +59,10 @@ void FitGameWindow(sf::RenderWindow& window, const Game& game)
 {
     const sf::Vector2u size = GameWindowSize(game);
     if (window.getSize() != size)
+    {
         window.setSize(size);
+        CentreInWorkArea(window, size);
+    }
     window.setFramerateLimit(static_cast<unsigned>(std::max(game.maxFPS, 0)));
     window.setVerticalSyncEnabled(game.verticalSync);
     window.setMouseCursorVisible(true);
@@ -88,7 +89,7 @@ bool GameWindow::SetFullScreen(bool full, const std::string& title)
         EcrireLog("Affichage", "Aucun mode plein écran n'est disponible : la fenêtre reste telle quelle"_latin1);
         return false;
     }
-    CreateGameWindow(window, mode, game, WindowTitle(title),
+    CreateGameWindow(window, mode, game, title,
                      fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
     window.setVerticalSyncEnabled(false);
     window.setMouseCursorVisible(cursorVisible);

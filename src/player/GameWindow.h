@@ -9,10 +9,6 @@
 
 class Game;
 
-// What the window shows for a game's title (Latin-1 bytes); every title given to a window goes
-// through it.
-sf::String WindowTitle(const std::string& latin1Title);
-
 // The windowing system refuses a zero size and stalls on huge ones.
 constexpr int maxGameWindowSide = 16384;
 
@@ -20,7 +16,7 @@ constexpr int maxGameWindowSide = 16384;
 sf::Vector2u GameWindowSize(const Game& game);
 
 // Opens the game window: the game's size, no title yet, a close button only, the game's frame-rate
-// limit and vertical synchronisation.
+// limit and vertical synchronisation, centred in the work area.
 void OpenGameWindow(sf::RenderWindow& window, const Game& game);
 
 // Brings an open game window to a game read anew: its size, frame-rate limit, vertical

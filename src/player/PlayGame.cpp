@@ -6,6 +6,7 @@
 #include "model/OpenSaveLoadingScreen.h"
 #include "package/GamePackage.h"
 #include "package/RessourcesLoader.h"
+#include "player/DesktopWindow.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
 #include "player/LoadedGame.h"
@@ -50,7 +51,7 @@ int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& l
     runner.SetDialogs(hooks.Dialogs());
     LoadSceneOrFirst(runner, loaded.game, firstScene);
     // The first scene's title stays the window's title for the whole run.
-    gameWindow.setTitle(WindowTitle(loaded.game.scenes.front().title));
+    SetWindowTitle(gameWindow, loaded.game.scenes.front().title);
     gameWindow.setActive(true);
     const auto beforeFrame = [&]
     {
