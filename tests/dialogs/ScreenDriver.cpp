@@ -170,6 +170,8 @@ int CentreY(const Fl_Widget& widget)
 }
 std::string TextProperty(const Fl_Window& window, const char* name)
 {
+    // The window and its properties may still wait in the toolkit's connection.
+    XSync(fl_display, False);
     std::string bytes;
     SendFromOutside(window,
                     [&](Display* display, Window id)
