@@ -148,7 +148,7 @@ int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, c
 }
 
 // The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
-// is written.
+// is written; unless verbose, the banner and the loading progress reach only last-run.log.
 int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
                 std::ostream& err)
 {
@@ -160,11 +160,15 @@ int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, c
     {
         TerminalLog log(STDOUT_FILENO, TerminalIsUtf8(), copy);
         const StreamRedirection toLog(std::cout, log);
+        std::ostream progress(&log.CopyOnly());
+        SetProgressLog(options.verbose ? nullptr : &progress);
         BufferLog();
         ProfileSample mainSample("Main");
         InitLog();
         LogXErrorsInsteadOfExiting();
         code = PlayAsAsked(options, gameFolder, home, err);
+        FlushLog();
+        SetProgressLog(nullptr);
     }
     if (copy >= 0)
         ::close(copy);

@@ -19,6 +19,7 @@ struct LauncherOptions
     bool fullScreen = false;
     bool debug = false; // the debug overlay and its keys
     bool watch = false; // the game is a folder, reloaded when its files change (with the overlay)
+    bool verbose = false; // the terminal shows the whole log, loading progress included
     std::string record; // the input script a recording writes (absolute), empty when not recording
     std::string dump;   // with a recording: where the state the game ends in is written (absolute)
 
