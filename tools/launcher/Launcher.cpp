@@ -4,6 +4,7 @@
 #include "diagnostics/Profiler.h"
 #include "diagnostics/Version.h"
 #include "launcher/DebugHooks.h"
+#include "launcher/FailureBox.h"
 #include "launcher/GameHome.h"
 #include "launcher/Options.h"
 #include "launcher/Recorder.h"
@@ -225,5 +226,9 @@ int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstall
     const int ways = (options.debug || options.watch) + !options.record.empty() + options.Scaled();
     if (ways > 1)
         return UsageError(err, "--debug and --watch, --record, and the window's size options go one at a time");
-    return options.where ? Where(options.game, out, err) : Play(options, err);
+    if (options.where)
+        return Where(options.game, out, err);
+    if (options.open)
+        return SayFailureOnScreen(err, [&](std::ostream& said) { return Play(options, said); });
+    return Play(options, err);
 }
