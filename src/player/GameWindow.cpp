@@ -24,16 +24,14 @@ sf::VideoMode GameVideoMode(const Game& game)
     return sf::VideoMode(size.x, size.y, 32);
 }
 
-// At 32 bits per pixel, a 24-bit depth and 8-bit stencil buffer, no antialiasing, and the game's
-// frame-rate limit; a window (not full screen) centred in the work area.
-void CreateGameWindow(sf::RenderWindow& window, sf::VideoMode mode, const Game& game, const std::string& title,
-                      sf::Uint32 style)
+// At 32 bits per pixel, a 24-bit depth and 8-bit stencil buffer, no antialiasing; a window (not
+// full screen) centred in the work area.
+void CreateGameWindow(sf::RenderWindow& window, sf::VideoMode mode, const std::string& title, sf::Uint32 style)
 {
     window.create(mode, "", style, sf::ContextSettings(24, 8, 0));
     DressWindow(window, title);
     if (!(style & sf::Style::Fullscreen))
         CentreInWorkArea(window, {mode.width, mode.height});
-    window.setFramerateLimit(static_cast<unsigned>(std::max(game.maxFPS, 0)));
 }
 
 // The graphics library switches to the best mode the screen has when the asked size is not one of
@@ -49,9 +47,14 @@ sf::Vector2u GameWindowSize(const Game& game)
     return {WindowSide(game.windowWidth), WindowSide(game.windowHeight)};
 }
 
+unsigned FrameRateLimit(const Game& game)
+{
+    return static_cast<unsigned>(std::max(game.maxFPS, 0));
+}
+
 void OpenGameWindow(sf::RenderWindow& window, const Game& game)
 {
-    CreateGameWindow(window, GameVideoMode(game), game, "", sf::Style::Close);
+    CreateGameWindow(window, GameVideoMode(game), "", sf::Style::Close);
     window.setVerticalSyncEnabled(game.verticalSync);
 }
 
@@ -63,9 +66,14 @@ void FitGameWindow(sf::RenderWindow& window, const Game& game)
         window.setSize(size);
         CentreInWorkArea(window, size);
     }
-    window.setFramerateLimit(static_cast<unsigned>(std::max(game.maxFPS, 0)));
     window.setVerticalSyncEnabled(game.verticalSync);
     window.setMouseCursorVisible(true);
+}
+
+void GameWindow::Display()
+{
+    DirectWindow::Display();
+    pacer.EndFrame();
 }
 
 bool GameWindow::PollEvent(sf::Event& event)
@@ -89,7 +97,7 @@ bool GameWindow::SetFullScreen(bool full, const std::string& title)
         EcrireLog("Affichage", "Aucun mode plein écran n'est disponible : la fenêtre reste telle quelle"_latin1);
         return false;
     }
-    CreateGameWindow(window, mode, game, title,
+    CreateGameWindow(window, mode, title,
                      fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
     window.setVerticalSyncEnabled(false);
     window.setMouseCursorVisible(cursorVisible);

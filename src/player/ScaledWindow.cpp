@@ -89,6 +89,7 @@ void ScaledWindow::Display()
     window.clear(sf::Color::Black);
     window.draw(picture);
     window.display();
+    pacer.EndFrame();
 }
 
 sf::Vector2i ScaledWindow::ToGame(int x, int y) const
