@@ -10,6 +10,7 @@
 // each folder once, removing it as it goes: under the sanitizers, streams and directory walks cost
 // more than the packer's own work.
 #include "check/GameSource.h"
+#include "pack/PackageContents.h"
 #include "package/DatFile.h"
 #include "package/Packager.h"
 

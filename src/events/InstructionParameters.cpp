@@ -20,6 +20,7 @@ const std::pair<const char*, ParameterKind> kindWords[] = {
     {"axis", ParameterKind::Axis},
     {"colour", ParameterKind::Colour},
     {"animation", ParameterKind::Animation},
+    {"direction", ParameterKind::Direction},
     {"timer", ParameterKind::Timer},
     {"grouppath", ParameterKind::GroupPath},
     {"plain", ParameterKind::Plain},

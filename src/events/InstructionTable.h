@@ -28,6 +28,7 @@ enum class ParameterKind
     Axis,        // joystick axis name
     Colour,      // "red;green;blue" as written, each part a numeric expression
     Animation,   // numeric expression: an animation number of the instruction's object
+    Direction,   // numeric expression: a direction of the instruction's object
     Timer,       // text expression: a timer name of the scene
     GroupPath,   // text expression: groups of a storage file, "Joueur/Score"
     Plain,       // any other text read as written (variable, timer, group or file names, colours)
@@ -43,9 +44,9 @@ struct ParameterInfo
 // One condition or action: the function it is bound to, the parameters it reads and its rule.
 // `parameters` lists them in order as "kind Name" items separated by ", ", the kind in lower case
 // ("object", "number", "text", "compare", "modify", "yesno", "layer", "scene", "sound", "music",
-// "font", "key", "mousebutton", "axis", "colour", "animation", "timer", "grouppath", "plain"), a
-// trailing "?" on an optional one:
-// "object Object, number X, compare Sign". `rule` is the instruction's contract in one line.
+// "font", "key", "mousebutton", "axis", "colour", "animation", "direction", "timer", "grouppath",
+// "plain"), a trailing "?" on an optional one: "object Object, number X, compare Sign". `rule` is
+// the instruction's contract in one line.
 struct InstructionInfo
 {
     InstructionInfo() = default;

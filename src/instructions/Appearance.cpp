@@ -343,7 +343,7 @@ void RegisterAppearanceInstructions(InstructionTable& table)
           "Picks the instances whose animation number compared with Animation holds."}},
         {"AnimStopped", {CondAnimStopped, "object Object", "Picks the instances whose animation is paused."}},
         {"Direction",
-         {CondDirection, "object Object, number Direction, compare Sign",
+         {CondDirection, "object Object, direction Direction, compare Sign",
           "Picks the instances whose direction (index, or angle of a rotating animation) compared with Direction "
           "holds."}},
         {"Sprite",
@@ -373,7 +373,7 @@ void RegisterAppearanceInstructions(InstructionTable& table)
          {ActChangeAnimation, "object Object, animation Animation, modify Sign",
           "Changes the animation number by the sign (truncated); an animation the object lacks is refused."}},
         {"ChangeDirection",
-         {ActChangeDirection, "object Object, number Direction, modify Sign",
+         {ActChangeDirection, "object Object, direction Direction, modify Sign",
           "Changes the direction by the sign, rounded to the nearest whole number."}},
         {"ChangeSprite",
          {ActChangeSprite, "object Object, number Sprite, modify Sign",

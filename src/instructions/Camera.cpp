@@ -206,14 +206,17 @@ void RegisterCameraInstructions(InstructionTable& table)
     table.AddActions({
         {"CentreCamera",
          {ActCentreCamera, "object Object, plain Anticipation?, layer Layer?",
-          "Centres the layer's camera on the first object, where its forces take it this frame unless "
-          "Anticipation is \"no\"."}},
+          "Once, when it runs (run it every frame to follow): centres the layer's camera on the first object's "
+          "origin, where its forces take it this frame unless Anticipation is \"no\"."}},
         {"FixCamera",
          {ActFixCamera,
           "object Object, number Minimum X, number Minimum Y, number Maximum X, number Maximum Y, "
           "layer Layer or no?",
-          "Makes the base or named layer's camera follow the first object along each axis while the object "
-          "stays strictly inside the bounds; \"no\" as layer turns anticipation off."}},
+          "Once, when it runs, and sets no mode: run it every frame to follow. Centres the base or named layer's "
+          "camera on the first object's origin (where its forces take it this frame) along each axis, while that "
+          "origin, in scene pixels, lies strictly inside the bounds of that axis and of the other; the bounds are "
+          "compared with the object's position, not with the camera's edges. \"no\" as Layer or no turns "
+          "anticipation off, on the base layer only: a named layer always anticipates."}},
         {"ZoomCamera",
          {ActZoomCamera, "number Factor, layer Layer?",
           "The layer's camera shows the game's window size divided by Factor, around the same centre."}},

@@ -206,7 +206,9 @@ void RegisterObjectLifeInstructions(InstructionTable& table)
           "Picks the instances whose opaque pixels touch an instance of the other list."}},
         {"CollisionNP",
          {CondCollisionNP, "object Object, object Other",
-          "Picks the pairs whose bounding boxes overlap, Object then Other."}},
+          "Picks the pairs whose bounding boxes overlap, Object then Other. Box edges are cut to whole pixels, so "
+          "boxes that only touch, or overlap by less than a pixel, do not collide: a hero resting exactly on a "
+          "block collides only in the frames its fall takes it a pixel in."}},
     });
     table.AddActions({
         {"Create",

@@ -119,3 +119,11 @@ std::string ShortestText(double number)
 {
     return Shortest(number);
 }
+
+std::string JoinedNumbers(const std::vector<unsigned>& numbers, const std::string& lastJoin)
+{
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == numbers.size() ? lastJoin : ", ") + std::to_string(numbers[i]);
+    return text;
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 // The one conversion between numbers and texts used by variables and expressions.
 
@@ -29,6 +30,9 @@ double TextToNumberOrZero(const std::string& text);
 // reads back as the same number.
 std::string ShortestText(float number);
 std::string ShortestText(double number);
+
+// Whole numbers for a message, the last two joined by `lastJoin`: "8, 12 and 16".
+std::string JoinedNumbers(const std::vector<unsigned>& numbers, const std::string& lastJoin);
 
 // True when the whole text is one number of that type in plain notation ("12", "-0.5", "1e-3"),
 // finite for a real; `number` is left as it was otherwise.

@@ -3,6 +3,7 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "instructions/AllInstructions.h"
+#include "instructions/StorageFile.h"
 #include "model/OpenSaveLoadingScreen.h"
 #include "package/GamePackage.h"
 #include "package/RessourcesLoader.h"
@@ -32,24 +33,19 @@ struct NextGame
     int scene = 0;
 };
 
-void LoadSceneOrFirst(GameRunner& runner, const Game& game, int index)
-{
-    if (index <= 0 || index >= static_cast<int>(game.scenes.size()))
-        LoadFirstScene(runner);
-    else if (!runner.LoadScene(index))
-        EcrireLog("Chargement", "Erreur lors du chargement");
-}
-
-// Plays the game from the scene of that index until it ends, its window is closed, or the hooks
-// asked for a reload that read a game, which is then left in `next`. Everything the play owns is
+// Plays the game from the scene the hooks choose (`playing`: see PlayHooks::StartScene) until it
+// ends, its window is closed, or the hooks asked for a reload that read a game, which is then left
+// in `next`. Everything the play owns is
 // a local here, declared in the order it is built, so that every way out destroys it in the
 // reverse order.
-int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, int firstScene, NextGame& next)
+int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, int playing, NextGame& next)
 {
+    const int firstScene = hooks.StartScene(loaded.game, playing);
     const std::unique_ptr<SceneWindow> window = hooks.MakeWindow(gameWindow, loaded.game);
     GameRunner runner(*window, loaded.game, loaded.images, GetInstructionTable());
     runner.SetDialogs(hooks.Dialogs());
-    LoadSceneOrFirst(runner, loaded.game, firstScene);
+    LoadFirstScene(runner,
+                   firstScene >= 0 && firstScene < static_cast<int>(loaded.game.scenes.size()) ? firstScene : 0);
     // The first scene's title stays the window's title for the whole run.
     SetWindowTitle(gameWindow, loaded.game.scenes.front().title);
     gameWindow.setActive(true);
@@ -80,7 +76,7 @@ int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
     sf::RenderWindow gameWindow;
     OpenGameWindow(gameWindow, loaded->game);
     NextGame next;
-    int code = PlayLoadedGame(hooks, gameWindow, *loaded, 0, next);
+    int code = PlayLoadedGame(hooks, gameWindow, *loaded, -1, next);
     while (next.loaded)
     {
         // Sounds and fonts load anew from the game read anew, not from what the last one kept.
@@ -103,6 +99,9 @@ int PlayGame(PlayHooks& hooks)
     // The loader lives until the program ends; a missing package sends every lookup to disk.
     RessourcesLoader& loader = *RessourcesLoader::GetInstance();
     loader.SetExeOV(packageFileName);
+    // A save of the game can never replace the game.
+    for (const char* gameFile : {packageFileName, srcEntryName, loadingScreenEntryName})
+        storage::ReserveFromSaves(gameFile);
     const std::string encodedGame = loader.LoadPlainText(srcEntryName);
 
     auto loaded = std::make_unique<LoadedGame>();

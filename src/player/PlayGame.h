@@ -4,6 +4,7 @@
 #include "runtime/SceneWindow.h"
 
 #include <memory>
+#include <utility>
 
 namespace sf
 {
@@ -37,6 +38,34 @@ public:
     virtual bool ReloadNow(GameRunner&) { return false; }
     // After a reload was asked: whether the game read anew now plays.
     virtual void Reloaded(bool) {}
+    // The index of the scene the game starts at, when it starts (`playing` is -1) and when it was
+    // read anew (`playing` is the index of the scene that was playing then). By default the first
+    // scene, and the scene that was playing after a reload. An index the game has no scene of
+    // starts the first one.
+    virtual int StartScene(const Game&, int playing) { return playing < 0 ? 0 : playing; }
+};
+
+// Hooks over others, which they own: every call goes through to those, so that a wrapper
+// overrides only what it adds (a size for the window, an overlay, a recorder), and the wrappers
+// chain in any number.
+class PlayHooksWrapper : public PlayHooks
+{
+public:
+    explicit PlayHooksWrapper(std::unique_ptr<PlayHooks> inner) : inner(std::move(inner)) {}
+
+    std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override
+    {
+        return inner->MakeWindow(window, game);
+    }
+    SceneDialogs* Dialogs() override { return inner->Dialogs(); }
+    bool BeforeFrame(GameRunner& runner) override { return inner->BeforeFrame(runner); }
+    void AfterFrame(GameRunner& runner) override { inner->AfterFrame(runner); }
+    bool ReloadNow(GameRunner& runner) override { return inner->ReloadNow(runner); }
+    void Reloaded(bool played) override { inner->Reloaded(played); }
+    int StartScene(const Game& game, int playing) override { return inner->StartScene(game, playing); }
+
+protected:
+    std::unique_ptr<PlayHooks> inner;
 };
 
 // Plays the game found in the working directory (its package, else its loose files) as the player

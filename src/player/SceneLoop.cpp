@@ -6,9 +6,9 @@
 #include <iostream>
 #include <new>
 
-void LoadFirstScene(SceneRunner& scene)
+void LoadFirstScene(SceneRunner& scene, int index)
 {
-    if (!scene.LoadScene(0))
+    if (!scene.LoadScene(index))
         EcrireLog("Chargement", "Erreur lors du chargement de la scène initiale"_latin1);
 }
 

@@ -29,8 +29,9 @@ public:
     virtual const std::string& SceneName() const = 0;
 };
 
-// Loads the game's first scene into the runner, saying so when that fails.
-void LoadFirstScene(SceneRunner& scene);
+// Loads the scene the game starts with into the runner, saying so when that fails: the game's
+// first scene, or the one of that index where a tool starts the game.
+void LoadFirstScene(SceneRunner& scene, int index = 0);
 
 // Plays one frame, then ends the game or switches scenes when the frame asks.
 void PlayFrame(SceneRunner& scene);

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Font.hpp>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,18 +16,34 @@
 class FontManager : public Singleton<FontManager>
 {
 public:
-    explicit FontManager(FontLoader load = LoadFontResource, DefaultFontProvider defaultFont = DefaultFontResource);
+    explicit FontManager(FontLoader load = LoadFontResource, DefaultFontProvider defaultFont = DefaultFontResource,
+                         FontSizesReader readSizes = ReadFontSizesResource);
     virtual ~FontManager() = default;
 
     // The empty name gives the default font. A font that fails to load stays in the list,
     // without glyphs, and is not tried again.
     const sf::Font& GetFont(const std::string& name);
 
+    // Whether a text of that character size shows letters in the font: a font of bitmaps has
+    // letters only at the sizes it holds, and would draw a dot for every character at any other.
+    // The first time a font is asked for a size it lacks, the log names the sizes it has.
+    bool HasLettersAt(const std::string& name, unsigned characterSize);
+
 private:
+    struct LoadedFont
+    {
+        sf::Font font;
+        std::optional<std::vector<unsigned>> bitmapSizes; // nothing for a font of outlines
+        bool lackLogged = false;
+    };
+
+    LoadedFont& Find(const std::string& name);
+
     FontLoader load;
     DefaultFontProvider defaultFont;
+    FontSizesReader readSizes;
     std::vector<std::string> fontNames;
-    std::deque<sf::Font> fonts; // parallel to fontNames; a deque never moves its elements
+    std::deque<LoadedFont> fonts; // parallel to fontNames; a deque never moves its elements
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Music;
 class RessourcesLoader;
@@ -26,6 +27,8 @@ using SoundBufferLoader = std::function<sf::SoundBuffer(const std::string&)>;
 // tell.
 using SoundSizeReader = std::function<std::optional<std::uint64_t>(const std::string&)>;
 using FontLoader = std::function<sf::Font(const std::string&)>;
+// The sizes a font of bitmaps holds (runtime/FontSizes.h); nothing for a font of outlines.
+using FontSizesReader = std::function<std::optional<std::vector<unsigned>>(const std::string&)>;
 using DefaultFontProvider = std::function<const sf::Font&()>;
 
 // The resource loader's package-then-disk lookup (it prints its own errors) and the embedded
@@ -36,6 +39,7 @@ sf::SoundBuffer LoadSoundBufferResource(const std::string& name);
 std::unique_ptr<Music> LoadMusicResource(const std::string& name);
 std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name);
 sf::Font LoadFontResource(const std::string& name);
+std::optional<std::vector<unsigned>> ReadFontSizesResource(const std::string& name);
 const sf::Font& DefaultFontResource();
 
 // Sounds and musics through that loader's lookup, with its messages.

@@ -1,19 +1,24 @@
 #include "check/Checker.h"
-#include "check/MediaHeaders.h"
+#include "check/GameSource.h"
+#include "check/MediaFiles.h"
 #include "check/SmallGame.h"
+#include "e2e/Process.h"
+#include "package/DatFile.h"
 #include "package/GameDescriptionCodec.h"
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 namespace
 {
-// The files the small game finds beside it, with their leading bytes.
+// The files the small game finds beside it, with their bytes.
 using Files = std::map<std::string, std::string>;
-const Files presentFiles = {
-    {"sprites/ball.png", PngHeader()}, {"sounds/hit.wav", WavHeader()}, {"vide.png", PngHeader()}};
+const Files presentFiles = {{"sprites/ball.png", media::PalettePng()},
+                            {"sounds/hit.wav", media::Wav(media::WavFormat::WholeNumbers)},
+                            {"vide.png", media::PalettePng()}};
 
 // The player's table and one action reading a sound file, as the sound family's do.
 const InstructionTable& TableWithSound()
@@ -118,8 +123,8 @@ TEST(Checker, ReportsEachMistakeOnItsLine)
          "warning: VAL(timedelta[]) reads the scene variable \"timedelta\", which no instruction of the game sets: it "
          "reads 0; did you mean \"timeDelta\"?"},
         {"GBL(bonus[])", "GBL(bonus)",
-         "warning: GBL(bonus) has no [] after its name: it reads the game variable \"bonus)\", closing parenthesis "
-         "included"},
+         "error: GBL(bonus) has no [] after its name: it reads the game variable \"bonus)\", closing parenthesis "
+         "included; write GBL(bonus[])"},
         {"CAL&quot;VAL(score[]) * 2&quot;", "CAL&quot;VAL(score[]) * * 2&quot;",
          "error: the expression \"VAL(score[]) * * 2\" does not parse at character 16: Syntax error; it reads as 0"},
         {"<Parametre value=\"Menu\" />", "<Parametre value=\"Menus\" />",
@@ -166,6 +171,24 @@ TEST(Checker, ReportsEachMistakeOnItsLine)
          "\"EcrireFichierTxt\""},
         {"\"Space\"", "\"space\"",
          "error: Key of \"KeyPressed\": \"space\" names no key, so it is never down; did you mean \"Space\"?"},
+        {"\"Space\"", "\"Enter\"",
+         "error: Key of \"KeyPressed\": \"Enter\" names no key, so it is never down; did you mean \"Return\"?"},
+        {"\"Space\"", "\"3\"",
+         "error: Key of \"KeyPressed\": \"3\" names no key, so it is never down; did you mean \"Num3\"?"},
+        {"\"ChangeAnimation\" loc=\"true\" />\n                            <Parametre value=\"Ball\" />\n"
+         "                            <Parametre value=\"0\" />",
+         "\"ChangeDirection\" loc=\"true\" />\n                            <Parametre value=\"Ball\" />\n"
+         "                            <Parametre value=\"4\" />",
+         "error: Direction of \"ChangeDirection\": object \"Ball\" has no direction 4 (its animations have only the "
+         "direction 0), so nothing changes",
+         "<Parametre value=\"4\" />"},
+        {"\"ChangeLayer\" loc=\"true\" />\n                            <Parametre value=\"Ball\" />\n"
+         "                            <Parametre value=\"HUD\" />",
+         "\"FixCamera\" loc=\"true\" />\n                            <Parametre value=\"Ball\" />\n"
+         "                            <Parametre value=\"1000\" /><Parametre value=\"0\" /><Parametre value=\"10\" />"
+         "<Parametre value=\"600\" />",
+         "error: Minimum X of \"FixCamera\": 1000 is not below Maximum X, 10: no position lies between them",
+         "<Parametre value=\"1000\" />"},
         {"\"Left\"", "\"Centre\"",
          "error: Button of \"SourisBouton\": \"Centre\" names no mouse button, so it is never down"},
         {"\"AxisX\"", "\"axisX\"",
@@ -207,8 +230,8 @@ TEST(Checker, ReportsEachMistakeOnItsLine)
          "GIF, "
          "PSD, HDR or PIC), so it loads nothing from it"},
         {"<Parametre value=\"sounds/hit.wav\" />", "<Parametre value=\"sprites/ball.png\" />",
-         "error: File of \"TestPlaySound\": the file \"sprites/ball.png\" holds no sound the player reads (WAV, Ogg "
-         "Vorbis or FLAC), so it loads nothing from it"},
+         "error: File of \"TestPlaySound\": the file \"sprites/ball.png\" holds no sound the player reads (WAV of "
+         "whole-number samples, Ogg Vorbis or FLAC), so it loads nothing from it"},
         {"<Parametre value=\"spawn\" />", "<Parametre value=\"spwan\" />",
          "warning: the timer \"spwan\" is tested but no action of scene \"Level\" resets, pauses or unpauses it: it "
          "never runs; did you mean \"spawn\"?"},
@@ -237,6 +260,99 @@ TEST(Checker, ReportsEachMistakeOnItsLine)
     }
 }
 
+// "FixCamera" reads its anticipation from its layer parameter: "no" there is no unknown layer.
+TEST(Checker, TakesNoForTheLayerOfFixCamera)
+{
+    const std::string changeLayer = "\"ChangeLayer\" loc=\"true\" />\n                            <Parametre "
+                                    "value=\"Ball\" />\n                            <Parametre value=\"HUD\" />";
+    const auto fixCamera = [&](const std::string& layer)
+    {
+        return Replaced(SmallGame(), changeLayer,
+                        "\"FixCamera\" loc=\"true\" /><Parametre value=\"Ball\" /><Parametre value=\"0\" />"
+                        "<Parametre value=\"0\" /><Parametre value=\"10\" /><Parametre value=\"10\" /><Parametre "
+                        "value=\"" +
+                            layer + "\" />");
+    };
+    EXPECT_EQ(Check(fixCamera("no")), std::vector<std::string>{});
+    EXPECT_EQ(Check(fixCamera("HUD")), std::vector<std::string>{});
+    EXPECT_EQ(Check(fixCamera("Hud")).size(), 1u);
+}
+
+// The very files authors meet, judged as the player's decoders judge them.
+TEST(Checker, ReportsMediaThePlayersDecodersRefuse)
+{
+    const std::string xml = SmallGame();
+    const std::string imageLine = "game.xml:" + std::to_string(LineOf(xml, "<Image nom=\"ball\"")) + ": ";
+    const std::string soundLine = "game.xml:" + std::to_string(LineOf(xml, "sounds/hit.wav")) + ": ";
+    const std::string unreadableSound =
+        "error: File of \"TestPlaySound\": the file \"sounds/hit.wav\" holds no sound the player reads (WAV of "
+        "whole-number samples, Ogg Vorbis or FLAC), so it loads nothing from it";
+    const struct
+    {
+        const char* file;
+        std::string bytes;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"sounds/hit.wav", media::Wav(media::WavFormat::FloatingPoint), {soundLine + unreadableSound}},
+        {"sounds/hit.wav", media::Wav(media::WavFormat::MsAdpcm), {soundLine + unreadableSound}},
+        {"sprites/ball.png",
+         media::Bmp(1),
+         {imageLine + "error: image \"ball\": the file \"sprites/ball.png\" holds no image the player reads (PNG, "
+                      "JPEG, BMP, TGA, GIF, PSD, HDR or PIC), so it loads nothing from it"}},
+        {"sprites/ball.png", media::Bmp(24), {}},
+        {"sprites/ball.png", media::PalettePng(6000), {}},
+    };
+    for (const auto& each : cases)
+    {
+        Files files = presentFiles;
+        files[each.file] = each.bytes;
+        EXPECT_EQ(Check(xml, files), each.findings) << each.file;
+    }
+}
+
+// A font of bitmaps draws only at its own sizes: the size a text asks for is checked when it is
+// written out.
+TEST(Checker, WarnsOfTextSizesAFontOfBitmapsLacks)
+{
+    const auto withText = [](const std::string& size)
+    {
+        return Replaced(SmallGame(), "</Actions>",
+                        "<Action><Type value=\"EcrireTexte\" loc=\"true\" /><Parametre value=\"Hello\" />"
+                        "<Parametre value=\"0\" /><Parametre value=\"0\" /><Parametre value=\"\" /><Parametre "
+                        "value=\"" +
+                            size + "\" /><Parametre value=\"fonts/block.otb\" /></Action></Actions>");
+    };
+    Files files = presentFiles;
+    files["fonts/block.otb"] = media::BitmapFont({8, 16});
+    const std::string finding = "game.xml:" + std::to_string(LineOf(withText("20"), "EcrireTexte")) +
+                                ": warning: Font of \"EcrireTexte\": the font \"fonts/block.otb\" holds letters only "
+                                "as bitmaps of the sizes 8 and 16: ";
+    EXPECT_EQ(Check(withText("16"), files), std::vector<std::string>{});
+    EXPECT_EQ(Check(withText("20"), files), std::vector<std::string>{finding + "a text of size 20 is not drawn"});
+    EXPECT_EQ(Check(withText("VAL(size[])"), files).back(), finding + "a text of any other size is not drawn");
+}
+
+// The checker of a folder finds the files the package made of it holds: those the ignore file
+// leaves out are not there for the player.
+TEST(Checker, ReportsMediaTheIgnoreFileLeavesOut)
+{
+    TempDirectory folder;
+    WriteFile(folder / "game.xml", SmallGame());
+    std::filesystem::create_directories(folder / "sprites");
+    std::filesystem::create_directories(folder / "sounds");
+    for (const auto& [name, bytes] : presentFiles)
+        WriteFile(folder / name, bytes);
+    WriteFile(folder / ".orvaneignore", "# for CI\nci-*\n*.png\n!vide.png\n");
+    GameSource source;
+    std::string error;
+    ASSERT_TRUE(OpenGameSource(folder.Path().string(), source, error)) << error;
+    EXPECT_EQ(Lines(CheckGameDescription(source.xml, "game.xml", source.find, TableWithSound())),
+              std::vector<std::string>{"game.xml:" + std::to_string(LineOf(SmallGame(), "<Image nom=\"ball\"")) +
+                                       ": error: image \"ball\": the file \"sprites/ball.png\" is left out of the "
+                                       "package by line 3 of .orvaneignore (\"*.png\"), so the player does not find "
+                                       "it"});
+}
+
 // A scene may hold only events other scenes link: a timer one of them makes run and the other
 // tests is no mistake.
 TEST(Checker, TakesTimersOfLinkedScenesTogether)
@@ -252,10 +368,24 @@ TEST(Checker, TakesTimersOfLinkedScenesTogether)
 TEST(Checker, ReportsWhatIsMissingBesideTheGame)
 {
     const std::string xml = SmallGame();
-    EXPECT_EQ(Check(xml, {{"sprites/ball.png", PngHeader()}, {"sounds/hit.wav", WavHeader()}}),
+    EXPECT_EQ(Check(xml, {{"sprites/ball.png", media::PalettePng()},
+                          {"sounds/hit.wav", media::Wav(media::WavFormat::WholeNumbers)}}),
               std::vector<std::string>{"game.xml:" + std::to_string(LineOf(xml, "<Images>")) +
                                        ": warning: no \"vide.png\" beside the game: the player logs that it is "
                                        "missing, and a sprite whose image is missing draws nothing"});
+}
+
+// A game's texts in a finding cannot command the terminal it is printed on.
+TEST(Checker, FindingsShowControlCharactersEscaped)
+{
+    const std::vector<std::string> lines =
+        Check(Replaced(SmallGame(), "<Parametre value=\"Things\" />", "<Parametre value=\"\x1B]0;x\x07\x1B[2J\" />"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "game.xml:" + std::to_string(LineOf(SmallGame(), "<Parametre value=\"Things\" />")) +
+                            ": error: Object of \"Layer\": \"\\x1B]0;x\\x07\\x1B[2J\" is no object or group of "
+                            "scene \"Level\""),
+              lines.end())
+        << testing::PrintToString(lines);
 }
 
 // Messages are Latin-1 until they are printed: a reason in French reaches UTF-8 once.
@@ -330,4 +460,32 @@ TEST(Checker, ReportsEveryLimitOfThePlayersReader)
     }
     for (const std::string& line : Check(Replaced(game, "</Scenes>", Repeated("<Scene />", 9998) + "</Scenes>")))
         EXPECT_EQ(line.find("refuses"), std::string::npos) << line;
+}
+
+// A media file named many times is read and decoded once, whatever names it again (each name once
+// read a whole package entry again), and each naming is still reported.
+TEST(Checker, ReadsEachMediaFileOnce)
+{
+    std::string xml = SmallGame();
+    for (int i = 0; i < 20; ++i)
+        xml = Replaced(xml, "</Images>",
+                       "<Image nom=\"copy" + std::to_string(i) +
+                           "\" fichier=\"sprites/ball.png\" lissage=\"true\" /></Images>");
+    std::map<std::string, int> reads;
+    const auto find = [&reads](const std::string& name) -> FoundFile
+    {
+        ++reads[name];
+        const auto found = presentFiles.find(name);
+        return found != presentFiles.end() ? FoundFile(found->second) : FoundFile();
+    };
+    EXPECT_TRUE(CheckGameDescription(xml, "game.xml", find, TableWithSound()).empty());
+    EXPECT_EQ(reads["sprites/ball.png"], 1);
+
+    reads.clear();
+    const std::string missing = Replaced(xml, "fichier=\"sprites/ball.png\"", "fichier=\"sprites/none.png\"");
+    const std::vector<Finding> findings = CheckGameDescription(
+        Replaced(Replaced(missing, "sprites/ball.png", "sprites/none.png"), "sprites/ball.png", "sprites/none.png"),
+        "game.xml", find, TableWithSound());
+    EXPECT_EQ(reads["sprites/none.png"], 1);
+    EXPECT_EQ(findings.size(), 3u) << testing::PrintToString(Lines(findings));
 }

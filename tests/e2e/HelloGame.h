@@ -39,6 +39,29 @@ inline std::string HelloWithEvents(const std::string& events, const std::string&
     return description;
 }
 
+// The description with the game's window at that size.
+inline std::string WithWindowSize(std::string description, int width, int height)
+{
+    const auto replace = [&description](const std::string& from, const std::string& to)
+    { description.replace(description.find(from), from.size(), to); };
+    replace("<WindowW value=\"640\" />", "<WindowW value=\"" + std::to_string(width) + "\" />");
+    replace("<WindowH value=\"480\" />", "<WindowH value=\"" + std::to_string(height) + "\" />");
+    return description;
+}
+
+// The description with one more scene after its own: the hello scene, named `name` (Latin-1),
+// with those events.
+inline std::string WithScene(std::string description, const std::string& name, const std::string& events)
+{
+    const std::string other = HelloWithEvents(events);
+    const std::string end = "</Scene>";
+    const std::size_t start = other.find("<Scene ");
+    std::string scene = other.substr(start, other.find(end) + end.size() - start);
+    const std::string helloName = "nom=\"Hello\"";
+    scene.replace(scene.find(helloName), helloName.size(), "nom=\"" + name + "\"");
+    return description.insert(description.find(end) + end.size(), scene);
+}
+
 // A copy of the hello folder at `folder`, holding this description.
 inline void WriteHelloFolder(const std::string& folder, const std::string& description)
 {

@@ -88,17 +88,44 @@ TEST_F(InstallTest, OpeningAPackageFromTheDesktopPlaysIt)
         "</Events>";
     WriteHelloFolder(games / "hello", HelloWithEvents(saveAndQuit));
     std::string error;
-    ASSERT_TRUE(PackGame(games / "hello", games / "hello.eov", error)) << error;
+    // A file whose name starts like an option is still the file.
+    ASSERT_TRUE(PackGame(games / "hello", games / "-x.eov", error)) << error;
 
     std::string command = EntryValue(ReadFile(Share() / "applications/orvane.desktop"), "Exec");
     ASSERT_EQ(command.rfind("orvane ", 0), 0u) << command;
-    command.replace(command.find("%f"), 2, "'" + games / "hello.eov" + "'");
+    command.replace(command.find("%f"), 2, "-x.eov");
     const std::string environment =
         "XDG_DATA_HOME='" + games / "data" + "' PATH='" + (prefix->Path() / "bin").string() + ":/usr/bin:/bin' ";
-    EXPECT_EQ(CommandOutput(environment + command + " >/dev/null 2>&1; echo $?"), "0\n");
+    EXPECT_EQ(
+        CommandOutput("cd '" + games.Path().string() + "' && " + environment + command + " >/dev/null 2>&1; echo $?"),
+        "0\n");
 
-    const std::string home = CommandOutput(environment + "orvane --where '" + games / "hello.eov" + "'");
+    const std::string home = CommandOutput(environment + "orvane --where -- '" + games / "-x.eov" + "'");
     EXPECT_NE(ReadFile(home.substr(0, home.find('\n')) + "/sauvegarde.xml").find("<Best value=\"7.000000\" />"),
               std::string::npos);
 }
 } // namespace
+
+// `scripts/play` builds the target orvane-programs and nothing more; installing right after must
+// work. A build tree of its own, made from the sources, builds that target alone and installs every
+// program.
+TEST(InstallBuild, TheProgramsScriptsPlayBuildsAreAllAnInstallNeeds)
+{
+    EXPECT_NE(
+        ReadFile(std::string(ORVANE_SOURCE_DIR) + "/scripts/play").find("setup\" RelWithDebInfo orvane-programs\n"),
+        std::string::npos);
+    TempDirectory work;
+    const std::string tree = work / "build", prefix = work / "prefix";
+    // Built with the flags scripts/test builds with, so that the compiler cache holds what the
+    // suite's own build compiled.
+    const std::string steps = "cmake -S '" ORVANE_SOURCE_DIR "' -B '" + tree +
+                              "' -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR=ON -DORVANE_BENCH=OFF && "
+                              "cmake --build '" +
+                              tree + "' -j 4 --target orvane-programs && cmake --install '" + tree + "' --prefix '" +
+                              prefix + "'";
+    const std::string said = CommandOutput("(" + steps + ") >'" + work / "log" + "' 2>&1; echo $?");
+    ASSERT_EQ(said, "0\n") << ReadFile(work / "log");
+    for (const char* program : {"orvane", "orvane-player", "orvane-pack", "orvane-check", "orvane-run"})
+        EXPECT_TRUE(fs::exists(fs::path(prefix) / "bin" / program)) << program;
+    EXPECT_EQ(CommandOutput("'" + prefix + "/bin/orvane-check' --version"), "orvane-check 1.0.3143.15783\n");
+}

@@ -39,9 +39,40 @@ TEST_F(PackRun, ExtractGivesBackTheGameFolder)
     const ProcessResult extract = Pack({"--extract", root / "gam.eov", root / "out"});
     ASSERT_EQ(extract.exitCode, 0) << extract.err;
 
-    EXPECT_EQ(FilesIn(root / "out"), FilesIn(hello));
-    for (const std::string& name : FilesIn(hello))
+    // All but the ignore file, which stays out of the package.
+    std::set<std::string> files = FilesIn(hello);
+    files.erase(".orvaneignore");
+    EXPECT_EQ(FilesIn(root / "out"), files);
+    for (const std::string& name : files)
         EXPECT_EQ(ReadFile(root / ("out/" + name)), ReadFile(hello + "/" + name)) << name;
+}
+
+// Each example keeps the files of its CI job out of its package, without a word: its input
+// script, its expected dump, its pictures and the ignore file itself.
+TEST_F(PackRun, ExamplesLeaveTheirCiFilesOut)
+{
+    for (const auto& example : fs::directory_iterator(std::string(ORVANE_SOURCE_DIR) + "/examples"))
+    {
+        const std::string name = example.path().filename().string();
+        const std::string game = root / name;
+        fs::copy(example.path(), game, fs::copy_options::recursive);
+        WriteFile(game + "/ci-input.txt", "10 key-down Left\n");
+        WriteFile(game + "/ci-dump.json", "{}\n");
+        WriteFile(game + "/ci-frame-600.png", ReadFile(game + "/vide.png"));
+
+        const ProcessResult pack = Pack({game, "-o", root / (name + ".eov")});
+        ASSERT_EQ(pack.exitCode, 0) << name << ": " << pack.err;
+        EXPECT_EQ(pack.err, "") << name;
+        std::istringstream list(Pack({"--list", root / (name + ".eov")}).out);
+        std::set<std::string> entries;
+        for (std::string line; std::getline(list, line);)
+            entries.insert(line.substr(0, line.find('\t')));
+        std::set<std::string> expected = {"src", "loadingscreen"};
+        for (const std::string& file : FilesIn(example.path().string()))
+            if (file.rfind("ci-", 0) != 0 && file[0] != '.' && file != "game.xml" && file != "loadingscreen.xml")
+                expected.insert(file);
+        EXPECT_EQ(entries, expected) << name;
+    }
 }
 
 TEST_F(PackRun, SameFolderGivesTheSameBytes)

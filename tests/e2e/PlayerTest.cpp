@@ -1,6 +1,7 @@
 #include "diagnostics/Latin1.h"
 #include "e2e/PlayerRun.h"
 #include "e2e/ScreenWindows.h"
+#include "pack/PackageContents.h"
 #include "package/GameDescriptionCodec.h"
 #include "player/GameWindow.h"
 #include "runtime/SoundFiles.h"

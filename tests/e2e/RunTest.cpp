@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -224,6 +225,68 @@ TEST_F(RunTool, ExitCodesSayHowTheRunWent)
     EXPECT_EQ(unplayed.err, "orvane-run: frame 7 was not played: " + root / "never.png" + " is not written\n");
 }
 
+// However long the frames, the date the game reads stays a date: the last year it can be.
+TEST_F(RunTool, HugeFramesKeepTheDateWithinYear9999)
+{
+    WriteHelloFolder(root / "game", inputGame);
+    const ProcessResult run =
+        Run({root / "game", "--frames", "2", "--frame-time", "3.4e38", "--dump", root / "a.json"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(SceneNumber(ReadFile(root / "a.json"), "year"), 9999 - 1900); // years since 1900
+}
+
+// Stopped by Ctrl-C or `timeout`, a run removes its working folder and ends by that signal.
+TEST_F(RunTool, AStoppedRunRemovesItsWorkingFolder)
+{
+    for (const int signal : {SIGINT, SIGTERM})
+    {
+        SCOPED_TRACE(signal);
+        const fs::path temporary = root / ("tmp" + std::to_string(signal));
+        fs::create_directories(temporary);
+        BackgroundProcess run({ORVANE_RUN_BIN, breakout}, root / "elsewhere", "/dev/null",
+                              {"TMPDIR=" + temporary.string()});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (fs::is_empty(temporary) && std::chrono::steady_clock::now() < deadline)
+            usleep(5000);
+        ASSERT_FALSE(fs::is_empty(temporary));
+        usleep(200000); // into the frames
+        kill(run.Pid(), signal);
+        ASSERT_TRUE(run.EndsWithin(20));
+        EXPECT_EQ(run.Wait().exitCode, -1); // ended by the signal
+        EXPECT_TRUE(fs::is_empty(temporary)) << fs::directory_iterator(temporary)->path();
+    }
+}
+
+// The scene a run starts at: the command line's, else the script's, else the first.
+TEST_F(RunTool, RunStartsAtTheSceneNamed)
+{
+    WriteHelloFolder(root / "game", WithScene(HelloWithEvents("<Events />"), "Deuxi\xe8me", "<Events />"));
+    const std::string named = Script("named.txt", "scene Deuxième\n");
+    const std::string first = "\"scene\": \"Hello\",", second = "\"scene\": \"Deuxième\",";
+    const struct
+    {
+        std::vector<std::string> arguments;
+        const std::string& scene;
+    } cases[] = {
+        {{}, first},
+        {{"--scene", "Deuxième"}, second},
+        {{"--input", named}, second},
+        {{"--input", named, "--scene", "Hello"}, first},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> arguments = {root / "game", "--frames", "2", "--dump", root / "dump.json"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ProcessResult run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(ReadFile(root / "dump.json").find(c.scene), std::string::npos) << ReadFile(root / "dump.json");
+    }
+    const ProcessResult unknown = Run({root / "game", "--scene", "Troisième"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.err,
+              "orvane-run: " + root / "game" + " has no scene \"Troisième\"; its scenes: \"Hello\", \"Deuxième\"\n");
+}
+
 TEST_F(RunTool, WithoutADisplayItStartsItsOwn)
 {
     WriteHelloFolder(root / "game", inputGame);
@@ -241,8 +304,13 @@ TEST_F(RunTool, WithoutADisplayItStartsItsOwn)
 // thousand frames or seven (frames never handed over stayed queued, some 6 KB a frame of breakout).
 TEST_F(RunTool, ALongRunHoldsNoMoreMemoryThanAShortOne)
 {
-    const ProcessResult shortRun = Run({breakout, "--frames", "1000"});
-    const ProcessResult longRun = Run({breakout, "--frames", "7000"});
+    // Under the address sanitizer, freed memory waits in a quarantine of up to 256 MB that a long
+    // run fills: without it only the memory still held counts, as in a plain build.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::vector<std::string> environment = {"ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") +
+                                                  ":quarantine_size_mb=0"};
+    const ProcessResult shortRun = Run({breakout, "--frames", "1000"}, environment);
+    const ProcessResult longRun = Run({breakout, "--frames", "7000"}, environment);
     ASSERT_EQ(shortRun.exitCode, 0) << shortRun.err;
     ASSERT_EQ(longRun.exitCode, 0) << longRun.err;
     EXPECT_LT(longRun.peakResidentKB - shortRun.peakResidentKB, 16 * 1024)

@@ -26,9 +26,7 @@ void Replace(std::string& text, const std::string& from, const std::string& to)
 // The hello game at 200 x 150 with the ball inside, playing these events.
 std::string SmallGame(const std::string& events)
 {
-    std::string description = HelloWithEvents("<Events>" + events + "</Events>", title);
-    Replace(description, "<WindowW value=\"640\" />", "<WindowW value=\"200\" />");
-    Replace(description, "<WindowH value=\"480\" />", "<WindowH value=\"150\" />");
+    std::string description = WithWindowSize(HelloWithEvents("<Events>" + events + "</Events>", title), 200, 150);
     Replace(description, "x=\"304\" y=\"224\"", "x=\"84\" y=\"59\"");
     return description;
 }

@@ -70,6 +70,49 @@ TEST_F(WatchRun, ASavedChangeReloadsTheGameInItsWindowAndErrorsKeepItPlaying)
     EXPECT_FALSE(launcher->EndsWithin(0));
 }
 
+// Reloaded twice as large, from the scene named, and recorded: each reload starts the recording
+// again, so that it replays the game as it is at the end.
+TEST_F(WatchRun, AReloadStartsTheRecordingAgainAtTheSceneNamed)
+{
+    const std::string folder = root / "game";
+    const auto counting = [](const std::string& version, const std::string& quitAt)
+    {
+        return "<Events>" +
+               StandardEvent("", InstructionXml("Action", "ModVarScene", {"frames", "1", "+"}) +
+                                     InstructionXml("Action", "ModVarScene", {"version", version, "="}) +
+                                     InstructionXml("Action", "ModVarScene", {"random", "VAL(random[1000])", "="})) +
+               StandardEvent(InstructionXml("Condition", "VarScene", {"frames", quitAt, "="}),
+                             InstructionXml("Action", "Quit", {})) +
+               "</Events>";
+    };
+    const auto game = [&](const std::string& second)
+    {
+        const std::string quits = StandardEvent("", InstructionXml("Action", "Quit", {}));
+        return WithWindowSize(
+            WithScene(HelloWithEvents("<Events>" + quits + "</Events>", "Watch record"), "Second", second), 200, 150);
+    };
+    WriteHelloFolder(folder, game(counting("1", "100000")));
+    const auto launcher = Launch("--watch --scale 2 --scene Second --record '" + root / "run.txt" + "' --dump '" +
+                                     root / "end.json" + "'",
+                                 folder);
+    const std::string window = ShownWindow("Watch record");
+    ASSERT_FALSE(window.empty()) << ReadFile(root / "err");
+    const std::string geometry = CommandOutput("xdotool getwindowgeometry --shell " + window);
+    EXPECT_NE(geometry.find("WIDTH=400\nHEIGHT=300"), std::string::npos) << geometry;
+
+    WriteFile(folder + "/game.xml", game(counting("2", "5")));
+    ASSERT_TRUE(launcher->EndsWithin(20)) << ReadFile(root / "err");
+    EXPECT_EQ(launcher->Wait().exitCode, 0) << ReadFile(root / "err");
+
+    const std::string script = ReadFile(root / "run.txt"), end = ReadFile(root / "end.json");
+    EXPECT_NE(script.find("\nscene Second\n0 "), std::string::npos) << script;
+    EXPECT_NE(end.find("\"frames\": 5,"), std::string::npos) << end;
+    const ProcessResult replay = RunProcess(
+        {ORVANE_RUN_BIN, folder, "--input", root / "run.txt", "--dump", root / "replay.json"}, root.Path().string());
+    EXPECT_EQ(replay.exitCode, 0) << replay.err;
+    EXPECT_EQ(ReadFile(root / "replay.json"), end) << script;
+}
+
 TEST_F(WatchRun, WatchNeedsAGameFolder)
 {
     WriteHelloFolder(root / "game", HelloWithEvents("<Events />"));

@@ -1,5 +1,6 @@
 // "EcrireTexte" seen on screen: frames drawn into a real window (under Xvfb) and read back.
 #include "InstructionFixture.h"
+#include "check/MediaFiles.h"
 #include "runtime/DirectWindow.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -137,6 +138,20 @@ TEST_F(EcrireTexteScreenshots, UnknownLayersFontsAndUnplaceablePositionsDrawNoth
     EXPECT_NE(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(Ink(frame), sf::IntRect());
     EXPECT_TRUE(scene.texts.empty());
+}
+
+// Without letters at a size, a font of bitmaps would draw a dot per character: nothing is drawn.
+TEST_F(EcrireTexteScreenshots, AFontOfBitmapsDrawsAtItsOwnSizesOnly)
+{
+    TempDirectory folder;
+    WriteFile(folder / "block.otb", media::BitmapFont({8, 16}));
+    Write("A", "2", "2", "255;255;255", {"16", folder / "block.otb"});
+    EXPECT_EQ(Count(Frame(), sf::Color::White), 16 * 16);
+    testing::internal::CaptureStdout();
+    Write("AAA", "2", "2", "255;255;255", {"20", folder / "block.otb"});
+    const sf::Image frame = Frame();
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("tailles 8 et 16"), std::string::npos);
+    EXPECT_EQ(Ink(frame), sf::IntRect());
 }
 
 TEST_F(EcrireTexteScreenshots, AHugeSizeIsDrawnAtTheLargestSize)

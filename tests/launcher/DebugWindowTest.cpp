@@ -1,6 +1,8 @@
 // The debug keys on the game's window, and the events of a paused game.
 #include "launcher/DebugWindow.h"
 
+#include "model/Game.h"
+#include "player/ScaledWindow.h"
 #include "runtime/DirectWindow.h"
 #include "runtime/InputEvents.h"
 
@@ -55,7 +57,7 @@ protected:
     std::deque<sf::Event> events;
     DebugControls controls;
     int described = 0;
-    DebugWindow debug{std::make_unique<ScriptedWindow>(window, events), window, controls,
+    DebugWindow debug{std::make_unique<ScriptedWindow>(window, events), controls,
                       [this]
                       {
                           ++described;
@@ -95,7 +97,7 @@ TEST_F(DebugWindowTest, OverlayIsDescribedOnlyWhenShown)
     EXPECT_EQ(described, 1);
 }
 
-TEST_F(DebugWindowTest, WhilePausedEventsWaitForTheGameAndClosingEnds)
+TEST_F(DebugWindowTest, WhilePausedEventsWaitForTheGameAndClosingTooEndsThePause)
 {
     controls.paused = true;
     debug.Display(); // keeps the frame
@@ -115,8 +117,34 @@ TEST_F(DebugWindowTest, WhilePausedEventsWaitForTheGameAndClosingEnds)
     EXPECT_EQ(read[1].key.code, sf::Keyboard::B);
     EXPECT_EQ(read[2].mouseMove.x, 4);
 
+    // The close box, even past the events kept, reaches the game's next frame.
     sf::Event closed;
     closed.type = sf::Event::Closed;
-    events = {closed};
+    events.assign(DebugWindow::maxHeldEvents + 1, KeyEvent(sf::Keyboard::B));
+    events.push_back(closed);
     EXPECT_FALSE(debug.ShowPaused());
+    const std::vector<sf::Event> untilClosed = GameEvents();
+    ASSERT_EQ(untilClosed.size(), DebugWindow::maxHeldEvents + 1);
+    EXPECT_EQ(untilClosed.back().type, sf::Event::Closed);
+}
+
+// Shown larger, the game draws on a picture of its own: a paused game shows that picture's last
+// frame again, not what the window showed before.
+TEST_F(DebugWindowTest, APausedGameShownLargerShowsItsLastFrameAgain)
+{
+    Game game;
+    game.windowWidth = 32;
+    game.windowHeight = 24;
+    DebugWindow scaled{std::make_unique<ScaledWindow>(window, game, WindowScale{2, false, false}), controls,
+                       [] { return OverlayText{}; }};
+    const auto pictureAt = [&](unsigned x, unsigned y)
+    { return dynamic_cast<sf::RenderTexture&>(scaled.Target()).getTexture().copyToImage().getPixel(x, y); };
+    controls.paused = true;
+    scaled.Target().clear(sf::Color::Red);
+    scaled.Display();
+    scaled.Target().clear(sf::Color::Green);
+
+    ASSERT_TRUE(scaled.ShowPaused());
+    EXPECT_EQ(pictureAt(0, 0), sf::Color::Red);
+    EXPECT_EQ(pictureAt(31, 23), sf::Color::Red);
 }

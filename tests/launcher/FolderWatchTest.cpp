@@ -74,10 +74,59 @@ TEST_F(FolderWatchTest, WhatCountsAsAChange)
         {"backup", [&] { WriteFile(folder / "game.xml~", "x"); }, false},
         {"vim's probe", [&] { WriteFile(folder / "4913", "x"); }, false},
         {"emacs's autosave", [&] { WriteFile(folder / "#game.xml#", "x"); }, false},
+        // The ignore file changes what the package holds; what it names is no part of the game.
+        {"ignore file", [&] { WriteFile(folder / ".orvaneignore", "*.json\nci/\n"); }, true},
+        {"file the ignore file names", [&] { WriteFile(folder / "ci-dump.json", "{}"); }, false},
+        {"folder the ignore file names", [&] { std::filesystem::create_directory(folder / "ci"); }, false},
+        {"file in that folder", [&] { WriteFile(folder / "ci/input.txt", "x"); }, false},
+        {"ignore file taking the folder back", [&] { WriteFile(folder / ".orvaneignore", "*.json\n"); }, true},
+        {"file in the folder taken back", [&] { WriteFile(folder / "ci/input.txt", "y"); }, true},
     };
     for (const Case& each : cases)
     {
         each.change();
         EXPECT_EQ(SettlesAfterQuiet(), each.counts) << each.what;
     }
+}
+
+// The folder swapped for another, or removed and made again: watched again once it is back.
+TEST(FolderWatch, AFolderSwappedOrMadeAgainIsWatchedAgain)
+{
+    TempDirectory root;
+    const std::filesystem::path game = root.Path() / "game";
+    std::filesystem::create_directories(game);
+    FolderWatch watch;
+    std::string error;
+    ASSERT_TRUE(watch.Start(game.string(), error)) << error;
+    const auto settles = [&watch]
+    {
+        const auto now = FolderWatch::Clock::now();
+        return !watch.Settled(now) && watch.Settled(now + FolderWatch::quietTime);
+    };
+    const std::function<void()> comings[] = {
+        [&]
+        {
+            std::filesystem::create_directories(root.Path() / "new");
+            std::filesystem::rename(game, root.Path() / "old");
+            std::filesystem::rename(root.Path() / "new", game);
+            std::filesystem::remove_all(root.Path() / "old");
+        },
+        [&]
+        {
+            std::filesystem::remove_all(game);
+            std::filesystem::create_directories(game);
+        },
+    };
+    for (const auto& comeBack : comings)
+    {
+        comeBack();
+        EXPECT_TRUE(settles());
+        EXPECT_TRUE(watch.WatchedAgain());
+        WriteFile((game / "game.xml").string(), "<Game />");
+        EXPECT_TRUE(settles());
+        EXPECT_FALSE(watch.WatchedAgain());
+    }
+    // Changes beside the folder are none of its own.
+    WriteFile((root.Path() / "other.txt").string(), "x");
+    EXPECT_FALSE(settles());
 }

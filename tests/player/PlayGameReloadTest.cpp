@@ -59,6 +59,11 @@ public:
         return PlayHooks::MakeWindow(window, game);
     }
     bool ReloadNow(GameRunner&) override { return std::exchange(reloadAsked, false); }
+    int StartScene(const Game& game, int playing) override
+    {
+        startsAsked.push_back(playing);
+        return startScene ? startScene : PlayHooks::StartScene(game, playing);
+    }
     void Reloaded(bool played) override { reloads.push_back(played); }
     void AfterFrame(GameRunner& runner) override
     {
@@ -70,6 +75,8 @@ public:
 
     std::function<void(GameRunner&)> onFrame;
     bool reloadAsked = false;
+    int startScene = 0; // the scene the game starts at, each time; 0 leaves it to the default
+    std::vector<int> startsAsked;
     std::vector<sf::WindowHandle> windows;
     std::vector<bool> reloads;
     std::vector<Seen> seen;
@@ -138,4 +145,30 @@ TEST_F(PlayGameReload, AGameThatDoesNotReadLeavesTheOnePlayingAsItWas)
     EXPECT_EQ(hooks.seen[7].scene, 1);
     EXPECT_EQ(hooks.seen[7].n, hooks.seen[3].n + 4);
     EXPECT_EQ(hooks.seen[7].version, 1);
+}
+
+TEST_F(PlayGameReload, TheHooksChooseTheSceneTheGameStartsAtEachTime)
+{
+    WriteGame(EncodeGameDescription(TwoScenes(1)));
+    EXPECT_EQ(PlayReloadingAfterFourFrames(EncodeGameDescription(TwoScenes(2))), 0);
+    EXPECT_EQ(hooks.startsAsked, (std::vector<int>{-1, 1}));
+    EXPECT_EQ(hooks.seen[4].visitedA, -1); // by default, the scene that was playing
+
+    // Scene B at the start and again after the reload: scene A never plays.
+    hooks = ScriptedHooks();
+    hooks.startScene = 1;
+    WriteGame(EncodeGameDescription(TwoScenes(1)));
+    EXPECT_EQ(PlayReloadingAfterFourFrames(EncodeGameDescription(TwoScenes(2))), 0);
+    ASSERT_EQ(hooks.seen.size(), 8u);
+    EXPECT_EQ(hooks.seen[0].visitedA, -1);
+    EXPECT_EQ(hooks.seen[0].n, 1);
+    EXPECT_EQ(hooks.seen[4].n, 1);
+    EXPECT_EQ(hooks.seen[4].version, 2);
+
+    // A scene the game does not have: its first scene.
+    hooks = ScriptedHooks();
+    hooks.startScene = 7;
+    WriteGame(EncodeGameDescription(TwoScenes(1)));
+    EXPECT_EQ(PlayReloadingAfterFourFrames(EncodeGameDescription(TwoScenes(2))), 0);
+    EXPECT_EQ(hooks.seen[0].visitedA, 1);
 }

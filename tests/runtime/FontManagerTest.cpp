@@ -1,5 +1,9 @@
 #include "runtime/FontManager.h"
 
+#include "check/MediaFiles.h"
+#include "diagnostics/Latin1.h"
+#include "runtime/FontSizes.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,11 +12,17 @@ namespace
 {
 const char* const dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// Any name ending in ".ttf" loads DejaVu Sans; others fail like an unreadable file. Counts the
-// loads of each name.
+bool EndsWith(const std::string& name, const std::string& end)
+{
+    return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
+// Any name ending in ".ttf" loads DejaVu Sans, any ending in ".otb" a font of bitmaps of the sizes
+// 8 and 16; others fail like an unreadable file. Counts the loads of each name.
 struct FakeFontFiles
 {
     std::map<std::string, int> loads;
+    const std::string bitmaps = media::BitmapFont({8, 16}); // read by the fonts while they live
 
     FontLoader Loader()
     {
@@ -20,10 +30,18 @@ struct FakeFontFiles
         {
             ++loads[name];
             sf::Font font;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ttf") == 0)
+            if (EndsWith(name, ".ttf"))
                 font.loadFromFile(dejaVu);
+            else if (EndsWith(name, ".otb"))
+                font.loadFromMemory(bitmaps.data(), bitmaps.size());
             return font;
         };
+    }
+
+    FontSizesReader SizesReader() const
+    {
+        return [this](const std::string& name)
+        { return BitmapFontSizes(EndsWith(name, ".otb") ? bitmaps : ReadFile(dejaVu)); };
     }
 };
 
@@ -32,7 +50,7 @@ class FontManagerTest : public testing::Test
 protected:
     FakeFontFiles files;
     sf::Font defaultFont;
-    FontManager manager{files.Loader(), [this]() -> const sf::Font& { return defaultFont; }};
+    FontManager manager{files.Loader(), [this]() -> const sf::Font& { return defaultFont; }, files.SizesReader()};
 };
 } // namespace
 
@@ -69,4 +87,21 @@ TEST_F(FontManagerTest, FailedFontKeepsItsEntryAndIsNotRetried)
     EXPECT_EQ(&manager.GetFont("broken.fnt"), &broken);
     EXPECT_EQ(files.loads["broken.fnt"], 1);
     EXPECT_TRUE(broken.getInfo().family.empty());
+}
+
+// A font of bitmaps has letters at its own sizes only; the log says so once, naming them.
+TEST_F(FontManagerTest, FontsOfBitmapsHaveLettersAtTheirSizesOnly)
+{
+    EXPECT_TRUE(manager.HasLettersAt("", 20));
+    EXPECT_TRUE(manager.HasLettersAt("a.ttf", 20));
+    EXPECT_TRUE(manager.HasLettersAt("block.otb", 16));
+    EXPECT_GT(manager.GetFont("block.otb").getGlyph('A', 16, false).bounds.width, 0);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(manager.HasLettersAt("block.otb", 20));
+    EXPECT_FALSE(manager.HasLettersAt("block.otb", 12));
+    EXPECT_TRUE(manager.HasLettersAt("block.otb", 8));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Chargement : La police \"block.otb\" n'a de lettres qu'aux tailles 8 et 16 : les textes d'une autre "
+              "taille (ici 20) ne sont pas affichés.\n"_latin1);
+    EXPECT_EQ(files.loads["block.otb"], 1);
 }

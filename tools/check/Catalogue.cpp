@@ -41,6 +41,8 @@ const char introduction[] =
     "| key, mousebutton, axis | the name of a keyboard key, mouse button or joystick axis |\n"
     "| colour | three numbers separated by `;` (red;green;blue, from 0 to 255), each an expression: `255;220;0` |\n"
     "| animation | a number: an animation of the object, counted from 0 |\n"
+    "| direction | a number: in an animation of eight directions one of them (0 faces right, 2 down, 4 left, 6 up), "
+    "in a rotating animation an angle in degrees |\n"
     "| timer | a text: the name of a timer of the scene, which the timer actions make run |\n"
     "| grouppath | a text: groups of a storage file, `Joueur/Score`; each name starts with a letter or `_` and "
     "holds only letters, digits, `_`, `-`, `.` and `:` |\n"

@@ -2,7 +2,7 @@
 
 #include "check/Catalogue.h"
 #include "check/Checker.h"
-#include "check/ToolCommand.h"
+#include "common/ToolCommand.h"
 
 #include <exception>
 #include <iostream>

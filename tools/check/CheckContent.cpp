@@ -147,13 +147,33 @@ void CheckNamesOnce(GameContext& context, const std::vector<std::pair<std::strin
     }
 }
 
-void CheckMediaFile(GameContext& context, const std::string& file, MediaKind kind, const std::string& what, int row)
+std::optional<std::string> CheckMediaFile(GameContext& context, const std::string& file, MediaKind kind,
+                                          const std::string& what, int row)
 {
-    const std::optional<std::string> bytes = context.find(file);
-    if (!bytes)
-        context.report.Error(row, what + Quoted(file) + " is neither in the game's folder or package nor on disk");
-    else if (!IsReadableMedia(kind, *bytes))
-        context.report.Error(row, what + Quoted(file) + Unreadable(kind) + ", so it loads nothing from it");
+    const auto [known, first] = context.media.try_emplace({file, kind});
+    GameContext::MediaVerdict& verdict = known->second;
+    std::optional<std::string> bytes;
+    if (first)
+    {
+        FoundFile found = context.find(file);
+        if (found.leftOutBy)
+            verdict.fault = " is left out of the package by line " + std::to_string(found.leftOutBy->line) + " of " +
+                            ignoreFileName + " (" + Quoted(found.leftOutBy->pattern) +
+                            "), so the player does not find it";
+        else if (!found.bytes)
+            verdict.fault = " is neither in the game's folder or package nor on disk";
+        else if (!IsReadableMedia(kind, *found.bytes))
+            verdict.fault = Unreadable(kind) + ", so it loads nothing from it";
+        else if (kind == MediaKind::Font)
+            verdict.fontBytes = found.bytes;
+        bytes = std::move(found.bytes);
+    }
+    if (!verdict.fault.empty())
+    {
+        context.report.Error(row, what + Quoted(file) + verdict.fault);
+        return std::nullopt;
+    }
+    return first ? std::move(bytes) : verdict.fontBytes;
 }
 
 std::vector<std::string> GameContext::SceneNames() const
@@ -229,7 +249,8 @@ void CheckImages(GameContext& context, const TiXmlElement* root)
                      }
                  });
     const int row = RowOf(images, RowOf(root, 0));
-    const std::optional<std::string> blank = context.find("vide.png");
+    const FoundFile blankFile = context.find("vide.png");
+    const std::optional<std::string> blank = blankFile.leftOutBy ? std::nullopt : blankFile.bytes;
     if (!blank)
         context.report.Warning(row, "no \"vide.png\" beside the game: the player logs that it is missing, and a "
                                     "sprite whose image is missing draws nothing");

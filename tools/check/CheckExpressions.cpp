@@ -72,9 +72,11 @@ void CheckVariableRead(const SceneContext& context, const std::string& token, co
                        const char* owner, const FunctionTable& functions, int row)
 {
     Report& report = context.game.report;
+    // No game means a variable whose name holds a parenthesis: such a read always misses.
     if (name.find(')') != std::string::npos)
-        report.Warning(row, token + " has no [] after its name: it reads the " + owner + " variable " + Quoted(name) +
-                                ", closing parenthesis included");
+        report.Error(row, token + " has no [] after its name: it reads the " + owner + " variable " + Quoted(name) +
+                              ", closing parenthesis included" +
+                              (token.back() == ')' ? "; write " + token.substr(0, token.size() - 1) + "[])" : ""));
     else if (!context.game.parameterTexts.count(name))
         report.Warning(row, token + " reads the " + owner + " variable " + Quoted(name) +
                                 ", which no instruction of the game sets: it reads 0" +

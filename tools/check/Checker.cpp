@@ -139,7 +139,7 @@ std::vector<Finding> CheckGameDescription(const std::string& xml, const std::str
     }
     if (!CheckReaderLimits(reader, report) || !parsed)
         return report.Findings();
-    GameContext context{game, table, find, report, {}, {}};
+    GameContext context{game, table, find, report, {}, {}, {}};
     for (const Scene& scene : game.scenes)
         AddParameterTexts(scene.events, context.parameterTexts);
 

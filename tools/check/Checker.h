@@ -6,16 +6,27 @@
 
 #include "check/Finding.h"
 #include "instructions/AllInstructions.h"
+#include "package/IgnoreList.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-// A file the game names (image, sound, music, font) where the player looks for it, in the game's
-// folder or package, else on disk: its leading bytes (at least mediaHeaderBytes of them when the
-// file is that long), or nothing when it is in neither place.
-using ResourceLookup = std::function<std::optional<std::string>(const std::string& name)>;
+// A file the game names (image, sound, music, font), looked for where the player looks for it:
+// in the game's folder or package, else on disk.
+struct FoundFile
+{
+    // From the bytes alone: a file in no folder's ignore file.
+    FoundFile(std::optional<std::string> bytes = std::nullopt) : bytes(std::move(bytes)) {}
+
+    std::optional<std::string> bytes; // the whole file; nothing when it is in neither place
+    // The pattern of the game folder's ignore file that keeps the file out of the package, and its
+    // line: the player, which plays the package, does not find the file.
+    std::optional<IgnoreList::Rule> leftOutBy;
+};
+using ResourceLookup = std::function<FoundFile(const std::string& name)>;
 
 // Checks a game description; `file` names it in the findings. Instructions are known by the
 // table (the player's own, unless a test gives another).

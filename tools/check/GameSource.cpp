@@ -1,16 +1,17 @@
 #include "check/GameSource.h"
 
-#include "check/MediaFormats.h"
 #include "diagnostics/Latin1.h"
 #include "package/DatFile.h"
 #include "package/GameDescriptionCodec.h"
 #include "package/GamePackage.h"
+#include "package/IgnoreList.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -54,11 +55,19 @@ std::optional<std::string> OnDisk(const fs::path& folder, const std::string& nam
     if (fs::is_regular_file(path, ignored))
     {
         std::ifstream file(path, std::ios::binary);
-        bytes.resize(mediaHeaderBytes);
-        file.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(file.gcount()));
+        bytes.assign(std::istreambuf_iterator<char>(file), {});
     }
     return bytes;
+}
+
+// A file of a game folder, which the package made of it holds unless the folder's ignore file
+// leaves it out.
+FoundFile InGameFolder(const fs::path& folder, const IgnoreList& ignore, const std::string& name)
+{
+    FoundFile found(OnDisk(folder, name));
+    if (found.bytes)
+        found.leftOutBy = ignore.RuleLeavingOut(name, false);
+    return found;
 }
 
 // A file of the package, else of the package's folder.
@@ -67,7 +76,7 @@ std::optional<std::string> InPackage(DatFile& package, const fs::path& folder, c
     if (name.empty() || !package.ContainsFile(name))
         return OnDisk(folder, name);
     const std::optional<std::string> bytes = package.GetFile(name);
-    return bytes ? bytes->substr(0, mediaHeaderBytes) : std::string();
+    return bytes ? *bytes : std::string();
 }
 
 bool OpenPackage(const std::string& path, GameSource& source, std::string& error)
@@ -110,15 +119,23 @@ bool OpenLooseSrc(const fs::path& folder, GameSource& source, std::string& error
     return Decode(encoded, source.xml, error);
 }
 
+// A game folder, packed before it is played.
+bool OpenGameFolder(const fs::path& folder, GameSource& source, std::string& error)
+{
+    source.file = (folder / gameFileName).string();
+    auto ignore = std::make_shared<IgnoreList>();
+    if (!ReadIgnoreList(folder.string(), *ignore, error) || !ReadFileText(source.file, source.xml, error))
+        return false;
+    source.find = [folder, ignore](const std::string& name) { return InGameFolder(folder, *ignore, name); };
+    return true;
+}
+
 bool OpenFolder(const fs::path& folder, GameSource& source, std::string& error)
 {
     std::error_code ignored;
     source.find = [folder](const std::string& name) { return OnDisk(folder, name); };
     if (fs::is_regular_file(folder / gameFileName, ignored))
-    {
-        source.file = (folder / gameFileName).string();
-        return ReadFileText(source.file, source.xml, error);
-    }
+        return OpenGameFolder(folder, source, error);
     if (fs::is_regular_file(folder / packageFileName, ignored))
         return OpenPackage((folder / packageFileName).string(), source, error);
     if (fs::is_regular_file(folder / srcEntryName, ignored))

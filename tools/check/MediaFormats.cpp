@@ -1,73 +1,75 @@
 #include "check/MediaFormats.h"
 
+#include "runtime/ImageManager.h"
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Err.hpp>
 #include <stb_image.h>
 
-#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <sstream>
 
 namespace
 {
-bool StartsWith(const std::string& bytes, const std::string& prefix)
+// The libraries say on their error stream why they refuse a file; the checker says it in its own
+// words.
+class QuietLibraries
 {
-    return bytes.compare(0, prefix.size(), prefix) == 0;
-}
+public:
+    QuietLibraries() : saved(sf::err().rdbuf(discarded.rdbuf())) {}
+    ~QuietLibraries() { sf::err().rdbuf(saved); }
+    QuietLibraries(const QuietLibraries&) = delete;
+    QuietLibraries& operator=(const QuietLibraries&) = delete;
 
-// The image decoder's own reading of the header. A JPEG may hold its size far past the leading
-// bytes, behind its metadata: its start-of-image marker is enough.
+private:
+    std::ostringstream discarded;
+    std::streambuf* saved;
+};
+
+// Decoded by the graphics library, which keeps its own older copy of the image decoder: it
+// refuses some files newer readers take, a BMP of 1 bit per pixel for one. A picture larger than
+// the player loads at all is judged by its header, not decoded.
 bool IsReadableImage(const std::string& bytes)
 {
-    if (StartsWith(bytes, "\xFF\xD8\xFF"))
-        return true;
     int width = 0, height = 0, channels = 0;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
-    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), size, &width, &height, &channels) != 0;
+    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), size, &width, &height, &channels) &&
+        std::uint64_t(width) * std::uint64_t(height) > ImageManager::maxTotalPixels)
+        return true;
+    sf::Image image;
+    return image.loadFromMemory(bytes.data(), bytes.size());
 }
 
-// WAV, Ogg Vorbis and FLAC: the readers of the audio library. An Ogg file of another codec
-// (Opus, Speex) is refused, and so is MP3.
+// Opened by the audio library's readers, as the player opens sounds and musics: WAV of whole
+// numbers only (not floating-point nor ADPCM), Ogg Vorbis and FLAC.
 bool IsReadableSound(const std::string& bytes)
 {
-    if (StartsWith(bytes, "RIFF") && bytes.compare(8, 4, "WAVE") == 0)
-        return true;
-    if (StartsWith(bytes, "OggS"))
-        return bytes.find("\x01vorbis") != std::string::npos;
-    return StartsWith(bytes, "fLaC");
+    sf::InputSoundFile file;
+    return file.openFromMemory(bytes.data(), bytes.size());
 }
 
-// The formats the font library opens: TrueType and OpenType, alone, in collections or packed for
-// the web (WOFF, WOFF2), Type 1, and the bitmap formats BDF and PCF.
 bool IsReadableFont(const std::string& bytes)
 {
-    static const std::string signatures[] = {
-        std::string("\x00\x01\x00\x00", 4),
-        "true",
-        "typ1",
-        "OTTO",
-        "ttcf",
-        "wOFF",
-        "wOF2",
-        "%!PS-AdobeFont",
-        "%!FontType1",
-        "\x80\x01",
-        "STARTFONT",
-        "\x01\x66\x63\x70", // 1 then "fcp"
-    };
-    return std::any_of(std::begin(signatures), std::end(signatures),
-                       [&bytes](const std::string& signature) { return StartsWith(bytes, signature); });
+    sf::Font font;
+    return font.loadFromMemory(bytes.data(), bytes.size());
 }
 } // namespace
 
-bool IsReadableMedia(MediaKind kind, const std::string& leadingBytes)
+bool IsReadableMedia(MediaKind kind, const std::string& bytes)
 {
+    const QuietLibraries quiet;
     switch (kind)
     {
     case MediaKind::Image:
-        return IsReadableImage(leadingBytes);
+        return IsReadableImage(bytes);
     case MediaKind::Sound:
     case MediaKind::Music:
-        return IsReadableSound(leadingBytes);
+        return IsReadableSound(bytes);
     case MediaKind::Font:
-        return IsReadableFont(leadingBytes);
+        return IsReadableFont(bytes);
     }
     return false;
 }
@@ -80,7 +82,7 @@ const char* MediaFormatNames(MediaKind kind)
         return "PNG, JPEG, BMP, TGA, GIF, PSD, HDR or PIC";
     case MediaKind::Sound:
     case MediaKind::Music:
-        return "WAV, Ogg Vorbis or FLAC";
+        return "WAV of whole-number samples, Ogg Vorbis or FLAC";
     case MediaKind::Font:
         return "TrueType, OpenType, WOFF or Type 1";
     }

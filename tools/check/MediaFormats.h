@@ -1,14 +1,11 @@
 #ifndef ORVANE_CHECK_MEDIAFORMATS_H
 #define ORVANE_CHECK_MEDIAFORMATS_H
 
-// What the player's decoders take, told from a file's leading bytes: a file they refuse loads as
-// nothing, and the game goes on without its picture, sound or letters.
+// What the player's decoders take: a file they refuse loads as nothing, and the game goes on
+// without its picture, sound or letters. Files are judged by those very decoders, those of the
+// graphics and audio libraries, so that the checker and the player never disagree.
 
-#include <cstddef>
 #include <string>
-
-// How many leading bytes the tests below need: enough for every header they read.
-constexpr std::size_t mediaHeaderBytes = 4096;
 
 enum class MediaKind
 {
@@ -18,7 +15,8 @@ enum class MediaKind
     Font
 };
 
-bool IsReadableMedia(MediaKind kind, const std::string& leadingBytes);
+// The whole file.
+bool IsReadableMedia(MediaKind kind, const std::string& bytes);
 
 // The formats of that kind, for messages: "PNG, JPEG, ...".
 const char* MediaFormatNames(MediaKind kind);

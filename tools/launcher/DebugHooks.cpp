@@ -13,7 +13,7 @@ double OrdinaryFrame(const GameRunner& runner)
 }
 } // namespace
 
-DebugHooks::DebugHooks()
+DebugHooks::DebugHooks(std::unique_ptr<PlayHooks> inner) : PlayHooksWrapper(std::move(inner))
 {
     KeepRecentLogLines(overlayMessageCount);
 }
@@ -21,8 +21,8 @@ DebugHooks::DebugHooks()
 std::unique_ptr<SceneWindow> DebugHooks::MakeWindow(sf::RenderWindow& realWindow, const Game& game)
 {
     runner = nullptr;
-    auto made = std::make_unique<DebugWindow>(PlayHooks::MakeWindow(realWindow, game), realWindow, controls,
-                                              [this] { return Describe(); });
+    auto made =
+        std::make_unique<DebugWindow>(inner->MakeWindow(realWindow, game), controls, [this] { return Describe(); });
     window = made.get();
     return made;
 }
@@ -30,28 +30,29 @@ std::unique_ptr<SceneWindow> DebugHooks::MakeWindow(sf::RenderWindow& realWindow
 bool DebugHooks::BeforeFrame(GameRunner& current)
 {
     runner = &current;
-    if (!controls.paused)
-        return true;
-    if (!controls.stepAsked)
-    {
-        if (!window->ShowPaused())
-        {
-            current.SetRunning(false);
-            return false;
-        }
-        if (controls.paused && !controls.stepAsked)
-            return false;
-    }
-    // A step, or the end of the pause.
+    if (controls.paused && !Resumes(current))
+        return false;
+    return inner->BeforeFrame(current);
+}
+
+// A frame plays for a step, at the end of the pause, or when the window was closed (the frame then
+// reads the close, and the game ends as it would have unpaused). It lasts as an ordinary frame:
+// the pause itself never counts.
+bool DebugHooks::Resumes(GameRunner& current)
+{
+    const bool closed = !controls.stepAsked && !window->ShowPaused();
+    if (!closed && controls.paused && !controls.stepAsked)
+        return false;
     controls.stepAsked = false;
     current.CurrentScene().frameClock.Restart(OrdinaryFrame(current));
     frameRate.Restart();
     return true;
 }
 
-void DebugHooks::AfterFrame(GameRunner&)
+void DebugHooks::AfterFrame(GameRunner& current)
 {
     frameRate.FrameEnded(clock.getElapsedTime().asMicroseconds() / 1e6);
+    inner->AfterFrame(current);
 }
 
 OverlayText DebugHooks::Describe() const

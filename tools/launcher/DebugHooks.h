@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-// Plays a game with the debug keys and the overlay (see DebugWindow). With the overlay hidden a
-// frame costs only the keys' test on each event, the pause's test and a clock reading.
-class DebugHooks : public PlayHooks
+// Plays a game with the debug keys and the overlay (see DebugWindow) over the window the hooks
+// beneath make. With the overlay hidden a frame costs only the keys' test on each event, the
+// pause's test and a clock reading.
+class DebugHooks : public PlayHooksWrapper
 {
 public:
     // The log keeps its latest lines for the overlay from now on.
-    DebugHooks();
+    explicit DebugHooks(std::unique_ptr<PlayHooks> inner);
 
     std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override;
     bool BeforeFrame(GameRunner& runner) override;
@@ -29,6 +30,8 @@ protected:
     DebugControls controls;
 
 private:
+    // While paused: whether a frame plays now.
+    bool Resumes(GameRunner& runner);
     OverlayText Describe() const;
 
     DebugWindow* window = nullptr;      // made by MakeWindow, owned by the play

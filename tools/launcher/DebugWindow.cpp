@@ -1,5 +1,6 @@
 #include "launcher/DebugWindow.h"
 
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -10,22 +11,36 @@ namespace
 const sf::Time pausedRefresh = sf::milliseconds(40);
 } // namespace
 
-DebugWindow::DebugWindow(std::unique_ptr<SceneWindow> inner_, sf::RenderWindow& window_, DebugControls& controls_,
+DebugWindow::DebugWindow(std::unique_ptr<SceneWindow> inner_, DebugControls& controls_,
                          std::function<OverlayText()> describe_)
-    : SceneWindowWrapper(std::move(inner_)), window(window_), controls(controls_), describe(std::move(describe_))
+    : SceneWindowWrapper(std::move(inner_)), controls(controls_), describe(std::move(describe_))
 {
 }
 
 void DebugWindow::Display()
 {
     if (controls.paused)
-    {
-        if (pausedFrame.getSize() != window.getSize())
-            pausedFrame.create(window.getSize().x, window.getSize().y);
-        pausedFrame.update(window);
-    }
+        KeepFrame();
     ShowOverlay();
     inner->Display();
+}
+
+// The game draws on the window itself, or on a picture of its own that the window shows larger:
+// the frame is kept from whichever it is.
+void DebugWindow::KeepFrame()
+{
+    sf::RenderTarget& target = inner->Target();
+    if (auto* picture = dynamic_cast<sf::RenderTexture*>(&target))
+    {
+        picture->display();
+        pausedFrame = picture->getTexture();
+    }
+    else if (auto* window = dynamic_cast<sf::RenderWindow*>(&target))
+    {
+        if (pausedFrame.getSize() != window->getSize())
+            pausedFrame.create(window->getSize().x, window->getSize().y);
+        pausedFrame.update(*window);
+    }
 }
 
 void DebugWindow::ShowOverlay()
@@ -71,7 +86,7 @@ void DebugWindow::Hold(const sf::Event& event)
 {
     if (event.type == sf::Event::MouseMoved && !held.empty() && held.back().type == sf::Event::MouseMoved)
         held.back() = event;
-    else if (held.size() < maxHeldEvents)
+    else if (held.size() < maxHeldEvents || event.type == sf::Event::Closed)
         held.push_back(event);
 }
 
@@ -80,10 +95,11 @@ bool DebugWindow::ShowPaused()
     sf::Event event;
     while (inner->PollEvent(event))
     {
+        if (IsDebugKey(event))
+            continue;
+        Hold(event);
         if (event.type == sf::Event::Closed)
             return false;
-        if (!IsDebugKey(event))
-            Hold(event);
     }
     sf::RenderTarget& target = inner->Target();
     const sf::View cameras = target.getView();

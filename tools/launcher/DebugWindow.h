@@ -11,11 +11,6 @@
 #include <functional>
 #include <memory>
 
-namespace sf
-{
-class RenderWindow;
-}
-
 // The debug keys: F1 shows or hides the overlay, F2 pauses or resumes the game's time, F3 plays
 // one frame while paused.
 struct DebugControls
@@ -26,26 +21,27 @@ struct DebugControls
 };
 
 // The game's window with the debug keys and the overlay: the game never sees the debug keys, and
-// each frame it shows gets the overlay, drawn last, when the overlay is shown. While the game is
-// paused, the last frame it drew shows again (kept only then), and the events the window meets
-// wait for the game's next frame.
+// each frame it shows gets the overlay, drawn last over the game's picture (in the game's pixels,
+// so shown as large as the game), when the overlay is shown. While the game is paused, the last
+// frame it drew shows again (kept only then), and the events the window meets wait for the game's
+// next frame.
 class DebugWindow : public SceneWindowWrapper
 {
 public:
-    // `window` is the real window beneath `inner`, where paused frames are kept from;
     // `describe` gives the overlay's text when it is drawn.
-    DebugWindow(std::unique_ptr<SceneWindow> inner, sf::RenderWindow& window, DebugControls& controls,
-                std::function<OverlayText()> describe);
+    DebugWindow(std::unique_ptr<SceneWindow> inner, DebugControls& controls, std::function<OverlayText()> describe);
 
     void Display() override;
     bool PollEvent(sf::Event& event) override;
 
     // While paused, instead of a frame: reads the window's events (the debug keys act, the others
     // wait for the game) and shows the last frame again, at a modest rate. False once the window
-    // was closed.
+    // was closed: the close waits for the game's next frame too, which then ends the game as it
+    // would have without the pause.
     bool ShowPaused();
 
-    // The most events kept for the game while it is paused; mouse moves in a row count as one.
+    // The most events kept for the game while it is paused, the close box besides; mouse moves in
+    // a row count as one.
     static constexpr std::size_t maxHeldEvents = 4096;
 
 private:
@@ -53,8 +49,8 @@ private:
     bool IsDebugKey(const sf::Event& event);
     void Hold(const sf::Event& event);
     void ShowOverlay();
+    void KeepFrame();
 
-    sf::RenderWindow& window;
     DebugControls& controls;
     std::function<OverlayText()> describe;
     std::deque<sf::Event> held;

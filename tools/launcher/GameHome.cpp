@@ -21,24 +21,30 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// In a home: the older homes of the game already said to be left as they were.
-constexpr char olderHomesNotedName[] = ".older-homes";
 
 std::string SystemError(const std::string& what)
 {
     return what + ": " + std::strerror(errno);
 }
 
-// Info/Nom of the description, read quietly: the player logs what is wrong with it when it plays.
-std::string DescriptionName(const std::string& xml)
+// Info/Nom and the scenes' names, as the player's reader finds them.
+GameNames DescriptionNames(const std::string& xml)
 {
+    GameNames names;
     if (ElementNesting(xml, maxXmlNesting) > maxXmlNesting)
-        return {};
+        return names;
     TiXmlDocument document;
     document.Parse(xml.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    const TiXmlElement* nameElement = xmlread::Child(xmlread::Child(document.RootElement(), "Info"), "Nom");
-    const char* name = xmlread::Attribute(nameElement, "value");
-    return name ? name : "";
+    const TiXmlElement* root = document.RootElement();
+    const char* name = xmlread::Attribute(xmlread::Child(xmlread::Child(root, "Info"), "Nom"), "value");
+    names.name = name ? name : "";
+    xmlread::ForEachChild(xmlread::Child(root, "Scenes"),
+                          [&names](const TiXmlElement* scene)
+                          {
+                              const char* sceneName = xmlread::Attribute(scene, "nom");
+                              names.scenes.push_back(sceneName ? sceneName : "");
+                          });
+    return names;
 }
 
 // FNV-1a, 32 bits: short, and the same on every machine and version, as a home's name must be.
@@ -138,7 +144,24 @@ bool LocateGame(const std::string& argument, GameLocation& game, std::string& er
     return true;
 }
 
-bool ReadGameName(const GameLocation& game, std::string& name, std::string& error)
+std::string GameFolderOf(const GameLocation& game)
+{
+    return game.isFolder ? game.path : fs::path(game.path).parent_path().string();
+}
+
+bool IsOneOfTheGamesFiles(const GameLocation& game, const std::string& path)
+{
+    std::error_code failure;
+    const fs::path file = fs::canonical(path, failure);
+    if (failure)
+        return false;
+    if (!game.isFolder)
+        return fs::equivalent(file, game.path, failure);
+    const fs::path relative = file.lexically_relative(fs::canonical(game.path, failure));
+    return !failure && !relative.empty() && *relative.begin() != "..";
+}
+
+bool ReadGameNames(const GameLocation& game, GameNames& names, std::string& error)
 {
     GameSource source;
     if (!OpenGameSource(game.path, source, error))
@@ -146,7 +169,7 @@ bool ReadGameName(const GameLocation& game, std::string& name, std::string& erro
         error = source.file + ": " + error;
         return false;
     }
-    name = DescriptionName(source.xml);
+    names = DescriptionNames(source.xml);
     return true;
 }
 
@@ -160,6 +183,18 @@ std::string LauncherDataFolder(const char* xdgDataHome, const char* home)
 }
 
 bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName, std::string& error)
+{
+    std::string readable;
+    if (!ReadableHomeName(latin1Name, game, readable, error))
+        return false;
+    const std::string& exact = latin1Name.empty() ? game.displayName : latin1Name;
+    homeName =
+        readable == (latin1Name.empty() ? exact : Latin1ToUtf8(exact)) ? readable : readable + "-" + ShortHash(exact);
+    return true;
+}
+
+bool ReadableHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName,
+                      std::string& error)
 {
     if (LeadsOutside(latin1Name))
     {

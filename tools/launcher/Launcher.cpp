@@ -1,16 +1,20 @@
 #include "launcher/Launcher.h"
 
+#include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "diagnostics/Profiler.h"
 #include "diagnostics/Version.h"
+#include "instructions/StorageFile.h"
 #include "launcher/DebugHooks.h"
 #include "launcher/FailureBox.h"
 #include "launcher/GameHome.h"
 #include "launcher/Options.h"
 #include "launcher/Recorder.h"
+#include "launcher/StartScene.h"
 #include "launcher/TerminalLog.h"
 #include "launcher/WatchHooks.h"
 #include "package/GamePackage.h"
+#include "package/RessourcesLoader.h"
 #include "player/PlayGame.h"
 #include "player/ScaledWindow.h"
 #include "player/XErrors.h"
@@ -19,12 +23,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace
@@ -60,7 +64,8 @@ const char* AccountHome()
 }
 
 // The game's home, with an older home of the game carried over to it.
-bool FindHome(const std::string& argument, GameLocation& game, std::string& home, std::ostream& err, std::string& error)
+bool FindHome(const std::string& argument, GameLocation& game, GameNames& names, std::string& home, std::ostream& err,
+              std::string& error)
 {
     const char* userHome = std::getenv("HOME");
     const std::string dataFolder =
@@ -70,15 +75,20 @@ bool FindHome(const std::string& argument, GameLocation& game, std::string& home
         error = "cannot tell where the user's data folder is: set HOME or XDG_DATA_HOME";
         return false;
     }
-    std::string name, homeName, notice;
-    if (!LocateGame(argument, game, error) || !ReadGameName(game, name, error) ||
-        !GameHomeName(name, game, homeName, error))
+    std::string homeName, readable;
+    if (!LocateGame(argument, game, error) || !ReadGameNames(game, names, error) ||
+        !GameHomeName(names.name, game, homeName, error) || !ReadableHomeName(names.name, game, readable, error))
         return false;
     home = dataFolder + "/" + homeName;
-    if (!CarryOverOlderHome(dataFolder + "/" + PathKeyedHomeName(homeName, game), home, notice, error))
-        return false;
-    if (!notice.empty())
-        err << "orvane: " << notice << "\n";
+    // Homes of older launchers: named by the readable name and the path, or by the readable name alone.
+    for (const std::string& older : {PathKeyedHomeName(readable, game), readable})
+    {
+        std::string notice;
+        if (older != homeName && !CarryOverOlderHome(dataFolder + "/" + older, home, notice, error))
+            return false;
+        if (!notice.empty())
+            err << "orvane: " << notice << "\n";
+    }
     return true;
 }
 
@@ -91,18 +101,19 @@ int Fail(std::ostream& err, const std::string& error)
 int Where(const std::string& argument, std::ostream& out, std::ostream& err)
 {
     GameLocation game;
+    GameNames names;
     std::string home, error;
-    if (!FindHome(argument, game, home, err, error))
+    if (!FindHome(argument, game, names, home, err, error))
         return Fail(err, error);
     out << home << "\n";
     return 0;
 }
 
 // The game window as the options ask: shown larger, or one game pixel a window pixel.
-class LauncherHooks : public PlayHooks
+class WindowSizeHooks : public PlayHooks
 {
 public:
-    explicit LauncherHooks(const LauncherOptions& options) : options(options) {}
+    explicit WindowSizeHooks(const LauncherOptions& options) : options(options) {}
 
     std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override
     {
@@ -117,35 +128,57 @@ private:
 };
 
 // Plays the game while a recorder writes the run down; 1 when the recording could not be written.
-int Record(PlayHooks& hooks, const LauncherOptions& options, std::ostream& err)
+int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, std::ostream& err)
 {
-    std::ofstream script(options.record, std::ios::binary | std::ios::trunc);
-    if (!script)
-        return Fail(err, options.record + ": cannot be written: " + std::strerror(errno));
-    Recorder recorder(hooks, script, ClockSeed(), options.dump);
-    const int code = PlayGame(recorder);
-    FlushLog();
+    Recorder recorder(std::move(hooks), options.record, ClockSeed(), options.dump);
     std::string error;
+    if (!recorder.Start(error))
+        return Fail(err, error);
+    const int code = PlayGame(recorder);
+    recorder.Finish();
+    FlushLog();
     return recorder.Good(error) ? code : Fail(err, error);
 }
 
-// With the debug overlay, reloading the folder on its changes, recording, or plainly.
+// The hooks the options ask for, each over the one before, as the windows they make chain: the
+// window's size, the first scene, the debug overlay or the reload on change, and the recorder on
+// top, which writes down what reaches the game through all of them (never the debug keys).
 int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
                 std::ostream& err)
 {
+    std::unique_ptr<PlayHooks> hooks = std::make_unique<WindowSizeHooks>(options);
+    if (!options.scene.empty())
+        hooks = std::make_unique<StartAtScene>(std::move(hooks), Utf8TextToLatin1(options.scene), err);
     if (options.watch)
     {
-        WatchHooks hooks(gameFolder, home + "/" + packageFileName, err);
+        auto watch = std::make_unique<WatchHooks>(std::move(hooks), gameFolder, home + "/" + packageFileName, err);
         std::string error;
-        return hooks.Start(error) ? PlayGame(hooks) : Fail(err, error);
+        if (!watch->Start(error))
+            return Fail(err, error);
+        hooks = std::move(watch);
     }
-    if (options.debug)
+    else if (options.debug)
+        hooks = std::make_unique<DebugHooks>(std::move(hooks));
+    return options.record.empty() ? PlayGame(*hooks) : Record(std::move(hooks), options, err);
+}
+
+// The home's log, emptied for this run, or -1 when it cannot be written. A run of the same game
+// still playing holds it locked: its log is left whole, and this run's is only shown.
+int OpenRunLog(const std::string& path, std::ostream& err)
+{
+    const int log = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (log < 0)
     {
-        DebugHooks hooks;
-        return PlayGame(hooks);
+        err << "orvane: cannot write " << path << ": " << std::strerror(errno) << "\n";
+        return -1;
     }
-    LauncherHooks hooks(options);
-    return options.record.empty() ? PlayGame(hooks) : Record(hooks, options, err);
+    if (::flock(log, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(log, 0) != 0)
+    {
+        err << "orvane: another run of this game is writing " << path << ": this run's log is only shown here\n";
+        ::close(log);
+        return -1;
+    }
+    return log;
 }
 
 // The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
@@ -153,10 +186,9 @@ int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, c
 int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
                 std::ostream& err)
 {
-    const std::string copyName = home + "/" + lastRunLogName;
-    const int copy = ::open(copyName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (copy < 0)
-        err << "orvane: cannot write " << copyName << ": " << std::strerror(errno) << "\n";
+    const int copy = OpenRunLog(home + "/" + lastRunLogName, err);
+    for (const std::string& ownFile : {home + "/" + lastRunLogName, home + "/" + olderHomesNotedName})
+        storage::ReserveFromSaves(ownFile);
     int code = 0;
     {
         TerminalLog log(STDOUT_FILENO, TerminalIsUtf8(), copy);
@@ -181,15 +213,24 @@ int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, c
 int Play(const LauncherOptions& options, std::ostream& err)
 {
     GameLocation game;
+    GameNames names;
     std::string home, error;
-    if (!FindHome(options.game, game, home, err, error))
+    if (!FindHome(options.game, game, names, home, err, error))
         return Fail(err, error);
+    if (!options.scene.empty() && FindScene(names.scenes, Utf8TextToLatin1(options.scene)) < 0)
+        return Fail(err, NoSuchScene(options.game, names.scenes, Utf8TextToLatin1(options.scene)));
     if (options.watch && !game.isFolder)
         return Fail(err, options.game + " is not a game folder: --watch reloads a folder holding " + gameFileName);
+    for (const std::string* output : {&options.record, &options.dump})
+        if (!output->empty() && IsOneOfTheGamesFiles(game, *output))
+            return Fail(err, *output + " is one of the game's own files: record into another file");
     if (!PrepareGameHome(game, home, error))
         return Fail(err, error);
     if (::chdir(home.c_str()) != 0)
         return Fail(err, "cannot enter " + home + ": " + std::strerror(errno));
+    // The saves go to the home; what the package does not hold is found beside the game, as the
+    // player would find it there.
+    RessourcesLoader::GetInstance()->SetMediaFolder(GameFolderOf(game));
     return PlayWithLog(options, game.path, home, err);
 }
 } // namespace
@@ -223,9 +264,6 @@ int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstall
         return UsageError(err, "--scale and --fit each choose the size: give one of them");
     if (!options.dump.empty() && options.record.empty())
         return UsageError(err, "--dump goes with --record");
-    const int ways = (options.debug || options.watch) + !options.record.empty() + options.Scaled();
-    if (ways > 1)
-        return UsageError(err, "--debug and --watch, --record, and the window's size options go one at a time");
     if (options.where)
         return Where(options.game, out, err);
     if (options.open)

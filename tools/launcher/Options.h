@@ -1,7 +1,7 @@
 #ifndef ORVANE_LAUNCHER_OPTIONS_H
 #define ORVANE_LAUNCHER_OPTIONS_H
 
-#include "check/CommandLine.h"
+#include "common/CommandLine.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ struct LauncherOptions
     bool verbose = false; // the terminal shows the whole log, loading progress included
     std::string record; // the input script a recording writes (absolute), empty when not recording
     std::string dump;   // with a recording: where the state the game ends in is written (absolute)
+    std::string scene;  // the scene the game starts at, as given (UTF-8); empty for the first one
 
     // Whether the game shows at another size than its own.
     bool Scaled() const { return scale > 0 || fit || fullScreen; }

@@ -2,34 +2,48 @@
 #define ORVANE_LAUNCHER_RECORDER_H
 
 #include "player/PlayGame.h"
+#include "replay/InputScript.h"
 #include "runtime/InputState.h"
 #include "runtime/SceneDialogs.h"
 
 #include <SFML/Window/Event.hpp>
 
 #include <cstdint>
-#include <iosfwd>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
 // A game played as usual while what its run depends on is written down as an input script (see
-// player/InputScript.h): the seed, each frame's duration as the scene measured it, every event the
-// game window gave the game with its frame, and every dialog's answer. orvane-run plays such a
+// replay/InputScript.h): the seed, the saves the run starts with, the wall clock at its start (the
+// game's clock then moves on by the frames' durations, as a replay's does), each frame's duration
+// as the scene measured it, every event the game window gave the game with its frame, every
+// dialog's answer, and the end. Each line is written out as soon as it is known, so that a run
+// killed in the middle of a frame still holds what led there. orvane-run plays such a
 // script back to the same end. With a dump file, the state the game ends in is written there too.
-class Recorder : public PlayHooks
+// A game read anew (orvane --watch) starts the recording again, from the same seed: the script
+// holds the run of the game as it is now, which is the game a replay plays.
+class Recorder : public PlayHooksWrapper
 {
 public:
-    // Seeds the game's random generator with `seed` at once, before the game loads. `inner` gives
-    // the window and dialogs the game plays with, and what happens around each frame.
-    Recorder(PlayHooks& inner, std::ostream& script, unsigned seed, std::string dumpFile = "");
+    // `inner` gives the window and dialogs the game plays with, and what happens around each frame.
+    Recorder(std::unique_ptr<PlayHooks> inner, std::string scriptFile, unsigned seed, std::string dumpFile = "");
     ~Recorder() override;
+
+    // Starts the script and seeds the game's random generator, before the game loads, in the
+    // working directory the game saves into. False with the reason when the script cannot be
+    // written.
+    bool Start(std::string& error);
+    // Writes down that the run has ended, after the game is over.
+    void Finish();
 
     std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override;
     SceneDialogs* Dialogs() override;
-    bool BeforeFrame(GameRunner& runner) override { return inner.BeforeFrame(runner); }
     void AfterFrame(GameRunner& runner) override;
+    // A game that starts at another scene than its first names it in the script.
+    int StartScene(const Game& game, int playing) override;
+    void Reloaded(bool played) override;
 
     // False once the script or the dump could not be written, with the reason.
     bool Good(std::string& error) const;
@@ -45,17 +59,21 @@ private:
     class RecordingDialogs;
 
     void WriteWindowEvent(const sf::Event& event);
+    void WriteHeader(const InputScript& header);
     void WriteLine(const std::string& line);
     // What the window no longer holds after it lost the focus, or after a joystick went, written
     // as the releases that make a played back game drop it too.
     void ReleaseHeld();
     void ResetJoystick(unsigned joystick);
 
-    PlayHooks& inner;
-    std::ostream& script;
+    std::string scriptFile;
+    std::ofstream script;
+    unsigned seed;
     std::string dumpFile;
     std::unique_ptr<RecordingDialogs> dialogs;
     std::uint64_t frame = 0;
+    std::int64_t startTime = 0;
+    double elapsed = 0; // the frames' durations added up
     std::string dumpError;
 
     // What a played back window would know: where the mouse is, what is held, where the axes are.

@@ -9,8 +9,9 @@
 bool TerminalIsUtf8();
 
 // Where a game played by the launcher writes its log (standard output's stream): the lines go to
-// a file descriptor, the terminal, in its encoding, and unchanged, Latin-1, to a copy (a file).
-// What is written through CopyOnly() goes to the copy alone, in its place among the other lines.
+// a file descriptor, the terminal, in its encoding with control characters escaped, and unchanged,
+// Latin-1, to a copy (a file). What is written through CopyOnly() goes to the copy alone, in its
+// place among the other lines.
 // Text collects in a fixed buffer written out when the stream is flushed (at the end of every
 // frame) or the buffer is full: writing needs no memory of its own, even when it has run out.
 class TerminalLog : public std::streambuf
@@ -62,7 +63,7 @@ private:
     Range copyOnlyRanges[maxRanges];
     std::size_t rangeCount = 0;
     char text[1 << 16];
-    char converted[2 << 16];
+    char converted[4 << 16]; // a control character is shown in four bytes
 };
 
 // While it exists, the stream writes into another buffer; the stream's own comes back after.

@@ -8,8 +8,8 @@
 
 #include <ostream>
 
-WatchHooks::WatchHooks(std::string folder_, std::string package_, std::ostream& err_)
-    : folder(std::move(folder_)), package(std::move(package_)), err(err_)
+WatchHooks::WatchHooks(std::unique_ptr<PlayHooks> inner, std::string folder_, std::string package_, std::ostream& err_)
+    : DebugHooks(std::move(inner)), folder(std::move(folder_)), package(std::move(package_)), err(err_)
 {
 }
 
@@ -44,8 +44,10 @@ bool WatchHooks::ReloadNow(GameRunner& runner)
 {
     // The folder as it is is checked once, before the first frame.
     const bool changed = watch.Settled(FolderWatch::Clock::now());
+    if (watch.WatchedAgain())
+        err << "orvane: " << folder << " is back: watching it again" << std::endl;
     if (checkedOnce && !changed)
-        return false;
+        return inner->ReloadNow(runner);
     checkedOnce = true;
     const sf::Clock checking;
     std::string error;
@@ -58,11 +60,12 @@ bool WatchHooks::ReloadNow(GameRunner& runner)
     runner.CurrentScene().pauseTime += checking.getElapsedTime().asSeconds();
     if (changed)
         err << "orvane: " << folder << " not reloaded" << std::endl;
-    return false;
+    return inner->ReloadNow(runner);
 }
 
 void WatchHooks::Reloaded(bool played)
 {
+    inner->Reloaded(played);
     if (played)
         controls.paused = false;
     err << "orvane: " << folder << (played ? " reloaded" : " could not be read: the game plays on as it was")

@@ -10,13 +10,13 @@
 // Plays a game folder with the debug overlay, and reloads it whenever its files change: once
 // they have been quiet for a moment the checker reads the folder; with no error the folder is
 // packed where the player reads the game and the game is played anew in the same window, from the
-// scene that was playing. With errors the game plays on as it was, and the findings go to `err`
-// and to the overlay, shown at once.
+// scene that was playing (or the one the hooks beneath choose). With errors the game plays on as
+// it was, and the findings go to `err` and to the overlay, shown at once.
 class WatchHooks : public DebugHooks
 {
 public:
     // `package`: the package the player reads the game from, packed from `folder`.
-    WatchHooks(std::string folder, std::string package, std::ostream& err);
+    WatchHooks(std::unique_ptr<PlayHooks> inner, std::string folder, std::string package, std::ostream& err);
 
     // Starts watching; what the checker finds in the folder as it is comes before the first
     // frame. False with the reason when the folder cannot be watched.

@@ -1,7 +1,8 @@
-#include "PackCommand.h"
+#include "pack/PackCommand.h"
 
 #include "check/Checker.h"
-#include "check/ToolCommand.h"
+#include "common/ToolCommand.h"
+#include "pack/PackageContents.h"
 #include "package/Packager.h"
 
 #include <exception>

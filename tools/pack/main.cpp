@@ -1,4 +1,4 @@
-#include "PackCommand.h"
+#include "pack/PackCommand.h"
 
 #include <iostream>
 #include <string>

@@ -1,6 +1,6 @@
 #include "run/OffscreenWindow.h"
 
-#include "player/InputScript.h"
+#include "replay/InputScript.h"
 
 #include <SFML/OpenGL.hpp>
 

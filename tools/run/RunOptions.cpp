@@ -1,6 +1,6 @@
 #include "run/RunOptions.h"
 
-#include "check/CommandLine.h"
+#include "common/CommandLine.h"
 #include "model/NumberText.h"
 
 #include <sstream>
@@ -55,6 +55,8 @@ std::vector<CommandOption> RunOptionTable(RunOptions& options)
          KeepsFrameTime(options.frameTime)},
         {"--seed", nullptr, "N", "the random seed (0; replaces the script's seed)", KeepsNumber(options.seed)},
         {"--input", nullptr, "FILE", "the scripted input, one event a line", KeepsText(options.inputFile)},
+        {"--scene", nullptr, "NAME", "start at the scene of that name (replaces the script's scene)",
+         KeepsText(options.scene)},
         {"--shot", nullptr, "N:FILE.png", "save frame N's picture (may be given again)", AddsShot(options.shots)},
         {"--dump", nullptr, "FILE.json", "write the state the run ends in", KeepsText(options.dumpFile)},
         {"--fail-on-error", nullptr, nullptr, "end with code 3 when the game reported errors",

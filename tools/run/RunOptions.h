@@ -20,6 +20,7 @@ struct RunOptions
     std::optional<float> frameTime; // given, it replaces the script's frame-time
     std::optional<unsigned> seed;   // given, it replaces the script's seed
     std::string inputFile;
+    std::string scene;                   // given (UTF-8), it replaces the script's scene; empty for none
     std::optional<std::uint64_t> frames; // none: until the game ends
     std::vector<ShotRequest> shots;
     std::string dumpFile;

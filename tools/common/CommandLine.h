@@ -1,5 +1,5 @@
-#ifndef ORVANE_CHECK_COMMANDLINE_H
-#define ORVANE_CHECK_COMMANDLINE_H
+#ifndef ORVANE_COMMON_COMMANDLINE_H
+#define ORVANE_COMMON_COMMANDLINE_H
 
 #include <functional>
 #include <iosfwd>

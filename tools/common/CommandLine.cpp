@@ -1,4 +1,4 @@
-#include "check/CommandLine.h"
+#include "common/CommandLine.h"
 
 #include <algorithm>
 #include <ostream>

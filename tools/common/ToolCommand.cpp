@@ -1,4 +1,4 @@
-#include "check/ToolCommand.h"
+#include "common/ToolCommand.h"
 
 #include "diagnostics/Version.h"
 

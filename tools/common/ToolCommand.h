@@ -1,5 +1,5 @@
-#ifndef ORVANE_CHECK_TOOLCOMMAND_H
-#define ORVANE_CHECK_TOOLCOMMAND_H
+#ifndef ORVANE_COMMON_TOOLCOMMAND_H
+#define ORVANE_COMMON_TOOLCOMMAND_H
 
 #include <iosfwd>
 #include <string>

@@ -1,6 +1,6 @@
 // The dump a run ends with: the same state always gives the same bytes, texts escaped, and the
 // errors of every scene played kept.
-#include "player/RunDump.h"
+#include "replay/RunDump.h"
 
 #include "instructions/AllInstructions.h"
 #include "model/Game.h"

@@ -1,5 +1,5 @@
-#ifndef ORVANE_PLAYER_RUNDUMP_H
-#define ORVANE_PLAYER_RUNDUMP_H
+#ifndef ORVANE_REPLAY_RUNDUMP_H
+#define ORVANE_REPLAY_RUNDUMP_H
 
 #include <cstdint>
 #include <iosfwd>

@@ -1,11 +1,12 @@
-#ifndef ORVANE_PLAYER_INPUTSCRIPT_H
-#define ORVANE_PLAYER_INPUTSCRIPT_H
+#ifndef ORVANE_REPLAY_INPUTSCRIPT_H
+#define ORVANE_REPLAY_INPUTSCRIPT_H
 
 #include "runtime/SceneDialogs.h"
 
 #include <SFML/Window/Event.hpp>
 
 #include <cstdint>
+#include <ctime>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -13,23 +14,11 @@
 
 // What a run of a game depends on besides the game, written down as text: the random seed, each
 // frame's duration, and the input the game received, each with the frame it reached the game
-// before. A headless run plays such a script back; a recording writes one. One line each:
-//
-//     seed N                         frame-time SECONDS
-//     FRAME duration SECONDS         FRAME close
-//     FRAME key-down NAME            FRAME key-up NAME
-//     FRAME mouse-move X Y           FRAME wheel DELTA X Y
-//     FRAME mouse-down BUTTON X Y    FRAME mouse-up BUTTON X Y
-//     FRAME joystick-down JOYSTICK BUTTON    FRAME joystick-up JOYSTICK BUTTON
-//     FRAME joystick-axis JOYSTICK AXIS VALUE
-//     FRAME text CHARACTER           FRAME answer TEXT
-//
-// Names are the games' own (keys, mouse buttons, joystick axes); positions are game pixels. The
-// hat "AxisPOV" takes the direction games read: degrees clockwise from up, -1 when centred. A
-// character is itself or U+hex (control characters and the space are written so). An answer is
-// the rest of its line: "yes", "no", "ok", "close" (the close box) or the text or path typed.
-// Lines starting with # and blank lines are skipped; seed and frame-time come before any event.
-// Texts in the file are UTF-8; in memory they are the game's Latin-1.
+// before. A headless run plays such a script back; a recording writes one. One line each, of the
+// kinds ScriptFormat lists (their table is in replay/ScriptLines.h); docs/tools.md shows the same
+// list. Names are the games' own (keys, mouse buttons, joystick axes); positions are game pixels.
+// Lines starting with # and blank lines are skipped. Texts in the file are UTF-8; in memory they
+// are the game's Latin-1.
 
 struct ScriptEvent
 {
@@ -39,6 +28,7 @@ struct ScriptEvent
         Window,   // `window` reaches the game's window
         Hat,      // the hat of joystick `joystick` points at `value` degrees, or -1 centred
         Answer,   // `answer` answers the next dialog the game opens
+        End,      // the run ended before this frame: a recording's last line
     };
 
     std::uint64_t frame = 0;
@@ -49,11 +39,23 @@ struct ScriptEvent
     std::string answer;
 };
 
+// A file the run starts with in its working folder (a save), by its path there.
+struct StartFile
+{
+    std::string name;
+    std::string bytes;
+};
+
 struct InputScript
 {
     std::optional<unsigned> seed;
+    // The wall clock the game reads when the run starts, in seconds since 1970 read as UTC, the
+    // clock then moving on by the frames' durations.
+    std::optional<std::int64_t> startTime;
+    std::vector<StartFile> files;
     std::optional<float> frameTime;
-    std::vector<ScriptEvent> events; // in frame order
+    std::optional<std::string> scene; // the run starts at the scene of that name, not the first
+    std::vector<ScriptEvent> events;  // in frame order
 };
 
 // Reads a script; false with "FILE:LINE: reason" in `error` at the first line that is not one.
@@ -63,7 +65,12 @@ bool ReadInputScriptFile(const std::string& fileName, InputScript& script, std::
 // The event's line, without its line end; empty for a window event no line describes (a key games
 // cannot name, a resized window), which games cannot tell from nothing.
 std::string ScriptLine(const ScriptEvent& event);
-std::string SeedLine(unsigned seed);
+// The header lines of what the script gives (seed, start time, frame-time, scene, files), without
+// their line ends.
+std::vector<std::string> HeaderLines(const InputScript& script);
+
+// Every kind of line, one a line with what it means, as the documentation lists them.
+std::string ScriptFormat();
 
 // Where the event puts the mouse, in game pixels, for the events that carry a position. A played
 // back run keeps the mouse there, so a recording writes down every other move.
@@ -74,9 +81,16 @@ std::optional<sf::Vector2i> MousePositionOf(const sf::Event& event);
 sf::Vector2f HatAxes(float direction);
 
 // Answers as a script writes them and as a dialog of that kind gives them (empty when closed). An
-// answer that does not fit the dialog, a "maybe" to a yes/no question, closes it.
+// answer that does not fit the dialog, a "maybe" to a yes/no question, closes it. A text typed as
+// "close", or starting with a backslash, is written after one more backslash, so that it is not
+// taken for the close box.
 std::string ScriptAnswer(SceneDialogs::Kind kind, const std::string& dialogAnswer);
 std::string DialogAnswer(SceneDialogs::Kind kind, const std::string& scriptAnswer);
 inline constexpr char closeAnswer[] = "close";
+
+// The date a played back game reads: the script's start (or midnight on 1 January 2000, UTC), as
+// many seconds later as the frames played lasted, never past the last second of the year 9999.
+std::tm ScriptDate(std::int64_t start, double seconds);
+inline constexpr std::int64_t defaultStartTime = 946684800;
 
 #endif
