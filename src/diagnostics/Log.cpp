@@ -63,8 +63,8 @@ bool InitLog()
 {
     VersionWrapper version;
     Progress() << "Orvane - " << version.FullString() << " " << version.Status() << "\n"
-              << "Build du " << version.Date() << "/" << version.Month() << "/" << version.Year() << "\n"
-              << "Systeme cible : Linux\n\n";
+               << "Build du " << version.Date() << "/" << version.Month() << "/" << version.Year() << "\n"
+               << "Systeme cible : Linux\n\n";
     return true;
 }
 

@@ -122,8 +122,7 @@ std::vector<long> AskFrame(Display* display, Window window)
     request.xclient.window = window;
     request.xclient.message_type = AtomNamed(display, "_NET_REQUEST_FRAME_EXTENTS");
     request.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
-               &request);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
     XFlush(display);
     // The answer may have come before the selection took effect: the property is read in any case.
     PropertyChangesSoon(display, window, AtomNamed(display, "_NET_FRAME_EXTENTS"));

@@ -17,15 +17,15 @@ std::int64_t MonotonicNow()
 
 void SleepUntil(std::int64_t moment)
 {
-    const timespec until{static_cast<time_t>(moment / nanosecondsPerSecond), static_cast<long>(moment % nanosecondsPerSecond)};
+    const timespec until{static_cast<time_t>(moment / nanosecondsPerSecond),
+                         static_cast<long>(moment % nanosecondsPerSecond)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR)
     {
     }
 }
 } // namespace
 
-FramePacer::FramePacer(unsigned framesPerSecond)
-    : period(framesPerSecond ? nanosecondsPerSecond / framesPerSecond : 0)
+FramePacer::FramePacer(unsigned framesPerSecond) : period(framesPerSecond ? nanosecondsPerSecond / framesPerSecond : 0)
 {
 }
 

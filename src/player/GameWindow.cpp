@@ -97,8 +97,7 @@ bool GameWindow::SetFullScreen(bool full, const std::string& title)
         EcrireLog("Affichage", "Aucun mode plein écran n'est disponible : la fenêtre reste telle quelle"_latin1);
         return false;
     }
-    CreateGameWindow(window, mode, title,
-                     fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
+    CreateGameWindow(window, mode, title, fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
     window.setVerticalSyncEnabled(false);
     window.setMouseCursorVisible(cursorVisible);
     window.setActive(true);

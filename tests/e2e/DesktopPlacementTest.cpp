@@ -1,8 +1,8 @@
+#include "diagnostics/Latin1.h"
 #include "e2e/DesktopSession.h"
 #include "e2e/HelloGame.h"
 #include "e2e/Process.h"
 #include "package/Packager.h"
-#include "diagnostics/Latin1.h"
 #include "player/TestFiles.h"
 #include "runtime/ZeroPng.h"
 
@@ -26,8 +26,8 @@ struct Screen
 
 bool Inside(const ScreenArea& frame, const ScreenArea& area)
 {
-    return frame.width > 0 && frame.x >= area.x && frame.y >= area.y &&
-           frame.x + frame.width <= area.x + area.width && frame.y + frame.height <= area.y + area.height;
+    return frame.width > 0 && frame.x >= area.x && frame.y >= area.y && frame.x + frame.width <= area.x + area.width &&
+           frame.y + frame.height <= area.y + area.height;
 }
 
 // Centred to the pixel: an odd space left over puts the extra pixel after the frame.

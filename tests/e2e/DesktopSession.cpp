@@ -109,9 +109,9 @@ bool DesktopSession::StartServer(int width, int height)
     if (pipe(channel) != 0)
         return false;
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    server = Start({"Xvfb", "-displayfd", std::to_string(channel[1]), "-nolisten", "tcp", "-noreset", "-screen", "0",
-                    screen},
-                   {}, channel[1]);
+    server = Start(
+        {"Xvfb", "-displayfd", std::to_string(channel[1]), "-nolisten", "tcp", "-noreset", "-screen", "0", screen}, {},
+        channel[1]);
     close(channel[1]);
     // The server writes its display number and a line end once it takes connections.
     std::string number;
@@ -150,9 +150,9 @@ bool DesktopSession::AddPanel(int width, int height, int panelHeight)
     if (!connection)
         return false;
     panelConnection = connection;
-    const Window panel = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, height - panelHeight,
-                                             static_cast<unsigned>(width), static_cast<unsigned>(panelHeight), 0, 0,
-                                             0x404040);
+    const Window panel =
+        XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, height - panelHeight,
+                            static_cast<unsigned>(width), static_cast<unsigned>(panelHeight), 0, 0, 0x404040);
     Atom dock = XInternAtom(connection, "_NET_WM_WINDOW_TYPE_DOCK", False);
     XChangeProperty(connection, panel, XInternAtom(connection, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<unsigned char*>(&dock), 1);

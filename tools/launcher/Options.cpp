@@ -41,7 +41,8 @@ std::vector<CommandOption> LauncherOptionTable(LauncherOptions& options)
     return {
         {"--where", nullptr, nullptr, "print the folder where GAME keeps its saves, and play nothing",
          SetsFlag(options.where)},
-        {"--open", nullptr, nullptr, "play GAME, or the demo when none is given; a failure also shows in a message box (for the desktop)",
+        {"--open", nullptr, nullptr,
+         "play GAME, or the demo when none is given; a failure also shows in a message box (for the desktop)",
          SetsFlag(options.open)},
         {"--scale", nullptr, "N", "show the game N times larger, every pixel a sharp square (N from 1 to 16)",
          SetsScale(options.scale)},
