@@ -17,12 +17,13 @@ struct LauncherOptions
     unsigned scale = 0; // a whole factor the window shows the game at; 0 when not given
     bool fit = false;   // the largest window that fits the screen
     bool fullScreen = false;
-    bool debug = false;   // the debug overlay and its keys
-    bool watch = false;   // the game is a folder, reloaded when its files change (with the overlay)
-    bool verbose = false; // the terminal shows the whole log, loading progress included
-    std::string record;   // the input script a recording writes (absolute), empty when not recording
-    std::string dump;     // with a recording: where the state the game ends in is written (absolute)
-    std::string scene;    // the scene the game starts at, as given (UTF-8); empty for the first one
+    bool debug = false; // the debug overlay and its keys
+    bool watch = false; // the game is a folder, reloaded when its files change (with the overlay)
+    // The terminal shows the whole log, loading progress included.
+    bool verbose = false;
+    std::string record; // the input script a recording writes (absolute), empty when not recording
+    std::string dump;   // with a recording: where the state the game ends in is written (absolute)
+    std::string scene;  // the scene the game starts at, as given (UTF-8); empty for the first one
 
     // Whether the game shows at another size than its own.
     bool Scaled() const { return scale > 0 || fit || fullScreen; }
