@@ -6,7 +6,7 @@
 // of the time the main thread spent on the CPU (a busy wait would show as 1).
 //
 // LÖVE paces the same frames in a process of its own: bench/frame-pacing runs it and these in
-// interleaved rounds of 10 s and prints them side by side (see bench/love-pacing/main.lua).
+// interleaved rounds of 10 s and prints them side by side (see bench/love/pacing.lua).
 
 #include "instructions/AllInstructions.h"
 #include "model/Game.h"

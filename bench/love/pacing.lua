@@ -2,29 +2,17 @@
 -- frame clears and shows the window, then sleeps until its deadline, one sixtieth of a second
 -- after the previous one's (bench/FramePacingBench.cpp measures the player's frames the same way).
 --
---   love bench/love-pacing <seconds>
+--   love bench/love pacing <seconds>
 --
 -- After a few frames to settle, it measures `seconds` of frames and prints one line:
 --   love <frames> <mean interval, ms> <99th percentile's lateness, ms> <CPU share of the main thread>
-local ffi = require("ffi")
-ffi.cdef [[
-typedef struct { long tv_sec; long tv_nsec; } bench_timespec;
-int clock_gettime(int clock, bench_timespec* now);
-]]
-local CLOCK_THREAD_CPUTIME_ID = 3
-local cpuNow = ffi.new("bench_timespec")
-
-local function threadSeconds()
-    ffi.C.clock_gettime(CLOCK_THREAD_CPUTIME_ID, cpuNow)
-    return tonumber(cpuNow.tv_sec) + tonumber(cpuNow.tv_nsec) * 1e-9
-end
+local threadSeconds = require("threadseconds")
 
 local period = 1 / 60
 local settleFrames = 10
 
-function love.run()
-    local arguments = love.arg.parseGameArguments(arg)
-    local seconds = tonumber(arguments[1]) or 10
+-- The frame function of love.run, for `seconds` of measured frames.
+return function(seconds)
     local deadline = love.timer.getTime() + period
     local frame, last, started, cpuStarted = 0, nil, nil, nil
     local intervals = {}
