@@ -9,6 +9,7 @@
 -- (read through LuaJIT's FFI, as the benchmark reads its own) and prints one line:
 --   love <count> <milliseconds a frame>
 local threadSeconds = require("threadseconds")
+local quitAsked = require("quit")
 
 local warmUpFrames = 30
 local frameSeconds = 1 / 60
@@ -33,11 +34,8 @@ function love.run()
     local frame = 0
     local started
     return function()
-        love.event.pump()
-        for name in love.event.poll() do
-            if name == "quit" then
-                return 1
-            end
+        if quitAsked() then
+            return 1
         end
         if frame == warmUpFrames then
             started = threadSeconds()

@@ -7,6 +7,7 @@
 -- After a few frames to settle, it measures `seconds` of frames and prints one line:
 --   love <frames> <mean interval, ms> <99th percentile's lateness, ms> <CPU share of the main thread>
 local threadSeconds = require("threadseconds")
+local quitAsked = require("quit")
 
 local period = 1 / 60
 local settleFrames = 10
@@ -17,11 +18,8 @@ return function(seconds)
     local frame, last, started, cpuStarted = 0, nil, nil, nil
     local intervals = {}
     return function()
-        love.event.pump()
-        for name in love.event.poll() do
-            if name == "quit" then
-                return 1
-            end
+        if quitAsked() then
+            return 1
         end
         love.graphics.origin()
         love.graphics.clear(0, 0, 0)
