@@ -1,6 +1,7 @@
 #include "e2e/DesktopSession.h"
 
 #include "e2e/Process.h"
+#include "e2e/ScreenWindows.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -195,15 +196,7 @@ std::string DesktopSession::Run(const std::string& command) const
 
 std::string DesktopSession::ShownWindow(const std::string& title, double seconds) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    do
-    {
-        const std::string found = Run("xdotool search --onlyvisible --name '^" + title + "$'");
-        if (!found.empty())
-            return found.substr(0, found.find('\n'));
-        usleep(5000);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return "";
+    return ::ShownWindow(title, seconds, DisplayVariable() + " LC_ALL=C.UTF-8");
 }
 
 ScreenArea DesktopSession::Frame(const std::string& window) const

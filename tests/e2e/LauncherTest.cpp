@@ -265,7 +265,8 @@ TEST_F(LauncherRun, LooseMediaBesideThePackageAreFoundAsThePlayerFindsThem)
                                 {"vide.png", "", ReadFile(hello + "/vide.png")}},
                                root / "game/gam.eov"));
     WriteFile(root / "game/bounce.wav", ToneWav(0.1));
-    const ProcessResult launched = Launch({"../game"});
+    // The whole log, loading progress included, in the launcher's terminal as in orvane-run's.
+    const ProcessResult launched = Launch({"--verbose", "../game"});
     const ProcessResult run = RunProcess({ORVANE_RUN_BIN, root / "game"}, root / "elsewhere");
     for (const ProcessResult* result : {&launched, &run})
     {
