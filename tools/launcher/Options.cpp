@@ -47,7 +47,8 @@ std::vector<CommandOption> LauncherOptionTable(LauncherOptions& options)
         {"--scale", nullptr, "N", "show the game N times larger, every pixel a sharp square (N from 1 to 16)",
          SetsScale(options.scale)},
         {"--fit", nullptr, nullptr,
-         "show the game as large as the screen allows, aspect kept (softened when not a whole factor)",
+         "show the game as large as the screen less its panels allows, title bar included, aspect kept (softened "
+         "when not a whole factor)",
          SetsFlag(options.fit)},
         {"--fullscreen", nullptr, nullptr,
          "play full screen: the largest whole factor that fits (with --fit: the largest size), black bars around",
