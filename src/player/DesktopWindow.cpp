@@ -218,7 +218,7 @@ void CentreInWorkArea(sf::Window& window, sf::Vector2u size)
     hints.y = y;
     XSetWMNormalHints(display, handle, &hints);
     XMoveWindow(display, handle, x, y);
-    XFlush(display);
+    XSync(display, False);
 }
 
 void SetWindowTitle(sf::Window& window, const std::string& latin1Title)
@@ -233,7 +233,8 @@ void SetWindowTitle(sf::Window& window, const std::string& latin1Title)
     SetTextProperty(display, handle, "WM_ICON_NAME", "STRING", latin1);
     SetTextProperty(display, handle, "_NET_WM_NAME", "UTF8_STRING", utf8);
     SetTextProperty(display, handle, "_NET_WM_ICON_NAME", "UTF8_STRING", utf8);
-    XFlush(display);
+    // Done before whatever the graphics library's own connection asks next of the window.
+    XSync(display, False);
 }
 
 void DressWindow(sf::Window& window, const std::string& latin1Title)
