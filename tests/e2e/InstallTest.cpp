@@ -4,7 +4,9 @@
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -104,6 +106,33 @@ TEST_F(InstallTest, OpeningAPackageFromTheDesktopPlaysIt)
     EXPECT_NE(ReadFile(home.substr(0, home.find('\n')) + "/sauvegarde.xml").find("<Best value=\"7.000000\" />"),
               std::string::npos);
 }
+
+// The installed studio finds its page and the player's programs beside it.
+TEST_F(InstallTest, TheInstalledStudioServesItsPageAndDrawsAFirstFrame)
+{
+    TempDirectory games;
+    WriteHelloFolder(games / "hello", HelloWithEvents("<Events />"));
+    const std::string command = "echo $$; exec '" + (prefix->Path() / "bin/orvane-studio").string() +
+                                "' --no-browser '" + games / "hello" + "' 2>/dev/null";
+    std::FILE* output = popen(command.c_str(), "r");
+    char pid[32] = "", address[256] = "";
+    ASSERT_TRUE(std::fgets(pid, sizeof pid, output) && std::fgets(address, sizeof address, output));
+    const std::string line = address;
+    const std::size_t colon = line.find(':', line.find("127.0.0.1"));
+    ASSERT_NE(colon, std::string::npos) << line;
+    const int port = std::stoi(line.substr(colon + 1));
+    const std::string token = line.substr(line.find('#') + 1, 64);
+    httplib::Client client("127.0.0.1", port);
+    const httplib::Headers headers = {{"X-Orvane-Token", token}};
+    const auto page = client.Get("/");
+    const auto frame = client.Post("/api/first-frame", headers, "{\"scene\": 0}", "application/json");
+    kill(std::stoi(pid), SIGTERM);
+    pclose(output);
+    ASSERT_TRUE(page && frame);
+    EXPECT_NE(page->body.find("<title>Orvane Studio</title>"), std::string::npos);
+    EXPECT_EQ(frame->status, 200) << frame->body;
+    EXPECT_EQ(frame->body.substr(1, 3), "PNG");
+}
 } // namespace
 
 // `scripts/play` builds the target orvane-programs and nothing more; installing right after must
@@ -125,7 +154,9 @@ TEST(InstallBuild, TheProgramsScriptsPlayBuildsAreAllAnInstallNeeds)
                               prefix + "'";
     const std::string said = CommandOutput("(" + steps + ") >'" + work / "log" + "' 2>&1; echo $?");
     ASSERT_EQ(said, "0\n") << ReadFile(work / "log");
-    for (const char* program : {"orvane", "orvane-player", "orvane-pack", "orvane-check", "orvane-run"})
+    for (const char* program :
+         {"orvane", "orvane-player", "orvane-pack", "orvane-check", "orvane-run", "orvane-studio"})
         EXPECT_TRUE(fs::exists(fs::path(prefix) / "bin" / program)) << program;
+    EXPECT_TRUE(fs::exists(fs::path(prefix) / "share/orvane/studio/index.html"));
     EXPECT_EQ(CommandOutput("'" + prefix + "/bin/orvane-check' --version"), "orvane-check 1.0.3143.15783\n");
 }
