@@ -115,8 +115,14 @@ std::unique_ptr<Music> SoundManager::OpenMusic(const std::string& file)
     return LoadMusic(loader, file);
 }
 
+SoundManager::ResumesTheDevice::~ResumesTheDevice()
+{
+    ResumeAudioDevice();
+}
+
 SoundManager::~SoundManager()
 {
+    PauseAudioDevice();
     StopTogether({&musics, &channelMusics});
 }
 

@@ -71,8 +71,19 @@ public:
     std::unique_ptr<Music> OpenMusic(const std::string& file);
 
 private:
+    // The manager's sounds and musics go while the audio device's mixer is paused (each source
+    // would wait for the mixer): the destructor pauses it, and this, destroyed last, resumes it.
+    struct ResumesTheDevice
+    {
+        ResumesTheDevice() = default;
+        ResumesTheDevice(const ResumesTheDevice&) = delete;
+        ResumesTheDevice& operator=(const ResumesTheDevice&) = delete;
+        ~ResumesTheDevice();
+    };
+
+    ResumesTheDevice resumesTheDevice;
     RessourcesLoader& loader;
-    SoundBuffers buffers; // first, so that the sounds playing them go first
+    SoundBuffers buffers; // before the sounds, so that the sounds playing them go first
     std::vector<std::unique_ptr<Music>> musics;
     std::vector<std::unique_ptr<Son>> sounds;
     std::vector<std::unique_ptr<Son>> channelSounds;
