@@ -4,6 +4,7 @@
 --
 --   love bench/love <count> <frames>
 --   love bench/love pacing <seconds>      (frame pacing, see pacing.lua)
+--   love bench/love logic <workload> <count> <frames>   (event logic, see logic.lua)
 --
 -- After a few frames to warm up, it times `frames` frames with the CPU clock of its main thread
 -- (read through LuaJIT's FFI, as the benchmark reads its own) and prints one line:
@@ -18,6 +19,9 @@ function love.run()
     local arguments = love.arg.parseGameArguments(arg)
     if arguments[1] == "pacing" then
         return require("pacing")(tonumber(arguments[2]) or 10)
+    end
+    if arguments[1] == "logic" then
+        return require("logic")(arguments[2], tonumber(arguments[3]), tonumber(arguments[4]))
     end
     local count = tonumber(arguments[1]) or 1000
     local frames = tonumber(arguments[2]) or 300
