@@ -67,7 +67,7 @@ std::size_t NameEnd(const std::string& text, std::size_t begin)
 
 // Appends the layout tokens of one constant piece; false when it holds something else. Names are
 // kept as they are: only layouts of the list give them a meaning.
-bool AppendLayout(const std::string& text, std::string& layout)
+bool AppendLayout(const std::string& text, std::string& layout, bool& hasOne)
 {
     static const char* const operators[] = {"<=", ">=", "!=", "+", "-", "*", "/", "<", ">", "=", "(", ")", ","};
     std::size_t i = 0;
@@ -94,6 +94,7 @@ bool AppendLayout(const std::string& text, std::string& layout)
             const double value = std::fabs(std::strtod(text.substr(i, end - i).c_str(), nullptr));
             if (!(value >= 1e-100 && value <= 1e100))
                 return false;
+            hasOne = hasOne || value == 1;
             token = "c";
             i = end;
         }
@@ -224,13 +225,42 @@ const std::vector<ShapeLayout>& ShapeLayouts()
     static const std::vector<ShapeLayout> layouts = []
     {
         std::vector<ShapeLayout> all = {
-            {"T", true},         {"- T", true},       {"T + c", true},     {"c + T", true},     {"T - c", true},
-            {"c - T", true},     {"T * c", true},     {"c * T", true},     {"T / c", true},     {"c * T + c", true},
-            {"c * T - c", true}, {"T * c + c", true}, {"T * c - c", true}, {"T / c + c", true}, {"T / c - c", true},
-            {"c + T * c", true}, {"c - T * c", true}, {"- T + c", true},   {"- T * c", true},   {"T < c", true},
-            {"T > c", true},     {"T <= c", true},    {"T >= c", true},    {"T = c", true},     {"T != c", true},
-            {"T + T", true},     {"T - T", false},    {"T * T", true},     {"c + T / c", true}, {"c - T / c", true},
-            {"c + c * T", true}, {"c - c * T", true}, {"- T / c", true},
+            {"T", true},
+            {"- T", true},
+            {"T + c", true},
+            {"c + T", true},
+            {"T - c", true},
+            {"c - T", true},
+            {"T * c", true},
+            {"c * T", true},
+            {"T / c", true},
+            {"c * T + c", true},
+            {"c * T - c", true},
+            {"T * c + c", true},
+            {"T * c - c", true},
+            {"T / c + c", true},
+            {"T / c - c", true},
+            {"c + T * c", true},
+            {"c - T * c", true},
+            {"- T + c", true},
+            {"- T * c", true},
+            {"T < c", true},
+            {"T > c", true},
+            {"T <= c", true},
+            {"T >= c", true},
+            {"T = c", true},
+            {"T != c", true},
+            {"T + T", true},
+            {"T - T", false},
+            {"T * T", true},
+            {"c + T / c", true},
+            {"c - T / c", true},
+            {"c + c * T", true},
+            {"c - c * T", true},
+            {"- T / c", true},
+            // Two calls, each scaled, as in motions damped or pulled towards a point.
+            {"T * c + T / c", true},
+            {"T * - c + ( c - T ) / c", true, false},
         };
         AddFunctionLayouts(all);
         return all;
@@ -238,14 +268,15 @@ const std::vector<ShapeLayout>& ShapeLayouts()
     return layouts;
 }
 
-std::string LayoutOf(const std::vector<const std::string*>& pieces)
+std::string LayoutOf(const std::vector<const std::string*>& pieces, bool& hasOne)
 {
+    hasOne = false;
     std::string layout;
     for (const std::string* piece : pieces)
     {
         if (!piece)
             layout += layout.empty() ? "T" : " T";
-        else if (!AppendLayout(*piece, layout))
+        else if (!AppendLayout(*piece, layout, hasOne))
             return "";
     }
     return layout;
@@ -271,7 +302,10 @@ std::shared_ptr<FormulaCache> BuildFormulaCache(const CompiledExpression& expres
         cache->constantValue = parser.EvalFormula(ConstantText(expression));
         return cache;
     }
-    const ShapeLayout* layout = numbersOnly ? FindLayout(LayoutOf(pieces)) : nullptr;
+    bool hasOne = false;
+    const ShapeLayout* layout = numbersOnly ? FindLayout(LayoutOf(pieces, hasOne)) : nullptr;
+    if (layout && hasOne && !layout->oneAllowed)
+        layout = nullptr;
     if (layout && ParseShape(expression, *cache, parser))
     {
         cache->kind = FormulaCache::Kind::Shape;

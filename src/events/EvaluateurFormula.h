@@ -75,17 +75,20 @@ inline bool IsShapeSafe(double value, bool zeroAllowed)
 double EvalFormulaText(FormulaCache& cache, const std::string& formula, ParserWrapper& parser);
 
 // The layouts of the Shape kind, tokens separated by one space: T a call, c a number written in
-// the text, then operators, function names, parentheses and commas. The flag tells whether a
-// value of +0 is safe.
+// the text, then operators, function names, parentheses and commas. The flags tell whether a
+// value of +0 is safe, and whether a number written 1 may stand for c (the parser turns a product
+// by -1 into a negation, which some layouts then reorder).
 struct ShapeLayout
 {
     std::string layout;
     bool zeroAllowed;
+    bool oneAllowed = true;
 };
 const std::vector<ShapeLayout>& ShapeLayouts();
 
 // The layout of a formula made of these pieces (constant texts, and null for each call), or empty
-// text when a piece holds anything else than operators, blanks and plain numbers.
-std::string LayoutOf(const std::vector<const std::string*>& pieces);
+// text when a piece holds anything else than operators, blanks and plain numbers; `hasOne` tells
+// whether one of its numbers is 1.
+std::string LayoutOf(const std::vector<const std::string*>& pieces, bool& hasOne);
 
 #endif

@@ -27,11 +27,16 @@ double ThroughText(double number)
     return std::strtod(NumberToText(number).c_str(), nullptr);
 }
 
-// magnitude x 10^power, rounded once; |power| <= 22 keeps the power exact. Below 10^6 the
-// rounding is off by less than 2^-33.
+// Their inverses, to the nearest double.
+constexpr double inversePowersOfTen[] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                         1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                         1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+
+// magnitude x 10^power, within two roundings (a product is faster than a quotient, and the
+// digits need no more); |power| <= 22. Below 10^6 it is off by less than 2^-32.
 double Scale(double magnitude, int power)
 {
-    return power >= 0 ? magnitude * powersOfTen[power] : magnitude / powersOfTen[-power];
+    return power >= 0 ? magnitude * powersOfTen[power] : magnitude * inversePowersOfTen[-power];
 }
 } // namespace
 

@@ -55,13 +55,17 @@ void ObjectsConcerned::PickOnlyObjects(const std::string& name, bool groupAlread
     const bool fromAll = forceAll || (!groupAlreadyConcerned && !IsConcerned(name));
     if (fromAll)
     {
+        const std::size_t first = result.size();
         for (const auto& object : Candidates(name))
             if (NameIs(object, name))
-            {
                 result.push_back(object);
-                if (!remove)
-                    objectsPicked.push_back(object);
-            }
+        // Over a scene, the picked list holds them as one run of the name's instances: an object
+        // call then finds its instance among them without searching the list.
+        if (!remove && sceneObjects && !name.empty())
+            objectsPicked.AppendNamed(*sceneObjects, name);
+        else if (!remove)
+            objectsPicked.insert(objectsPicked.end(), result.begin() + static_cast<std::ptrdiff_t>(first),
+                                 result.end());
     }
     else
     {
@@ -140,6 +144,8 @@ std::shared_ptr<RuntimeObject> ObjectsConcerned::PickForCall(const std::string& 
                 return *preferred;
         return picked.front();
     }
+    if (object1 && object1.get() == acting && NameIs(object1, name))
+        return object1;
     if (!IsConcerned(name))
     {
         // All the instances of the name are returned, whatever was picked before.

@@ -46,6 +46,10 @@ public:
     bool IsConcerned(const std::string& name) const;
     void MarkConcerned(const std::string& name);
 
+    // The instance an object action is acting on, picked by it under its name: an object call of
+    // that name made for it needs no search of the picked list. None outside object actions.
+    const RuntimeObject* acting = nullptr;
+
     PickedObjects objectsPicked;
     // Sorted, without duplicates. Names are short, so copying the record per event stays cheap.
     std::vector<std::string> alreadyConcernedObjects;

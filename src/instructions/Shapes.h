@@ -133,7 +133,11 @@ bool PairCondition(ObjectsConcerned& objects, const BoundInstruction& instructio
 template <typename Act> bool ObjectAction(ObjectsConcerned& objects, const BoundInstruction& instruction, Act act)
 {
     for (const ObjPtr& object : objects.Pick(PlainParam(instruction, 0), !instruction.local))
+    {
+        objects.acting = object.get();
         act(object);
+    }
+    objects.acting = nullptr;
     return true;
 }
 

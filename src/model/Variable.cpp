@@ -9,12 +9,19 @@ Variable::Variable(const std::string& name) : name(name)
 void Variable::Setvalue(double number)
 {
     value = number;
-    texte = NumberToText(number);
+    textStale = true;
+}
+
+void Variable::WriteText() const
+{
+    texte = NumberToText(value);
+    textStale = false;
 }
 
 void Variable::Settexte(const std::string& text)
 {
     texte = text;
+    textStale = false;
     value = TextToNumberOrZero(text);
 }
 
@@ -56,6 +63,6 @@ Variable& Variable::operator=(const std::string& text)
 
 Variable& Variable::operator+=(const std::string& text)
 {
-    Settexte(texte + text);
+    Settexte(Gettexte() + text);
     return *this;
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-// A named number and text kept in step: setting one rewrites the other.
+// A named number and text kept in step: setting one rewrites the other. The text of a number is
+// written when it is first read, so that a variable set at every frame and read as a number only
+// never formats its text.
 class Variable
 {
 public:
@@ -15,7 +17,12 @@ public:
     void SetName(const std::string& newName) { name = newName; }
 
     double Getvalue() const { return value; }
-    const std::string& Gettexte() const { return texte; }
+    const std::string& Gettexte() const
+    {
+        if (textStale)
+            WriteText();
+        return texte;
+    }
 
     // Stores the number and writes it as the text (six significant digits).
     void Setvalue(double number);
@@ -33,9 +40,12 @@ public:
     Variable& operator+=(const std::string& text);
 
 private:
+    void WriteText() const;
+
     std::string name;
     double value = 0;
-    std::string texte;
+    mutable std::string texte;
+    mutable bool textStale = false; // the text is the number's, not written yet
 };
 
 // A list of variables in insertion order (of the game, of a scene or of an object).

@@ -13,6 +13,10 @@ RuntimeObject::RuntimeObject(std::shared_ptr<const Object> model_, ErrorReport* 
 
 void RuntimeObject::SetName(const std::string& newName)
 {
+    // Deleting an instance twice must not move the moment it lost its name: picks made between
+    // the two still leave it out.
+    if (newName == name)
+        return;
     name = newName;
     if (membership.list)
         membership.renamedAt = membership.list->Renamed();

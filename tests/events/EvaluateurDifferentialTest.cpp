@@ -122,11 +122,30 @@ TEST_F(Differential, EveryShapeLayoutGivesTheValueOfTheText)
                                                        : token == "c" ? constant
                                                                       : token);
             const CompiledExpression expression(text);
-            const bool safeConstant = constant != "0" && constant.find("200") == std::string::npos;
+            const bool safeConstant =
+                constant != "0" && constant.find("200") == std::string::npos && (layout.oneAllowed || constant != "1");
             EXPECT_EQ(KindOf(expression) == FormulaCache::Kind::Shape, safeConstant || !hasConstant) << text;
             ExpectSameAsText(expression, hasFunction ? fewerValues : values, twoCalls);
         }
     }
+}
+
+TEST_F(Differential, LayoutsWithSeveralNumbersKeepTheirShape)
+{
+    // The layout test writes one number for every c; games write several.
+    const char* const formulas[] = {
+        "VAL(a[]) * -0.9 + (400 - VAL(b[])) / 1000",
+        "VAL(a[]) * 0.995 + VAL(b[]) / 100000",
+        "VAL(a[])*-2+(0.5-VAL(b[]))/3",
+        "VAL(a[])*7.3+VAL(b[])/0.1",
+    };
+    const std::vector<double> values = InterestingValues();
+    for (const char* formula : formulas)
+    {
+        EXPECT_EQ(KindOf(CompiledExpression(formula)), FormulaCache::Kind::Shape) << formula;
+        ExpectSameAsText(CompiledExpression(formula), values);
+    }
+    EXPECT_EQ(KindOf(CompiledExpression("VAL(a[]) * -1 + (400 - VAL(b[])) / 1000")), FormulaCache::Kind::Text);
 }
 
 TEST_F(Differential, FormulasOutsideTheLayoutsAreParsedAsText)

@@ -160,4 +160,14 @@ TEST_F(PickingIndex, KeepsEachNameInSceneOrderOnceDeletedInstancesAreRemoved)
         }
     }
 }
+TEST_F(PickingIndex, AnInstanceDeletedAgainStaysOutOfWhatWasPickedBetween)
+{
+    const auto kept = NewInstance("A"), deleted = NewInstance("A");
+    scene = {kept, deleted};
+    NewFrame();
+    deleted->SetName("");
+    indexed.Pick("A", false);
+    deleted->SetName(""); // the delete action run again on an instance still pickable
+    EXPECT_EQ(indexed.objectsPicked, (ObjList{kept}));
+}
 } // namespace
