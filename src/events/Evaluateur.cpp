@@ -54,7 +54,10 @@ double Evaluateur::CallNumber(const CompiledExpression& expression, std::size_t 
         return numberForm(scene, objects, object1, object2, expression.callArguments[i], noObject);
     if (!objectsConcerned)
         return 0;
-    const std::shared_ptr<RuntimeObject> object = objects.PickForCall(expression.callObjects[i], object1, object2);
+    const std::string& name = expression.callObjects[i];
+    if (objects.ActsOn(name, object1))
+        return numberForm(scene, objects, object1, object2, expression.callArguments[i], object1);
+    const std::shared_ptr<RuntimeObject> object = objects.PickForCall(name, object1, object2);
     return object ? numberForm(scene, objects, object1, object2, expression.callArguments[i], object) : 0;
 }
 

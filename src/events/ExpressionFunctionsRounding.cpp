@@ -38,6 +38,25 @@ double Scale(double magnitude, int power)
 {
     return power >= 0 ? magnitude * powersOfTen[power] : magnitude * inversePowersOfTen[-power];
 }
+// Where magnitude x 10^power lies against whole + 1/2, exactly: -1 below, 0 on it, 1 above. The
+// fused product gives the rounding error of each product, and the differences of values this
+// close are exact, so only the sign of the last sum is rounded.
+int SideOfHalf(double magnitude, int power, long long whole)
+{
+    const double half = static_cast<double>(whole) + 0.5;
+    double difference;
+    if (power >= 0)
+    {
+        const double product = magnitude * powersOfTen[power];
+        difference = (product - half) + std::fma(magnitude, powersOfTen[power], -product);
+    }
+    else
+    {
+        const double product = half * powersOfTen[-power];
+        difference = (magnitude - product) - std::fma(half, powersOfTen[-power], -product);
+    }
+    return (difference > 0) - (difference < 0);
+}
 } // namespace
 
 double RoundLikeText(double number)
@@ -59,13 +78,17 @@ double RoundLikeText(double number)
     else if (scaled >= 1000000)
         scaled = Scale(magnitude, 5 - ++exponent);
 
-    // The scaling is off by far less than this; a value this close to a half may be an exact tie,
-    // which the text rounds to even: let the text decide.
+    // The scaling is off by far less than this; a value this close to a half is placed exactly, and
+    // an exact tie rounds to even, as the text does.
     const long long whole = static_cast<long long>(scaled);
     const double fraction = scaled - static_cast<double>(whole);
+    bool up = fraction >= 0.5;
     if (std::fabs(fraction - 0.5) < 1e-9)
-        return ThroughText(number);
-    double digits = static_cast<double>(fraction < 0.5 ? whole : whole + 1);
+    {
+        const int side = SideOfHalf(magnitude, 5 - exponent, whole);
+        up = side > 0 || (side == 0 && whole % 2 == 1);
+    }
+    double digits = static_cast<double>(up ? whole + 1 : whole);
     if (digits == 1000000)
     {
         digits = 100000;

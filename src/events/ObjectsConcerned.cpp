@@ -144,7 +144,7 @@ std::shared_ptr<RuntimeObject> ObjectsConcerned::PickForCall(const std::string& 
                 return *preferred;
         return picked.front();
     }
-    if (object1 && object1.get() == acting && NameIs(object1, name))
+    if (ActsOn(name, object1))
         return object1;
     if (!IsConcerned(name))
     {

@@ -40,6 +40,12 @@ public:
     // none is returned. It makes no list.
     std::shared_ptr<RuntimeObject> PickForCall(const std::string& name, const std::shared_ptr<RuntimeObject>& object1,
                                                const std::shared_ptr<RuntimeObject>& object2);
+    // Whether PickForCall(name, object, ...) is the object because an object action is acting on
+    // it: answered without a search, nor a copy of the pointer.
+    bool ActsOn(const std::string& name, const std::shared_ptr<RuntimeObject>& object) const
+    {
+        return object && object.get() == acting && object->GetName() == name && PicksWithoutLists(name);
+    }
     // Pick(name, false).size(), without making the list.
     std::size_t PickCount(const std::string& name);
 

@@ -90,6 +90,9 @@ TEST_F(Differential, RoundingMatchesTheText)
         values.push_back(std::nextafter(decimal, 0));
         values.push_back(std::nextafter(decimal, inf));
     }
+    // Binary fractions, among which the exact ties of a seventh digit (1.015625, 400.0625...).
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(std::ldexp(static_cast<double>(random() % (1 << 24)), -static_cast<int>(random() % 24)));
     for (double value : values)
     {
         const double expected = std::strtod(NumberToText(value).c_str(), nullptr);
