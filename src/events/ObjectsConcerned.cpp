@@ -106,6 +106,16 @@ ObjList ObjectsConcerned::Pick(const std::string& name, bool forceAll)
     return PickNameAndGroups(name, forceAll, false);
 }
 
+std::shared_ptr<const ObjList> ObjectsConcerned::PickShared(const std::string& name, bool forceAll)
+{
+    if (!PicksWithoutLists(name) || (!forceAll && IsConcerned(name)))
+        return std::make_shared<const ObjList>(Pick(name, forceAll));
+    // As PickOnlyObjects takes a name from the scene.
+    objectsPicked.AppendNamed(*sceneObjects, name);
+    MarkConcerned(name);
+    return sceneObjects->NamedNow(name);
+}
+
 ObjList ObjectsConcerned::PickAndRemove(const std::string& name, bool forceAll)
 {
     return PickNameAndGroups(name, forceAll, true);
@@ -117,11 +127,10 @@ const ObjList& ObjectsConcerned::Candidates(const std::string& name) const
     return sceneObjects && !name.empty() ? sceneObjects->Named(name) : *allObjects;
 }
 
-bool ObjectsConcerned::PicksWithoutLists(const std::string& name) const
+bool ObjectsConcerned::NamesGroup(const std::string& name) const
 {
-    return sceneObjects && !name.empty() &&
-           std::none_of(objectGroups->begin(), objectGroups->end(),
-                        [&](const ObjectGroup& group) { return group.name == name; });
+    return std::any_of(objectGroups->begin(), objectGroups->end(),
+                       [&](const ObjectGroup& group) { return group.name == name; });
 }
 
 void ObjectsConcerned::ConcernWhole(const std::string& name)

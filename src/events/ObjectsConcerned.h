@@ -29,6 +29,9 @@ public:
     // What actions and expressions use: groups expanded, the instances returned stay (or are put)
     // in the picked list.
     ObjList Pick(const std::string& name, bool forceAll);
+    // What Pick returns, shared: a name of a scene's objects taken whole gives the scene's list of
+    // its instances, not a copy (object actions read it over thousands of instances each frame).
+    std::shared_ptr<const ObjList> PickShared(const std::string& name, bool forceAll);
     // What conditions and loops use: groups expanded, the instances returned leave the picked list.
     ObjList PickAndRemove(const std::string& name, bool forceAll);
     // One object name, no group expansion; appends what it finds to result.
@@ -68,7 +71,8 @@ private:
     // Where instances of the name are looked for when taken from the scene.
     const ObjList& Candidates(const std::string& name) const;
     // Whether picking the name can skip making lists: over a scene, a name that is no group.
-    bool PicksWithoutLists(const std::string& name) const;
+    bool PicksWithoutLists(const std::string& name) const { return sceneObjects && !name.empty() && !NamesGroup(name); }
+    bool NamesGroup(const std::string& name) const;
     // The first time, the instances of the name join the picked ones.
     void ConcernWhole(const std::string& name);
 };

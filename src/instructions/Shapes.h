@@ -132,7 +132,8 @@ bool PairCondition(ObjectsConcerned& objects, const BoundInstruction& instructio
 // Object action: act(object) on every instance named by parameter 0, in order.
 template <typename Act> bool ObjectAction(ObjectsConcerned& objects, const BoundInstruction& instruction, Act act)
 {
-    for (const ObjPtr& object : objects.Pick(PlainParam(instruction, 0), !instruction.local))
+    const std::shared_ptr<const ObjList> picked = objects.PickShared(PlainParam(instruction, 0), !instruction.local);
+    for (const ObjPtr& object : *picked)
     {
         objects.acting = object.get();
         act(object);

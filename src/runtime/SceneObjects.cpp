@@ -46,7 +46,7 @@ void SceneObjects::push_back(const value_type& instance)
 {
     instance->JoinList(this, ++clock);
     all.push_back(instance);
-    byName[instance->GetName()].push_back(instance);
+    byName[instance->GetName()].filed.push_back(instance);
     joinedUnnamed = joinedUnnamed || instance->GetName().empty();
     Changed();
 }
@@ -56,7 +56,10 @@ void SceneObjects::clear()
     Leave(all);
     all.clear();
     for (auto& named : byName)
-        named.second.clear();
+    {
+        named.second.filed.clear();
+        named.second.now.reset();
+    }
     Changed();
 }
 
@@ -71,13 +74,33 @@ void SceneObjects::RemoveDeleted()
     all.erase(kept, all.end());
     Changed();
     for (auto& named : byName)
-        named.second.erase(std::remove_if(named.second.begin(), named.second.end(), MustBeDeleted), named.second.end());
+        named.second.filed.erase(std::remove_if(named.second.filed.begin(), named.second.filed.end(), MustBeDeleted),
+                                 named.second.filed.end());
 }
 
 const ObjList& SceneObjects::Named(const std::string& name) const
 {
     const auto found = byName.find(name);
-    return found == byName.end() ? noInstances : found->second;
+    return found == byName.end() ? noInstances : found->second.filed;
+}
+
+std::shared_ptr<const ObjList> SceneObjects::NamedNow(const std::string& name) const
+{
+    static const auto none = std::make_shared<const ObjList>();
+    const auto found = byName.find(name);
+    if (found == byName.end())
+        return none;
+    const NameEntry& named = found->second;
+    if (!named.now || named.madeAt != clock)
+    {
+        auto list = std::make_shared<ObjList>();
+        for (const auto& instance : named.filed)
+            if (instance->GetName() == name)
+                list->push_back(instance);
+        named.now = std::move(list);
+        named.madeAt = clock;
+    }
+    return named.now;
 }
 
 bool SceneObjects::JoinedBy(const RuntimeObject& instance, std::uint64_t moment) const

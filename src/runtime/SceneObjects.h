@@ -52,6 +52,9 @@ public:
     // The instances filed under that name, in scene order; none when the name never joined. The
     // returned list stays at the same address for the life of the scene.
     const ObjList& Named(const std::string& name) const;
+    // The instances named so now, in scene order, as a list that never changes: asked again while
+    // no instance joined or was renamed, it is the same list, made once. None when there are none.
+    std::shared_ptr<const ObjList> NamedNow(const std::string& name) const;
     // Changes whenever an instance joins or leaves the list, and differs between lists.
     std::uint64_t Version() const { return version; }
 
@@ -66,8 +69,15 @@ private:
     static void Leave(const ObjList& instances);
 
     ObjList all;
+    // The instances filed under a name, and the last list of those named so that NamedNow made.
+    struct NameEntry
+    {
+        ObjList filed;
+        mutable std::shared_ptr<const ObjList> now;
+        mutable std::uint64_t madeAt = 0;
+    };
     // Lists are emptied, never erased, so that their addresses stay valid.
-    std::unordered_map<std::string, ObjList> byName;
+    std::unordered_map<std::string, NameEntry> byName;
     // What RemoveDeleted needs to know to skip its pass: the moment of its last pass, and whether
     // an instance joined without a name since.
     std::uint64_t sweptAt = 0;
