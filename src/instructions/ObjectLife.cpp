@@ -4,11 +4,13 @@
 #include "diagnostics/Profiler.h"
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
+#include "runtime/BoxGrid.h"
 #include "runtime/Collisions.h"
 #include "runtime/Random.h"
 #include "runtime/RuntimeScene.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -35,11 +37,6 @@ void PickOneAtRandom(ObjectsConcerned& objects, const BoundInstruction& instruct
     const ObjList candidates = objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local);
     if (!candidates.empty())
         PutBack(objects, candidates[RandomInt(0, static_cast<int>(candidates.size()) - 1)]);
-}
-
-bool Contains(const ObjList& list, const ObjPtr& object)
-{
-    return std::find(list.begin(), list.end(), object) != list.end();
 }
 
 // ---- Actions -------------------------------------------------------------------------------
@@ -136,6 +133,39 @@ bool CondAjoutHasard(RuntimeScene&, ObjectsConcerned& objects, const BoundInstru
     return true;
 }
 
+// The current sprite and box of each instance of a list, read once for all its pairs.
+struct PlacedList
+{
+    explicit PlacedList(const ObjList& objects)
+    {
+        sprites.reserve(objects.size());
+        boxes.reserve(objects.size());
+        for (const ObjPtr& object : objects)
+        {
+            sprites.push_back(PlacedSpriteOf(*object));
+            boxes.push_back(GetAABB(sprites.back().drawable));
+        }
+    }
+    std::vector<PlacedSprite> sprites;
+    std::vector<CollisionBox> boxes;
+};
+
+// Calls collide(i, j) for every pair of distinct instances, i of the first list and j of the
+// second, whose boxes meet: by i, then by j, in list order, as a loop over every pair would.
+template <class Collide>
+void ForEachMeetingPair(const ObjList& first, const ObjList& second, const PlacedList& firstPlaced,
+                        const PlacedList& secondPlaced, Collide collide)
+{
+    BoxGrid grid(secondPlaced.boxes);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        grid.ForEachMeeting(firstPlaced.boxes[i],
+                            [&](std::size_t j)
+                            {
+                                if (first[i] != second[j])
+                                    collide(i, j);
+                            });
+}
+
 // "Collision": P0 objects a, P1 objects b, pixel-perfect. Every object of both lists is put back
 // once per list when it collides with something, or, inverted, when it collides with nothing.
 bool CondCollision(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
@@ -143,19 +173,27 @@ bool CondCollision(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruct
     ProfileSample sample("Collision");
     const auto lists = PickAndRemovePair(objects, instruction);
 
-    ObjList colliding;
-    for (const ObjPtr& a : lists.first)
-        for (const ObjPtr& b : lists.second)
-            if (a != b && CheckCollision(*a, *b))
+    std::vector<const RuntimeObject*> colliding;
+    if (!lists.first.empty() && !lists.second.empty())
+    {
+        const PlacedList first(lists.first), second(lists.second);
+        ForEachMeetingPair(
+            lists.first, lists.second, first, second,
+            [&](std::size_t i, std::size_t j)
             {
-                colliding.push_back(a);
-                colliding.push_back(b);
-            }
+                if (PixelPerfectTest(first.sprites[i], first.boxes[i], second.sprites[j], second.boxes[j], 1))
+                {
+                    colliding.push_back(lists.first[i].get());
+                    colliding.push_back(lists.second[j].get());
+                }
+            });
+        std::sort(colliding.begin(), colliding.end());
+    }
 
     bool putBack = false;
     for (const ObjList* list : {&lists.first, &lists.second})
         for (const ObjPtr& object : *list)
-            if (Contains(colliding, object) != instruction.inverted)
+            if (std::binary_search(colliding.begin(), colliding.end(), object.get()) != instruction.inverted)
             {
                 PutBack(objects, object);
                 putBack = true;
@@ -168,27 +206,29 @@ bool CondCollision(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruct
 bool CondCollisionNP(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     const auto lists = PickAndRemovePair(objects, instruction);
+    std::vector<bool> collides(lists.first.size(), false);
     bool putBack = false;
-    for (const ObjPtr& a : lists.first)
+    if (!lists.first.empty() && !lists.second.empty())
     {
-        bool collides = false;
-        for (const ObjPtr& b : lists.second)
-            if (a != b && CheckCollisionNP(*a, *b))
-            {
-                collides = true;
-                if (!instruction.inverted)
-                {
-                    PutBack(objects, a);
-                    PutBack(objects, b);
-                    putBack = true;
-                }
-            }
-        if (instruction.inverted && !collides)
-        {
-            PutBack(objects, a);
-            putBack = true;
-        }
+        const PlacedList first(lists.first), second(lists.second);
+        ForEachMeetingPair(lists.first, lists.second, first, second,
+                           [&](std::size_t i, std::size_t j)
+                           {
+                               collides[i] = true;
+                               if (instruction.inverted)
+                                   return;
+                               PutBack(objects, lists.first[i]);
+                               PutBack(objects, lists.second[j]);
+                               putBack = true;
+                           });
     }
+    if (instruction.inverted)
+        for (std::size_t i = 0; i < lists.first.size(); ++i)
+            if (!collides[i])
+            {
+                PutBack(objects, lists.first[i]);
+                putBack = true;
+            }
     return putBack;
 }
 } // namespace

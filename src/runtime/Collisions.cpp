@@ -207,8 +207,12 @@ PlacedSprite PlacedSpriteOf(RuntimeObject& object)
 
 bool PixelPerfectTest(const PlacedSprite& first, const PlacedSprite& second, sf::Uint8 alphaLimit)
 {
-    const CollisionBox firstBox = GetAABB(first.drawable);
-    const CollisionBox secondBox = GetAABB(second.drawable);
+    return PixelPerfectTest(first, GetAABB(first.drawable), second, GetAABB(second.drawable), alphaLimit);
+}
+
+bool PixelPerfectTest(const PlacedSprite& first, const CollisionBox& firstBox, const PlacedSprite& second,
+                      const CollisionBox& secondBox, sf::Uint8 alphaLimit)
+{
     if (!Intersects(firstBox, secondBox))
         return false;
     if (alphaLimit == 0)

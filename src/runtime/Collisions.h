@@ -45,6 +45,9 @@ PlacedSprite PlacedSpriteOf(RuntimeObject& object);
 // turned sprites scaled far beyond their size, whose overlap is then sampled on a coarser grid of
 // whole points (a collision found is always real; one thinner than that grid may be missed).
 bool PixelPerfectTest(const PlacedSprite& first, const PlacedSprite& second, sf::Uint8 alphaLimit);
+// The same test with the sprites' boxes (GetAABB of their drawables) already made.
+bool PixelPerfectTest(const PlacedSprite& first, const CollisionBox& firstBox, const PlacedSprite& second,
+                      const CollisionBox& secondBox, sf::Uint8 alphaLimit);
 
 // The current sprites of the objects overlap, by their pixels or only by their boxes. Hidden
 // objects and layers are not considered: they still collide.
