@@ -12,6 +12,7 @@ const char rootName[] = "Root";
 
 CProfileNode CProfileManager::Root(rootName, nullptr);
 CProfileNode* CProfileManager::CurrentNode = &CProfileManager::Root;
+bool CProfileManager::Sampling = false;
 
 CProfileNode::CProfileNode(const char* name, CProfileNode* parent) : Name(name), Parent(parent)
 {

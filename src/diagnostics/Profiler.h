@@ -36,9 +36,14 @@ private:
 };
 
 // Hierarchical samples bracketing the main phases of a frame. Kept in memory for the whole run.
+// Samples are taken only while something reads them (the debug overlay): playing without it reads
+// no clock for them.
 class CProfileManager
 {
 public:
+    static void SetSampling(bool sampling) { Sampling = sampling; }
+    static bool IsSampling() { return Sampling; }
+
     static void Start_Profile(const char* name);
     static void Stop_Profile();
 
@@ -54,16 +59,29 @@ public:
 private:
     static CProfileNode Root;
     static CProfileNode* CurrentNode;
+    static bool Sampling;
 };
 
-// Opens a sample for the scope it lives in, so that early returns still close it.
+// Opens a sample for the scope it lives in, so that early returns still close it; none while the
+// profiler does not sample.
 class ProfileSample
 {
 public:
-    explicit ProfileSample(const char* name) { CProfileManager::Start_Profile(name); }
-    ~ProfileSample() { CProfileManager::Stop_Profile(); }
+    explicit ProfileSample(const char* name) : taken(CProfileManager::IsSampling())
+    {
+        if (taken)
+            CProfileManager::Start_Profile(name);
+    }
+    ~ProfileSample()
+    {
+        if (taken)
+            CProfileManager::Stop_Profile();
+    }
     ProfileSample(const ProfileSample&) = delete;
     ProfileSample& operator=(const ProfileSample&) = delete;
+
+private:
+    bool taken;
 };
 
 #endif

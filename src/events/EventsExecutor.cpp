@@ -36,13 +36,18 @@ const BoundInstruction& EventsExecutor::LoopInstruction(const BoundEvent& event,
 EventsExecutor::EventsExecutor(RuntimeScene& scene, const std::vector<BoundEvent>& events, ParserWrapper& parser)
     : scene(scene), events(events), evaluateur(scene, parser)
 {
+    if (CProfileManager::IsSampling())
+        profile = &scene.eventsProfile;
 }
 
 FrameResult EventsExecutor::ExecuteEventsScene()
 {
     ProfileSample sample(executeEventsSceneSample);
+    const std::int64_t start = profile ? EventsProfile::Now() : 0;
     const ObjectsConcerned root(&scene.objects, &scene.objectGroups);
     ExecuteEvents(events, root);
+    if (profile)
+        profile->AddFrame(EventsProfile::Now() - start);
     if (loopPasses >= passesBeforeWindowCheck)
         scene.ManageRenderTargetEvents();
     return returnValue;
@@ -53,14 +58,48 @@ EventsExecutor::Result EventsExecutor::ExecuteEvents(const std::vector<BoundEven
 {
     ProfileSample sample(executeEventsSample);
     ObjectsConcerned working(parentObjectsConcerned);
-    for (const BoundEvent& event : list)
+    for (std::size_t i = 0; i < list.size(); ++i)
     {
         // Siblings never see each other's picks: every event starts again from the parent's.
         working = parentObjectsConcerned;
-        if (ExecuteConditions(event, working, 0) == ConditionsTrue && RunBody(event, working, 0) == StopAll)
+        if (RunEvent(list[i], working, i) == StopAll)
             return StopAll;
     }
     return Continue;
+}
+
+EventsExecutor::Result EventsExecutor::RunEvent(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index)
+{
+    if (!profile)
+        return ExecuteConditions(event, objects, 0) == ConditionsTrue ? RunBody(event, objects, 0) : Continue;
+    path.push_back(index + 1);
+    const std::int64_t start = EventsProfile::Now();
+    const Result result =
+        ExecuteConditions(event, objects, 0) == ConditionsTrue ? RunBody(event, objects, 0) : Continue;
+    profile->Add(&event, EventsProfile::Now() - start, [&] { return "Event " + EventPath(); });
+    path.pop_back();
+    return result;
+}
+
+bool EventsExecutor::Call(const BoundInstruction& instruction, ObjectsConcerned& objects, const char* role,
+                          std::size_t index)
+{
+    if (!profile)
+        return instruction.function(scene, objects, instruction, evaluateur);
+    const std::int64_t start = EventsProfile::Now();
+    const bool result = instruction.function(scene, objects, instruction, evaluateur);
+    profile->Add(
+        &instruction, EventsProfile::Now() - start,
+        [&] { return instruction.type + ", " + role + " " + std::to_string(index + 1) + " of event " + EventPath(); });
+    return result;
+}
+
+std::string EventsExecutor::EventPath() const
+{
+    std::string text;
+    for (const std::size_t place : path)
+        text += (text.empty() ? "" : ".") + std::to_string(place);
+    return text;
 }
 
 EventsExecutor::Result EventsExecutor::RunBody(const BoundEvent& event, ObjectsConcerned& objects, int firstAction)
@@ -89,7 +128,7 @@ EventsExecutor::Result EventsExecutor::ExecuteConditions(const BoundEvent& event
         evaluateur.SetObjectsConcerned(&objects);
         bool holds = false;
         if (condition.function)
-            holds = condition.function(scene, objects, condition, evaluateur);
+            holds = Call(condition, objects, "condition", i);
         else if (condition.flow == InstructionFlow::Repeat)
         {
             Repeat(event, objects, i, LoopPlace::Condition);
@@ -149,7 +188,7 @@ EventsExecutor::Result EventsExecutor::ExecuteActions(const BoundEvent& event, O
         const BoundInstruction& action = event.actions[i];
         evaluateur.SetObjectsConcerned(&objects);
         if (action.function)
-            action.function(scene, objects, action, evaluateur);
+            Call(action, objects, "action", i);
         else if (action.flow == InstructionFlow::Quit)
         {
             returnValue = FrameResult::EndGame();

@@ -1,10 +1,12 @@
 #ifndef ORVANE_EVENTS_EVENTSEXECUTOR_H
 #define ORVANE_EVENTS_EVENTSEXECUTOR_H
 
+#include "diagnostics/EventsProfile.h"
 #include "events/BoundEvents.h"
 #include "events/Evaluateur.h"
 #include "runtime/FrameResult.h"
 
+#include <string>
 #include <vector>
 
 class ObjectsConcerned;
@@ -62,6 +64,14 @@ private:
     // Actions then sub-events, as an event whose conditions hold; Continue or StopAll.
     Result RunBody(const BoundEvent& event, ObjectsConcerned& objects, int firstAction);
 
+    // One event from its conditions on, timed into the scene's profile while sampling; `index` is
+    // its place in its list.
+    Result RunEvent(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index);
+    // A condition's or an action's function, timed likewise; `role` names it in the profile.
+    bool Call(const BoundInstruction& instruction, ObjectsConcerned& objects, const char* role, std::size_t index);
+    // "3.1": the places of the events being run, from the top of the list.
+    std::string EventPath() const;
+
     // Whether a scene was found and asked for.
     bool SceneAction(const BoundInstruction& action);
 
@@ -73,6 +83,8 @@ private:
     RuntimeScene& scene;
     const std::vector<BoundEvent>& events;
     Evaluateur evaluateur;
+    EventsProfile* profile = nullptr; // the scene's, while the profiler samples
+    std::vector<std::size_t> path;    // kept while sampling
 };
 
 #endif

@@ -2,6 +2,7 @@
 #define ORVANE_RUNTIME_RUNTIMESCENE_H
 
 #include "diagnostics/ErrorReport.h"
+#include "diagnostics/EventsProfile.h"
 #include "model/Scene.h"
 #include "model/Variable.h"
 #include "runtime/FrameClock.h"
@@ -133,6 +134,8 @@ public:
     static const Layer badLayer;
 
     SceneObjects objects; // live instances, in creation order
+    // Where its events spent the frames while the profiler sampled; not copied with the scene.
+    EventsProfile eventsProfile;
 
 private:
     // The other scene's instances, copied into new objects that report to this scene.

@@ -45,9 +45,17 @@ TEST(Profiler, NamesAreComparedByAddress)
     EXPECT_EQ(ChildCount(CProfileManager::GetRoot()), 2);
 }
 
+// Sampling for the scope of a test.
+struct Sampling
+{
+    Sampling() { CProfileManager::SetSampling(true); }
+    ~Sampling() { CProfileManager::SetSampling(false); }
+};
+
 TEST(Profiler, NestedSamplesFormATree)
 {
     CProfileManager::CleanupMemory();
+    const Sampling sampling;
     {
         ProfileSample outer("Outer");
         ProfileSample inner("Inner");
@@ -56,4 +64,19 @@ TEST(Profiler, NestedSamplesFormATree)
     EXPECT_EQ(CProfileManager::GetCurrentNode(), &CProfileManager::GetRoot());
     CProfileManager::Stop_Profile(); // an unmatched stop leaves the root current
     EXPECT_EQ(CProfileManager::GetCurrentNode(), &CProfileManager::GetRoot());
+}
+
+TEST(Profiler, TakesNoSampleWhileNothingReadsThem)
+{
+    CProfileManager::CleanupMemory();
+    {
+        ProfileSample unread("Unread");
+        EXPECT_EQ(CProfileManager::GetCurrentNode(), &CProfileManager::GetRoot());
+    }
+    EXPECT_EQ(ChildCount(CProfileManager::GetRoot()), 0);
+    {
+        const Sampling sampling;
+        ProfileSample read("Read");
+    }
+    EXPECT_EQ(ChildCount(CProfileManager::GetRoot()), 1);
 }

@@ -4,6 +4,7 @@
 #include "diagnostics/Profiler.h"
 
 #include <cstring>
+#include <map>
 
 namespace
 {
@@ -409,7 +410,9 @@ TEST_F(Executor, FrameIsProfiledBySamplesPerEventListConditionAndAction)
     scene.events = {MakeEvent({Make("TestTrue", {"a"}), Make("TestTrue", {"b"})}, {Make("TestTrace", {"c"})},
                               {MakeEvent({}, {Make("TestTrace", {"d"})})})};
     CProfileManager::CleanupMemory();
+    CProfileManager::SetSampling(true);
     Run();
+    CProfileManager::SetSampling(false);
     EXPECT_EQ(CProfileManager::GetCurrentNode(), &CProfileManager::GetRoot());
     const CProfileNode* frame = Child(&CProfileManager::GetRoot(), "ExecuteEventsScene");
     ASSERT_NE(frame, nullptr);
@@ -421,5 +424,42 @@ TEST_F(Executor, FrameIsProfiledBySamplesPerEventListConditionAndAction)
     // The sub-events are a list of their own, counted in the same sample with their action.
     EXPECT_EQ(events->Get_Total_Calls(), 2);
     EXPECT_EQ(Child(events, "Action")->Get_Total_Calls(), 2);
+}
+
+TEST_F(Executor, SampledFramesAreTimedByEventAndByInstruction)
+{
+    scene.events = {
+        MakeEvent({Make("TestTrue", {"a"})}, {Make("TestTrace", {"b"})}, {MakeEvent({}, {Make("TestTrace", {"c"})})}),
+        MakeEvent({Make("TestFalse", {"d"})}, {Make("TestTrace", {"e"})})};
+    // Bound once, as the engine binds a scene's events: the profile knows them by their address.
+    const std::vector<BoundEvent> bound =
+        EventsOptimizer::OptimizeFunctionsCalls(scene.events, testinstructions::TestTable());
+    EventsExecutor(scene, bound, parser).ExecuteEventsScene(); // not sampled: nothing is timed
+    EXPECT_EQ(scene.eventsProfile.Frames(), 0);
+    EXPECT_TRUE(scene.eventsProfile.Slowest().empty());
+
+    CProfileManager::SetSampling(true);
+    for (int frame = 0; frame < 2; ++frame)
+        EventsExecutor(scene, bound, parser).ExecuteEventsScene();
+    CProfileManager::SetSampling(false);
+    EXPECT_EQ(scene.eventsProfile.Frames(), 2);
+    std::map<std::string, std::int64_t> runs;
+    double previous = scene.eventsProfile.FramesMilliseconds();
+    for (const EventsProfile::Item& item : scene.eventsProfile.Slowest())
+    {
+        runs[item.label] = item.runs;
+        EXPECT_LE(item.milliseconds, previous) << item.label; // the slowest first
+        previous = item.milliseconds;
+    }
+    const std::map<std::string, std::int64_t> expected = {
+        {"Event 1", 2},
+        {"Event 1.1", 2},
+        {"Event 2", 2},
+        {"TestTrue, condition 1 of event 1", 2},
+        {"TestTrace, action 1 of event 1", 2},
+        {"TestTrace, action 1 of event 1.1", 2},
+        {"TestFalse, condition 1 of event 2", 2},
+    };
+    EXPECT_EQ(runs, expected);
 }
 } // namespace

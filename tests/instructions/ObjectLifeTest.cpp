@@ -272,7 +272,9 @@ TEST_F(ObjectLifeTest, CollisionIsProfiledUnderItsName)
 {
     AddInstance("Player", 0, 0);
     CProfileManager::CleanupMemory();
+    CProfileManager::SetSampling(true);
     Holds("Collision", {"Player", "Player"});
+    CProfileManager::SetSampling(false);
     const CProfileNode* sample = CProfileManager::GetRoot().Get_Child();
     ASSERT_NE(sample, nullptr);
     EXPECT_STREQ(sample->Get_Name(), "Collision");
