@@ -3,18 +3,15 @@
 #include "model/Instruction.h"
 
 BoundInstruction::BoundInstruction(const Instruction& instruction, InstructionFunction function, InstructionFlow flow)
-    : function(function), flow(flow), type(instruction.type), local(instruction.local), inverted(instruction.inverted)
+    : function(function), flow(flow), type(instruction.type), local(instruction.local), inverted(instruction.inverted),
+      expressionsPick(false)
 {
     parameters.reserve(instruction.parameters.size());
     for (const OVExpression& parameter : instruction.parameters)
+    {
         parameters.emplace_back(parameter.GetPlainString());
-}
-
-const CompiledExpression& BoundInstruction::GetParameter(int index) const
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= parameters.size())
-        return CompiledExpression::missing;
-    return parameters[index];
+        expressionsPick = expressionsPick || parameter.GetPlainString().find("OBJ(") != std::string::npos;
+    }
 }
 
 EventConditions ConditionsOf(const std::string& eventType)

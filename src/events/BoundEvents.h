@@ -26,6 +26,17 @@ enum class InstructionFlow : unsigned char
     Scene
 };
 
+class ListVariable;
+
+// Where the scene or game variable an instruction names was found last: such a list lives as long
+// as the bound events and only grows, so the variable is at that place again while it bears the
+// name there.
+struct VariableHint
+{
+    const ListVariable* list = nullptr;
+    std::size_t index = 0;
+};
+
 // A condition or an action bound to what runs it. Without a function or a flow, the executor
 // reports it as unknown each time it runs.
 struct BoundInstruction
@@ -34,7 +45,12 @@ struct BoundInstruction
                               InstructionFlow flow = InstructionFlow::None);
 
     // Parameter index, or CompiledExpression::missing when there is none at that index.
-    const CompiledExpression& GetParameter(int index) const;
+    const CompiledExpression& GetParameter(int index) const
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= parameters.size())
+            return CompiledExpression::missing;
+        return parameters[static_cast<std::size_t>(index)];
+    }
 
     InstructionFunction function;
     InstructionFlow flow;
@@ -42,6 +58,9 @@ struct BoundInstruction
     bool local;    // false: objects are taken from the whole scene, not from those picked
     bool inverted; // conditions only
     std::vector<CompiledExpression> parameters;
+    // Whether evaluating its parameters may pick objects (an object token in one of them).
+    bool expressionsPick;
+    mutable VariableHint variable;
 };
 
 // How an event's conditions make it hold: "AND" every one (stopping at the first false), "OR" at

@@ -38,6 +38,38 @@ Variable& FindOrCreateVariable(ListVariable& list, const std::string& name)
     return list.variables.back();
 }
 
+namespace
+{
+bool Hinted(const ListVariable& list, const std::string& name, const VariableHint& hint)
+{
+    return hint.list == &list && hint.index < list.variables.size() && list.variables[hint.index].GetName() == name;
+}
+
+void Remember(const ListVariable& list, const Variable& variable, VariableHint& hint)
+{
+    hint = {&list, static_cast<std::size_t>(&variable - list.variables.data())};
+}
+} // namespace
+
+const Variable* FindVariable(const ListVariable& list, const std::string& name, VariableHint& hint)
+{
+    if (Hinted(list, name, hint))
+        return &list.variables[hint.index];
+    const Variable* found = FindVariable(list, name);
+    if (found)
+        Remember(list, *found, hint);
+    return found;
+}
+
+Variable& FindOrCreateVariable(ListVariable& list, const std::string& name, VariableHint& hint)
+{
+    if (Hinted(list, name, hint))
+        return list.variables[hint.index];
+    Variable& found = FindOrCreateVariable(list, name);
+    Remember(list, found, hint);
+    return found;
+}
+
 bool SetVariableText(Variable& variable, const std::string& text, ErrorReport& errors)
 {
     if (!Fits(variable, text.size(), errors))

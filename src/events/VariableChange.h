@@ -14,6 +14,9 @@
 const Variable* FindVariable(const ListVariable& list, const std::string& name);
 // The first variable of that name, appended with value 0 and empty text when there is none.
 Variable& FindOrCreateVariable(ListVariable& list, const std::string& name);
+// The same, looked for first where the hint says (for the scene's and the game's lists).
+const Variable* FindVariable(const ListVariable& list, const std::string& name, VariableHint& hint);
+Variable& FindOrCreateVariable(ListVariable& list, const std::string& name, VariableHint& hint);
 
 // Changes the number by the sign and operand() (which evaluates the parameter): operand() is
 // called only for a sign that changes something.

@@ -216,7 +216,7 @@ bool CondSourisY(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction&
 bool CondSourisSurObjet(RuntimeScene& scene, ObjectsConcerned& objects, const BoundInstruction& condition,
                         const Evaluateur& eval)
 {
-    EvaluatorOnCopy onCopy(eval, objects);
+    EvaluatorOnCopy onCopy(eval, objects, condition);
     const std::string& test = PlainParam(condition, 1);
     const bool precise = test != "no" && test != "non";
     const ObjList candidates = objects.PickAndRemove(PlainParam(condition, 0), !condition.local);

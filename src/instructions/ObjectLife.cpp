@@ -109,7 +109,7 @@ bool ActAjoutHasard(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruc
 // picked whatever the count.
 bool CondNbObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
-    EvaluatorOnCopy onCopy(eval, objects);
+    EvaluatorOnCopy onCopy(eval, objects, instruction);
     const ObjList counted = objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local);
     const bool result = Compare(static_cast<double>(counted.size()), ReadCompareSign(instruction, 2),
                                 NumberParam(instruction, 1, eval));

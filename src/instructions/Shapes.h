@@ -8,6 +8,7 @@
 #include "events/ObjectsConcerned.h"
 #include "events/Parameters.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -40,13 +41,17 @@ void ModifyInstanceNumber(
 
 // Points the evaluator at a copy of the objects concerned for the scope of a condition, so that
 // expressions see the picks as they were before it and their own picks do not touch the record.
+// Parameters that pick nothing (no object token) never read the record: they need no copy.
 class EvaluatorOnCopy
 {
 public:
-    EvaluatorOnCopy(const Evaluateur& eval, const ObjectsConcerned& objects)
-        : eval(eval), saved(eval.GetObjectsConcerned()), copy(objects)
+    EvaluatorOnCopy(const Evaluateur& eval, const ObjectsConcerned& objects, const BoundInstruction& instruction)
+        : eval(eval), saved(eval.GetObjectsConcerned())
     {
-        eval.SetObjectsConcerned(&copy);
+        if (!instruction.expressionsPick)
+            return;
+        copy.emplace(objects);
+        eval.SetObjectsConcerned(&*copy);
     }
     ~EvaluatorOnCopy() { eval.SetObjectsConcerned(saved); }
     EvaluatorOnCopy(const EvaluatorOnCopy&) = delete;
@@ -55,7 +60,7 @@ public:
 private:
     const Evaluateur& eval;
     ObjectsConcerned* saved;
-    ObjectsConcerned copy;
+    std::optional<ObjectsConcerned> copy;
 };
 
 // The instances named by parameters 0 and 1, taken out of the picked list. When both name the
@@ -67,7 +72,7 @@ std::pair<ObjList, ObjList> PickAndRemovePair(ObjectsConcerned& objects, const B
 template <typename Test>
 bool ObjectCondition(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval, Test test)
 {
-    EvaluatorOnCopy onCopy(eval, objects);
+    EvaluatorOnCopy onCopy(eval, objects, instruction);
     bool held = false;
     for (const ObjPtr& object : objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local))
         if (test(object) != instruction.inverted)
@@ -104,7 +109,7 @@ template <typename Test, typename Unpaired = AlwaysPaired>
 bool PairCondition(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval, Test test,
                    Unpaired unpaired = {})
 {
-    EvaluatorOnCopy onCopy(eval, objects);
+    EvaluatorOnCopy onCopy(eval, objects, instruction);
     const auto lists = PickAndRemovePair(objects, instruction);
     bool held = false;
     for (const ObjPtr& a : lists.first)

@@ -11,17 +11,15 @@ namespace
 {
 // ---- Shared rules --------------------------------------------------------------------------
 
-// The variable's value compared with the expected number; a missing variable counts as 0.
-bool CompareValue(const ListVariable& list, const std::string& name, CompareSign sign, double expected)
+// The variable's value compared with the expected number; a missing variable (null) counts as 0.
+bool CompareValue(const Variable* variable, CompareSign sign, double expected)
 {
-    const Variable* variable = FindVariable(list, name);
     return Compare(variable ? variable->Getvalue() : 0, sign, expected);
 }
 
 // Texts take only "=" and "!="; a missing variable counts as empty text.
-bool CompareText(const ListVariable& list, const std::string& name, CompareSign sign, const std::string& expected)
+bool CompareText(const Variable* variable, CompareSign sign, const std::string& expected)
 {
-    const Variable* variable = FindVariable(list, name);
     const std::string& text = variable ? variable->Gettexte() : std::string();
     if (sign == CompareSign::Equal)
         return text == expected;
@@ -33,23 +31,23 @@ bool CompareText(const ListVariable& list, const std::string& name, CompareSign 
 // P0 variable name, P1 number, P2 comparison sign; no context object.
 bool VariableCondition(const ListVariable& list, const BoundInstruction& condition, const Evaluateur& eval)
 {
-    const bool held =
-        CompareValue(list, PlainParam(condition, 0), ReadCompareSign(condition, 2), NumberParam(condition, 1, eval));
+    const bool held = CompareValue(FindVariable(list, PlainParam(condition, 0), condition.variable),
+                                   ReadCompareSign(condition, 2), NumberParam(condition, 1, eval));
     return held != condition.inverted;
 }
 
 // P0 variable name, P1 text, P2 "=" or "!=".
 bool VariableTextCondition(const ListVariable& list, const BoundInstruction& condition, const Evaluateur& eval)
 {
-    const bool held =
-        CompareText(list, PlainParam(condition, 0), ReadCompareSign(condition, 2), TextParam(condition, 1, eval));
+    const bool held = CompareText(FindVariable(list, PlainParam(condition, 0), condition.variable),
+                                  ReadCompareSign(condition, 2), TextParam(condition, 1, eval));
     return held != condition.inverted;
 }
 
 // P0 variable name.
 bool VariableDefinedCondition(const ListVariable& list, const BoundInstruction& condition)
 {
-    return (FindVariable(list, PlainParam(condition, 0)) != nullptr) != condition.inverted;
+    return (FindVariable(list, PlainParam(condition, 0), condition.variable) != nullptr) != condition.inverted;
 }
 
 ManualTimer* FindTimer(RuntimeScene& scene, const std::string& name)
@@ -73,7 +71,7 @@ ManualTimer& TimerOfAction(RuntimeScene& scene, const BoundInstruction& action, 
 // changes nothing.
 bool ModifyVariable(ListVariable& variables, const BoundInstruction& action, const Evaluateur& eval)
 {
-    Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0));
+    Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0), action.variable);
     ChangeVariableValue(variable, ReadModifySign(action, 2), [&] { return NumberParam(action, 1, eval); });
     return true;
 }
@@ -82,7 +80,7 @@ bool ModifyVariable(ListVariable& variables, const BoundInstruction& action, con
 bool ModifyVariableText(ListVariable& variables, const BoundInstruction& action, const Evaluateur& eval,
                         ErrorReport& errors)
 {
-    Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0));
+    Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0), action.variable);
     ChangeVariableText(
         variable, ReadModifySign(action, 2), [&] { return TextParam(action, 1, eval); }, errors);
     return true;
@@ -140,7 +138,7 @@ bool CondVarObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstructi
     return ObjectCondition(
         objects, condition, eval,
         [&](const ObjPtr& object)
-        { return CompareValue(object->variables, name, sign, NumberParam(condition, 2, eval, object)); });
+        { return CompareValue(FindVariable(object->variables, name), sign, NumberParam(condition, 2, eval, object)); });
 }
 
 // "VarObjetTxt": P0 object, P1 variable name, P2 text, P3 "=" or "!=".
@@ -149,10 +147,10 @@ bool CondVarObjetTxt(RuntimeScene&, ObjectsConcerned& objects, const BoundInstru
 {
     const std::string& name = PlainParam(condition, 1);
     const CompareSign sign = ReadCompareSign(condition, 3);
-    return ObjectCondition(objects, condition, eval,
-                           [&](const ObjPtr& object) {
-                               return CompareText(object->variables, name, sign, TextParam(condition, 2, eval, object));
-                           });
+    return ObjectCondition(
+        objects, condition, eval,
+        [&](const ObjPtr& object)
+        { return CompareText(FindVariable(object->variables, name), sign, TextParam(condition, 2, eval, object)); });
 }
 
 // "VarObjetDef": P0 object, P1 variable name.
