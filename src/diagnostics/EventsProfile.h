@@ -13,8 +13,14 @@
 class EventsProfile
 {
 public:
+    enum class Kind
+    {
+        Event,
+        Instruction // a condition or an action
+    };
     struct Item
     {
+        Kind kind = Kind::Event;
         std::string label;
         double milliseconds = 0;
         std::int64_t runs = 0;
@@ -25,11 +31,14 @@ public:
 
     // One run of the item of that key (an event or an instruction, by its address, which stays the
     // same for the scene), which took that long; label() names it the first time.
-    template <class Label> void Add(const void* key, std::int64_t nanoseconds, Label label)
+    template <class Label> void Add(const void* key, Kind kind, std::int64_t nanoseconds, Label label)
     {
         Item& item = items[key];
         if (item.runs == 0)
+        {
+            item.kind = kind;
             item.label = label();
+        }
         item.milliseconds += static_cast<double>(nanoseconds) * 1e-6;
         ++item.runs;
     }

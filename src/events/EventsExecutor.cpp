@@ -76,7 +76,8 @@ EventsExecutor::Result EventsExecutor::RunEvent(const BoundEvent& event, Objects
     const std::int64_t start = EventsProfile::Now();
     const Result result =
         ExecuteConditions(event, objects, 0) == ConditionsTrue ? RunBody(event, objects, 0) : Continue;
-    profile->Add(&event, EventsProfile::Now() - start, [&] { return "Event " + EventPath(); });
+    profile->Add(&event, EventsProfile::Kind::Event, EventsProfile::Now() - start,
+                 [&] { return "Event " + EventPath(); });
     path.pop_back();
     return result;
 }
@@ -89,7 +90,7 @@ bool EventsExecutor::Call(const BoundInstruction& instruction, ObjectsConcerned&
     const std::int64_t start = EventsProfile::Now();
     const bool result = instruction.function(scene, objects, instruction, evaluateur);
     profile->Add(
-        &instruction, EventsProfile::Now() - start,
+        &instruction, EventsProfile::Kind::Instruction, EventsProfile::Now() - start,
         [&] { return instruction.type + ", " + role + " " + std::to_string(index + 1) + " of event " + EventPath(); });
     return result;
 }

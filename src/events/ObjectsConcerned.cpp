@@ -56,7 +56,9 @@ void ObjectsConcerned::PickOnlyObjects(const std::string& name, bool groupAlread
     if (fromAll)
     {
         const std::size_t first = result.size();
-        for (const auto& object : Candidates(name))
+        const ObjList& candidates = Candidates(name);
+        result.reserve(first + candidates.size());
+        for (const auto& object : candidates)
             if (NameIs(object, name))
                 result.push_back(object);
         // Over a scene, the picked list holds them as one run of the name's instances: an object

@@ -115,7 +115,7 @@ TEST(DebugOverlay, DrawsInTheTargetsOwnPixelsWhateverTheCamera)
 
     std::vector<std::string> many(100, "a line far too long to fit in half of a window only three hundred "
                                        "and twenty pixels wide, so it is cut");
-    DrawOverlay(target, {many, {}});
+    DrawOverlay(target, {many, {}, {}});
     target.display();
     EXPECT_EQ(target.getView().getCenter(), camera.getCenter());
     EXPECT_EQ(target.getView().getRotation(), camera.getRotation());

@@ -61,7 +61,7 @@ protected:
                       [this]
                       {
                           ++described;
-                          return OverlayText{{"state"}, {"message"}};
+                          return OverlayText{{"state"}, {"message"}, {}};
                       }};
 };
 } // namespace

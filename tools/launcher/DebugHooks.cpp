@@ -1,6 +1,8 @@
 #include "launcher/DebugHooks.h"
 
 #include "diagnostics/Log.h"
+#include "diagnostics/Profiler.h"
+#include "launcher/FramePanel.h"
 #include "player/GameRunner.h"
 
 namespace
@@ -30,6 +32,7 @@ std::unique_ptr<SceneWindow> DebugHooks::MakeWindow(sf::RenderWindow& realWindow
 bool DebugHooks::BeforeFrame(GameRunner& current)
 {
     runner = &current;
+    SampleWhileShown(current);
     if (controls.paused && !Resumes(current))
         return false;
     return inner->BeforeFrame(current);
@@ -55,11 +58,19 @@ void DebugHooks::AfterFrame(GameRunner& current)
     inner->AfterFrame(current);
 }
 
+// The profiler samples only while the overlay shows what it took, from the frame it appeared on.
+void DebugHooks::SampleWhileShown(GameRunner& current)
+{
+    if (controls.overlayShown && !CProfileManager::IsSampling())
+        current.CurrentScene().eventsProfile.Clear();
+    CProfileManager::SetSampling(controls.overlayShown);
+}
+
 OverlayText DebugHooks::Describe() const
 {
     if (!runner)
         return {};
     const RuntimeScene& scene = runner->CurrentScene();
     return {StateLines(scene, runner->SceneIndex(), frameRate, controls.paused),
-            MessageLines(checkerLines, scene.errors, RecentLogLines())};
+            MessageLines(checkerLines, scene.errors, RecentLogLines()), FrameLines(scene.eventsProfile)};
 }

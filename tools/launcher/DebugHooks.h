@@ -12,7 +12,7 @@
 
 // Plays a game with the debug keys and the overlay (see DebugWindow) over the window the hooks
 // beneath make. With the overlay hidden a frame costs only the keys' test on each event, the
-// pause's test and a clock reading.
+// pause's test and a clock reading; shown, the profiler samples the frames for its frame panel.
 class DebugHooks : public PlayHooksWrapper
 {
 public:
@@ -32,6 +32,7 @@ protected:
 private:
     // While paused: whether a frame plays now.
     bool Resumes(GameRunner& runner);
+    void SampleWhileShown(GameRunner& runner);
     OverlayText Describe() const;
 
     DebugWindow* window = nullptr;      // made by MakeWindow, owned by the play

@@ -67,12 +67,16 @@ sf::String FitLine(const sf::String& line, const sf::Font& font, float width)
     return line;
 }
 
-void DrawPanel(sf::RenderTarget& target, const std::vector<std::string>& lines, float left, float width)
+// Draws the panel from `top` down; the height it took, margins included.
+float DrawPanel(sf::RenderTarget& target, const std::vector<std::string>& lines, float left, float width,
+                float top = margin)
 {
     if (lines.empty())
-        return;
+        return 0;
     const sf::Font& font = DefaultFont();
-    const float height = static_cast<float>(target.getSize().y) - 2 * margin;
+    const float height = static_cast<float>(target.getSize().y) - top - margin;
+    if (height < font.getLineSpacing(characterSize))
+        return 0;
     const auto fitting = static_cast<std::size_t>(std::max(height / font.getLineSpacing(characterSize), 1.f));
     sf::String shown;
     for (std::size_t i = 0; i < std::min(lines.size(), fitting); ++i)
@@ -83,13 +87,14 @@ void DrawPanel(sf::RenderTarget& target, const std::vector<std::string>& lines, 
         shown += '\n';
     }
     sf::Text text(shown, font, characterSize);
-    text.setPosition(left, margin);
+    text.setPosition(left, top);
     const sf::FloatRect bounds = text.getGlobalBounds();
     sf::RectangleShape background({bounds.width + 2 * margin, bounds.height + 2 * margin});
     background.setPosition(bounds.left - margin, bounds.top - margin);
     background.setFillColor(sf::Color(0, 0, 0, 170));
     target.draw(background);
     target.draw(text);
+    return background.getSize().y + margin;
 }
 } // namespace
 
@@ -159,7 +164,8 @@ void DrawOverlay(sf::RenderTarget& target, const OverlayText& text)
     const sf::Vector2f size(target.getSize());
     target.setView(PixelView(target));
     const float panelWidth = size.x / 2 - 2 * margin;
-    DrawPanel(target, text.state, margin, panelWidth);
+    const float stateHeight = DrawPanel(target, text.state, margin, panelWidth);
+    DrawPanel(target, text.frame, margin, panelWidth, margin + stateHeight + margin);
     DrawPanel(target, text.messages, size.x / 2 + margin, panelWidth);
     target.setView(cameras);
 }

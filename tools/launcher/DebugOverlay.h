@@ -38,11 +38,13 @@ private:
     float frameMilliseconds = 0;
 };
 
-// What the overlay shows, UTF-8 lines in two panels: the game's state, and the messages.
+// What the overlay shows, UTF-8 lines in panels: the game's state, the messages, and where the
+// frame goes (under the state, see FramePanel.h).
 struct OverlayText
 {
     std::vector<std::string> state;
     std::vector<std::string> messages;
+    std::vector<std::string> frame;
 };
 
 // The state panel: frame rate and time (or the pause), the scene, its instances counted by
