@@ -9,6 +9,7 @@
 #include <vector>
 
 struct FormulaCache;
+struct ExpRow;
 
 // One parameter as the events engine runs it: its text, the signs it reads as, and what the
 // evaluator makes of it the first time it evaluates it, kept for every later evaluation. Made when
@@ -33,7 +34,7 @@ public:
     // The numeric form, the calls the evaluator cuts the text into, made on the first numeric
     // evaluation of a parameter that is otherwise read-only, hence mutable. Call i is made of
     // element i of each list.
-    mutable std::vector<ExpressionFunction> callFunctions;
+    mutable std::vector<const ExpRow*> callRows;  // the function each call makes, both its forms
     mutable std::vector<std::string> callObjects; // empty for a call not made on an object
     mutable std::vector<std::vector<std::string>> callArguments;
     mutable bool preprocessed = false;

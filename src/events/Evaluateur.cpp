@@ -38,7 +38,7 @@ std::string Evaluateur::CallText(const CompiledExpression& expression, std::size
                                  const std::shared_ptr<RuntimeObject>& object2) const
 {
     ObjectsConcerned& objects = objectsConcerned ? *objectsConcerned : NoObjectsConcerned();
-    const ExpressionFunction function = expression.callFunctions[i];
+    const ExpressionFunction function = expression.callRows[i]->text;
     if (expression.callObjects[i].empty())
         return function(scene, objects, object1, object2, expression.callArguments[i], noObject);
     const std::shared_ptr<RuntimeObject> object = CallObject(expression.callObjects[i], object1, object2);
@@ -68,7 +68,7 @@ std::string Evaluateur::AssembleFormula(const CompiledExpression& expression,
     if (!expression.preprocessed)
         PreprocessExpression(expression);
     std::string formula;
-    for (std::size_t i = 0; i < expression.callFunctions.size(); ++i)
+    for (std::size_t i = 0; i < expression.callRows.size(); ++i)
         formula += CallText(expression, i, object1, object2);
     return formula;
 }
@@ -101,7 +101,7 @@ double Evaluateur::EvalShape(const CompiledExpression& expression, FormulaCache&
                              const std::shared_ptr<RuntimeObject>& object1,
                              const std::shared_ptr<RuntimeObject>& object2) const
 {
-    const std::size_t calls = expression.callFunctions.size();
+    const std::size_t calls = expression.callRows.size();
     std::size_t variable = 0;
     for (std::size_t i = 0; i < calls; ++i)
     {

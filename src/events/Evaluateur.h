@@ -1,6 +1,18 @@
 #ifndef ORVANE_EVENTS_EVALUATEUR_H
 #define ORVANE_EVENTS_EVALUATEUR_H
 
+// The expression pipeline, one stage a file:
+// - cut (EvaluateurTokens.cpp): the text into constant text and VAL, GBL and OBJ tokens, each a
+//   call of a function row with its object name and arguments, once per parameter;
+// - compile (CompiledExpression.h): what binding keeps per parameter, its signs, its calls, its
+//   formula and its cut text segments, owned by the scene's bound events;
+// - formula (EvaluateurFormula.cpp): the calls' number forms kept parsed in a known layout, else
+//   the text assembled and parsed, both giving the same bits;
+// - evaluate (Evaluateur.cpp, EvaluateurText.cpp): the calls made in order, an object call on the
+//   instance it picks (the one an action acts on without a search);
+// the function rows themselves, each a number getter with its text and number forms, are in
+// ExpressionFunctions*.cpp.
+
 #include "events/ExpressionFunctions.h"
 
 #include <memory>

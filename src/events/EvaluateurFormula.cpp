@@ -188,9 +188,9 @@ void AddFunctionLayouts(std::vector<ShapeLayout>& layouts)
 bool ParseShape(const CompiledExpression& expression, FormulaCache& cache, const ParserWrapper& parser)
 {
     std::string shape, variables;
-    for (std::size_t i = 0; i < expression.callFunctions.size(); ++i)
+    for (std::size_t i = 0; i < expression.callRows.size(); ++i)
     {
-        if (expression.callFunctions[i] == ExpConstantText)
+        if (expression.callRows[i] == &ConstantTextRow())
             shape += ConstantPiece(expression, i);
         else
         {
@@ -287,10 +287,10 @@ std::shared_ptr<FormulaCache> BuildFormulaCache(const CompiledExpression& expres
     auto cache = std::make_shared<FormulaCache>();
     std::vector<const std::string*> pieces;
     bool numbersOnly = true, constant = true;
-    for (std::size_t i = 0; i < expression.callFunctions.size(); ++i)
+    for (std::size_t i = 0; i < expression.callRows.size(); ++i)
     {
-        const bool isText = expression.callFunctions[i] == ExpConstantText;
-        cache->forms.push_back(isText ? NumberForm{} : FindNumberForm(expression.callFunctions[i]));
+        const bool isText = expression.callRows[i] == &ConstantTextRow();
+        cache->forms.push_back(expression.callRows[i]->number);
         pieces.push_back(isText ? &ConstantPiece(expression, i) : nullptr);
         numbersOnly = numbersOnly && (isText || cache->forms.back().function);
         constant = constant && isText;

@@ -33,10 +33,10 @@ const TokenKind globalToken{"GBL(", ExpressionPiece::Kind::Global,
                             "Malformed expression : A Global Expression has a parameter not terminated."};
 const TokenKind* const tokenKinds[] = {&objectToken, &valueToken, &globalToken};
 
-void AddCall(const CompiledExpression& expression, ExpressionFunction function, const std::string& object,
+void AddCall(const CompiledExpression& expression, const ExpRow& row, const std::string& object,
              std::vector<std::string> arguments)
 {
-    expression.callFunctions.push_back(function);
+    expression.callRows.push_back(&row);
     expression.callObjects.push_back(object);
     expression.callArguments.push_back(std::move(arguments));
 }
@@ -78,14 +78,14 @@ void AddFunctionCall(const CompiledExpression& expression, const ExpressionPiece
     const ExpTable& table = GetExpBuiltinTable();
     const auto found = table.find(token.text);
     if (found != table.end())
-        AddCall(expression, found->second, "", token.arguments);
+        AddCall(expression, *found->second, "", token.arguments);
     else
-        AddCall(expression, ExpGetVariableValue, "", {token.text});
+        AddCall(expression, SceneVariableRow(), "", {token.text});
 }
 
 void AddGlobalFunctionCall(const CompiledExpression& expression, const ExpressionPiece& token)
 {
-    AddCall(expression, ExpGetGlobalVariableValue, "", {token.text});
+    AddCall(expression, GlobalVariableRow(), "", {token.text});
 }
 
 // Without any bracketed argument the token makes no call.
@@ -96,9 +96,9 @@ void AddObjectFunctionCall(const CompiledExpression& expression, const Expressio
     const ExpTable& table = GetExpObjectBuiltinTable();
     const auto found = table.find(token.arguments[0]);
     if (found != table.end())
-        AddCall(expression, found->second, token.text, WithoutFirst(token.arguments));
+        AddCall(expression, *found->second, token.text, WithoutFirst(token.arguments));
     else
-        AddCall(expression, ExpGetObjectVariableValue, token.text, {token.arguments[0]});
+        AddCall(expression, ObjectVariableRow(), token.text, {token.arguments[0]});
 }
 
 void AddCalls(const CompiledExpression& expression, const ExpressionPiece& piece)
@@ -106,7 +106,7 @@ void AddCalls(const CompiledExpression& expression, const ExpressionPiece& piece
     switch (piece.kind)
     {
     case ExpressionPiece::Kind::Constant:
-        return AddCall(expression, ExpConstantText, "", {piece.text});
+        return AddCall(expression, ConstantTextRow(), "", {piece.text});
     case ExpressionPiece::Kind::Object:
         return AddObjectFunctionCall(expression, piece);
     case ExpressionPiece::Kind::Value:
@@ -163,7 +163,7 @@ CutExpression CutExpressionText(const std::string& text)
 
 void Evaluateur::PreprocessExpression(const CompiledExpression& expression) const
 {
-    expression.callFunctions.clear();
+    expression.callRows.clear();
     expression.callObjects.clear();
     expression.callArguments.clear();
     expression.formulaCache.reset();

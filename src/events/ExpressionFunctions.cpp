@@ -5,7 +5,6 @@
 #include "runtime/RuntimeScene.h"
 
 #include <algorithm>
-#include <map>
 
 namespace
 {
@@ -34,7 +33,7 @@ ExpTable MakeTable(const std::vector<ExpRow>& rows)
     ExpTable table;
     for (const ExpRow& row : rows)
         for (const char* name : row.names)
-            table.emplace(name, row.text);
+            table.emplace(name, &row);
     return table;
 }
 
@@ -46,16 +45,33 @@ std::vector<ExpFunctionInfo> Describe(const std::vector<ExpRow>& rows)
     return described;
 }
 
-const std::vector<ExpRow>& VariableFunctionRows()
-{
-    static const std::vector<ExpRow> rows = {
-        {{}, ExpGetVariableValue, {RealNumber<SceneVariable>, NumberWriting::SixDigits}, "", ""},
-        {{}, ExpGetGlobalVariableValue, {RealNumber<GlobalVariable>, NumberWriting::SixDigits}, "", ""},
-        {{}, ExpGetObjectVariableValue, {RealNumber<ObjectVariable>, NumberWriting::SixDigits}, "", ""},
-    };
-    return rows;
-}
 } // namespace
+
+const ExpRow& ConstantTextRow()
+{
+    static const ExpRow row = {{}, ExpConstantText, {}, "", ""};
+    return row;
+}
+
+const ExpRow& SceneVariableRow()
+{
+    static const ExpRow row = {{}, ExpGetVariableValue, {RealNumber<SceneVariable>, NumberWriting::SixDigits}, "", ""};
+    return row;
+}
+
+const ExpRow& GlobalVariableRow()
+{
+    static const ExpRow row = {
+        {}, ExpGetGlobalVariableValue, {RealNumber<GlobalVariable>, NumberWriting::SixDigits}, "", ""};
+    return row;
+}
+
+const ExpRow& ObjectVariableRow()
+{
+    static const ExpRow row = {
+        {}, ExpGetObjectVariableValue, {RealNumber<ObjectVariable>, NumberWriting::SixDigits}, "", ""};
+    return row;
+}
 
 std::string ExpConstantText(EXP_PARAMETERS)
 {
@@ -97,20 +113,6 @@ std::vector<ExpFunctionInfo> DescribeExpBuiltinTable()
 std::vector<ExpFunctionInfo> DescribeExpObjectBuiltinTable()
 {
     return Describe(ObjectFunctionRows());
-}
-
-NumberForm FindNumberForm(ExpressionFunction function)
-{
-    static const std::map<ExpressionFunction, NumberForm> forms = []
-    {
-        std::map<ExpressionFunction, NumberForm> all;
-        for (const auto* rows : {&FreeFunctionRows(), &ObjectFunctionRows(), &VariableFunctionRows()})
-            for (const ExpRow& row : *rows)
-                all.emplace(row.text, row.number);
-        return all;
-    }();
-    const auto found = forms.find(function);
-    return found == forms.end() ? NumberForm{} : found->second;
 }
 
 std::string WriteNumber(double number, NumberWriting writing)

@@ -13,13 +13,6 @@
 // writes its number as text (six significant digits, whole numbers in full); a formula is the
 // concatenation of those texts.
 
-using ExpTable = std::unordered_map<std::string, ExpressionFunction>;
-
-// Names of value tokens; built once.
-const ExpTable& GetExpBuiltinTable();
-// Names of object tokens; built once.
-const ExpTable& GetExpObjectBuiltinTable();
-
 // An expression function as the author's tools describe it: every name that calls it, its
 // arguments in the parameter form of the instruction table ("layer Layer?") and its rule.
 struct ExpFunctionInfo
@@ -52,9 +45,32 @@ struct NumberForm
     NumberWriting writing = NumberWriting::SixDigits;
 };
 
-// The number form of a function of the tables or of the variable functions; none (null function)
-// for functions whose text may be no number at all.
-NumberForm FindNumberForm(ExpressionFunction function);
+// One row of a table: the names that call the function (French and English ones alike), its text
+// form and its number form (none, a null function, for a text that may be no number at all), and
+// how authors read it: its arguments in the parameter form of the instruction table
+// ("layer Layer?") and its rule. A compiled call points at its row.
+struct ExpRow
+{
+    std::vector<const char*> names;
+    ExpressionFunction text;
+    NumberForm number;
+    const char* arguments;
+    const char* rule;
+};
+
+using ExpTable = std::unordered_map<std::string, const ExpRow*>;
+
+// Names of value tokens; built once.
+const ExpTable& GetExpBuiltinTable();
+// Names of object tokens; built once.
+const ExpTable& GetExpObjectBuiltinTable();
+
+// The rows of the calls no name stands for: the constant text between tokens, and the variables
+// of the scene, of the game and of the call object.
+const ExpRow& ConstantTextRow();
+const ExpRow& SceneVariableRow();
+const ExpRow& GlobalVariableRow();
+const ExpRow& ObjectVariableRow();
 
 // Writes a number as the function of that form writes it.
 std::string WriteNumber(double number, NumberWriting writing);

@@ -61,18 +61,6 @@ template <WholeGetter Get> double WholeNumber(EXP_PARAMETERS)
     return static_cast<double>(Get(EXP_CALL));
 }
 
-// One row of a table: the names that call the function (French and English ones alike), the
-// function, and how authors read it: its arguments in the parameter form of the instruction
-// table ("layer Layer?") and its rule.
-struct ExpRow
-{
-    std::vector<const char*> names;
-    ExpressionFunction text;
-    NumberForm number;
-    const char* arguments;
-    const char* rule;
-};
-
 // A row for a function whose number is written with six significant digits.
 template <RealGetter Get> ExpRow Real(std::vector<const char*> names, const char* arguments, const char* rule)
 {

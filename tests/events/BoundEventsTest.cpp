@@ -70,7 +70,7 @@ TEST_F(MissingParameter, ReadsAsNothingAndStaysAsItWasMade)
     EXPECT_EQ(Number(""), 0); // what an empty text the game wrote gives
 
     EXPECT_TRUE(missing.preprocessed);
-    EXPECT_TRUE(missing.callFunctions.empty());
+    EXPECT_TRUE(missing.callRows.empty());
     EXPECT_EQ(missing.formulaCache.get(), formula);
     EXPECT_EQ(formula->kind, FormulaCache::Kind::Constant);
     EXPECT_TRUE(formula->parsedTexts.empty());

@@ -108,14 +108,14 @@ TEST_F(Evaluateur44, PreprocessingCutsTokensIntoCalls)
     eval.PreprocessExpression(expression);
     ASSERT_TRUE(expression.preprocessed);
     // An object token without brackets makes no call, its text is dropped.
-    ASSERT_EQ(expression.callFunctions.size(), 7u);
+    ASSERT_EQ(expression.callRows.size(), 7u);
     EXPECT_EQ(expression.callArguments[0], std::vector<std::string>{"1+"});
-    EXPECT_EQ(expression.callFunctions[1], GetExpObjectBuiltinTable().at("x"));
+    EXPECT_EQ(expression.callRows[1], GetExpObjectBuiltinTable().at("x"));
     EXPECT_EQ(expression.callObjects[1], "Ball");
     EXPECT_EQ(expression.callArguments[1], std::vector<std::string>{"Hand"});
-    EXPECT_EQ(expression.callFunctions[3], GetExpBuiltinTable().at("random"));
+    EXPECT_EQ(expression.callRows[3], GetExpBuiltinTable().at("random"));
     EXPECT_EQ(expression.callArguments[3], (std::vector<std::string>{"5", "z"}));
-    EXPECT_EQ(expression.callFunctions[5], ExpGetGlobalVariableValue);
+    EXPECT_EQ(expression.callRows[5], &GlobalVariableRow());
     EXPECT_EQ(expression.callArguments[6], std::vector<std::string>{"+"});
 }
 

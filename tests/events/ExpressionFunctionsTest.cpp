@@ -41,7 +41,7 @@ TEST_F(ExpressionFunctions, EveryNameOfARowCallsTheSameFunction)
          {std::make_pair(&GetExpBuiltinTable(), &freeRows), std::make_pair(&GetExpObjectBuiltinTable(), &objectRows)})
     {
         std::size_t names = 0;
-        std::map<ExpressionFunction, const char*> functions;
+        std::map<const ExpRow*, const char*> functions;
         for (const auto& row : *rows)
         {
             for (const char* name : row)
