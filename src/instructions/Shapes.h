@@ -74,10 +74,13 @@ bool ObjectCondition(ObjectsConcerned& objects, const BoundInstruction& instruct
 {
     EvaluatorOnCopy onCopy(eval, objects, instruction);
     bool held = false;
-    for (const ObjPtr& object : objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local))
+    // Moved back rather than copied: a copy of a shared pointer is an atomic count, and conditions
+    // run by the hundred each frame.
+    ObjList taken = objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local);
+    for (ObjPtr& object : taken)
         if (test(object) != instruction.inverted)
         {
-            objects.objectsPicked.push_back(object);
+            objects.objectsPicked.push_back(std::move(object));
             held = true;
         }
     return held;
