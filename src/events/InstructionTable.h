@@ -26,6 +26,7 @@ enum class ParameterKind
     Key,         // keyboard key name
     MouseButton, // mouse button name
     Axis,        // joystick axis name
+    Joystick,    // numeric expression: the number of a joystick, 0 or 1
     Colour,      // "red;green;blue" as written, each part a numeric expression
     Animation,   // numeric expression: an animation number of the instruction's object
     Direction,   // numeric expression: a direction of the instruction's object
@@ -44,7 +45,7 @@ struct ParameterInfo
 // One condition or action: the function it is bound to, the parameters it reads and its rule.
 // `parameters` lists them in order as "kind Name" items separated by ", ", the kind in lower case
 // ("object", "number", "text", "compare", "modify", "yesno", "layer", "scene", "sound", "music",
-// "font", "key", "mousebutton", "axis", "colour", "animation", "direction", "timer", "grouppath",
+// "font", "key", "mousebutton", "axis", "joystick", "colour", "animation", "direction", "timer", "grouppath",
 // "plain"), a trailing "?" on an optional one: "object Object, number X, compare Sign". `rule` is
 // the instruction's contract in one line.
 struct InstructionInfo

@@ -392,10 +392,10 @@ void RegisterInputInstructions(InstructionTable& table)
          {CondSourisSurObjet, "object Object, plain Precise?",
           "Picks the objects under the mouse, by their pixels unless Precise is \"no\"."}},
         {"JoystickButtonDown",
-         {CondJoystickButtonDown, "number Joystick, number Button",
+         {CondJoystickButtonDown, "joystick Joystick, number Button",
           "That button (0 to 31) of joystick 0 or 1 is down."}},
         {"JoystickAxis",
-         {CondJoystickAxis, "number Joystick, axis Axis, number Value, compare Sign",
+         {CondJoystickAxis, "joystick Joystick, axis Axis, number Value, compare Sign",
           "The joystick's axis compared with Value; false for a name that is no axis."}},
     });
     table.AddActions({
@@ -407,7 +407,7 @@ void RegisterInputInstructions(InstructionTable& table)
         {"SetMouseXY",
          {ActSetSourisXY, "number X, number Y", "Puts the cursor at (X, Y) in window pixels, truncated."}},
         {"GetJoystickAxis",
-         {ActGetJoystickAxis, "number Joystick, axis Axis, text Variable",
+         {ActGetJoystickAxis, "joystick Joystick, axis Axis, text Variable",
           "Stores the joystick's axis in the scene variable of that name."}},
     });
 }

@@ -51,9 +51,9 @@ sf::String WindowTitle(const std::string& latin1Title)
     return Latin1String(latin1Title.substr(0, maxWindowTitleLength));
 }
 
-void OpenGameWindow(sf::RenderWindow& window, const Game& game)
+void OpenGameWindow(sf::RenderWindow& window, const Game& game, bool resizable)
 {
-    CreateGameWindow(window, GameVideoMode(game), game, "", sf::Style::Close);
+    CreateGameWindow(window, GameVideoMode(game), game, "", resizable ? sf::Style::Default : sf::Style::Close);
     window.setVerticalSyncEnabled(game.verticalSync);
 }
 
@@ -89,7 +89,7 @@ bool GameWindow::SetFullScreen(bool full, const std::string& title)
         return false;
     }
     CreateGameWindow(window, mode, game, WindowTitle(title),
-                     fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
+                     fullScreen ? sf::Style::Fullscreen | sf::Style::Close : windowedStyle);
     window.setVerticalSyncEnabled(false);
     window.setMouseCursorVisible(cursorVisible);
     window.setActive(true);

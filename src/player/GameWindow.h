@@ -19,9 +19,9 @@ constexpr int maxGameWindowSide = 16384;
 // The size of the game's window in pixels: the game's, within what the windowing system takes.
 sf::Vector2u GameWindowSize(const Game& game);
 
-// Opens the game window: the game's size, no title yet, a close button only, the game's frame-rate
-// limit and vertical synchronisation.
-void OpenGameWindow(sf::RenderWindow& window, const Game& game);
+// Opens the game window: the game's size, no title yet, a close button only (the player may also
+// resize and maximise a `resizable` one), the game's frame-rate limit and vertical synchronisation.
+void OpenGameWindow(sf::RenderWindow& window, const Game& game, bool resizable = false);
 
 // Brings an open game window to a game read anew: its size, frame-rate limit, vertical
 // synchronisation, and the cursor shown, as a fresh window has them.
@@ -46,6 +46,8 @@ protected:
     virtual sf::VideoMode WindowMode(bool fullScreen) const;
 
     const Game& game;
+    // The style of the window when it is not full screen.
+    sf::Uint32 windowedStyle = sf::Style::Close;
 
 private:
     bool fullScreen = false;

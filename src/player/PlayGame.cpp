@@ -72,7 +72,7 @@ int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& l
 int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
 {
     sf::RenderWindow gameWindow;
-    OpenGameWindow(gameWindow, loaded->game);
+    OpenGameWindow(gameWindow, loaded->game, hooks.ResizableWindow());
     NextGame next;
     int code = PlayLoadedGame(hooks, gameWindow, *loaded, -1, next);
     while (next.loaded)

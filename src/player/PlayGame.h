@@ -25,6 +25,8 @@ public:
     // What the scenes draw on and read their events from, over the real game window, which
     // outlives it. By default one game pixel a window pixel. Asked again for a game read anew.
     virtual std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game);
+    // Whether the player may resize and maximise the game window; asked once, before it opens.
+    virtual bool ResizableWindow() { return false; }
     // Who answers the game's dialogs; null for the dialog windows.
     virtual SceneDialogs* Dialogs() { return nullptr; }
     // Before each frame, the scene ready; false plays no frame this time (the loop asks again).
@@ -57,6 +59,7 @@ public:
     {
         return inner->MakeWindow(window, game);
     }
+    bool ResizableWindow() override { return inner->ResizableWindow(); }
     SceneDialogs* Dialogs() override { return inner->Dialogs(); }
     bool BeforeFrame(GameRunner& runner) override { return inner->BeforeFrame(runner); }
     void AfterFrame(GameRunner& runner) override { inner->AfterFrame(runner); }

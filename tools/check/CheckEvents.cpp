@@ -15,9 +15,6 @@
 
 using namespace xmlread;
 
-namespace
-{
-// The parameters a condition or an action reads, when the player knows it by that name.
 std::optional<std::vector<ParameterInfo>> KnownParameters(const InstructionTable& table, const std::string& name,
                                                           bool condition)
 {
@@ -29,6 +26,9 @@ std::optional<std::vector<ParameterInfo>> KnownParameters(const InstructionTable
         return ParseParameters(found->second.parameters).value_or(std::vector<ParameterInfo>{});
     return std::nullopt;
 }
+
+namespace
+{
 
 std::vector<std::string> KnownNames(const InstructionTable& table, bool condition)
 {

@@ -297,6 +297,7 @@ void CheckParameter(const SceneContext& context, const ParameterAt& at)
                                      Suggestion(text, context.ObjectNames()));
         break;
     case ParameterKind::Number:
+    case ParameterKind::Joystick:
         CheckNumber(context, text, parameter.optional, What(at), at.row);
         CheckBounds(context, at, text);
         break;

@@ -1,17 +1,8 @@
 #include "launcher/DebugHooks.h"
 
 #include "diagnostics/Log.h"
+#include "launcher/PauseClock.h"
 #include "player/GameRunner.h"
-
-namespace
-{
-// How long the frame after a pause lasts for the game: as long as the last frame played, so that
-// the pause itself never counts; a sixtieth of a second when none was measured.
-double OrdinaryFrame(const GameRunner& runner)
-{
-    return runner.LastFrameTime() > 0 ? runner.LastFrameTime() : 1.0 / 60;
-}
-} // namespace
 
 DebugHooks::DebugHooks(std::unique_ptr<PlayHooks> inner) : PlayHooksWrapper(std::move(inner))
 {
@@ -44,7 +35,7 @@ bool DebugHooks::Resumes(GameRunner& current)
     if (!closed && controls.paused && !controls.stepAsked)
         return false;
     controls.stepAsked = false;
-    current.CurrentScene().frameClock.Restart(OrdinaryFrame(current));
+    PlayOnAfterPause(current);
     frameRate.Restart();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "launcher/DebugWindow.h"
 
-#include <SFML/Graphics/RenderTexture.hpp>
+#include "launcher/FrameCopy.h"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -20,27 +21,9 @@ DebugWindow::DebugWindow(std::unique_ptr<SceneWindow> inner_, DebugControls& con
 void DebugWindow::Display()
 {
     if (controls.paused)
-        KeepFrame();
+        KeepFrame(inner->Target(), pausedFrame);
     ShowOverlay();
     inner->Display();
-}
-
-// The game draws on the window itself, or on a picture of its own that the window shows larger:
-// the frame is kept from whichever it is.
-void DebugWindow::KeepFrame()
-{
-    sf::RenderTarget& target = inner->Target();
-    if (auto* picture = dynamic_cast<sf::RenderTexture*>(&target))
-    {
-        picture->display();
-        pausedFrame = picture->getTexture();
-    }
-    else if (auto* window = dynamic_cast<sf::RenderWindow*>(&target))
-    {
-        if (pausedFrame.getSize() != window->getSize())
-            pausedFrame.create(window->getSize().x, window->getSize().y);
-        pausedFrame.update(*window);
-    }
 }
 
 void DebugWindow::ShowOverlay()

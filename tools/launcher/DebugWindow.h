@@ -49,7 +49,6 @@ private:
     bool IsDebugKey(const sf::Event& event);
     void Hold(const sf::Event& event);
     void ShowOverlay();
-    void KeepFrame();
 
     DebugControls& controls;
     std::function<OverlayText()> describe;

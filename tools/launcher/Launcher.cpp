@@ -7,13 +7,14 @@
 #include "launcher/DebugHooks.h"
 #include "launcher/GameHome.h"
 #include "launcher/Options.h"
+#include "launcher/PlayerMenuHooks.h"
 #include "launcher/Recorder.h"
 #include "launcher/StartScene.h"
 #include "launcher/TerminalLog.h"
 #include "launcher/WatchHooks.h"
+#include "launcher/WindowSizeHooks.h"
 #include "package/GamePackage.h"
 #include "player/PlayGame.h"
-#include "player/ScaledWindow.h"
 #include "player/XErrors.h"
 
 #include <algorithm>
@@ -100,24 +101,6 @@ int Where(const std::string& argument, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-// The game window as the options ask: shown larger, or one game pixel a window pixel.
-class WindowSizeHooks : public PlayHooks
-{
-public:
-    explicit WindowSizeHooks(const LauncherOptions& options) : options(options) {}
-
-    std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override
-    {
-        if (!options.Scaled())
-            return PlayHooks::MakeWindow(window, game);
-        return std::make_unique<ScaledWindow>(
-            window, game, WindowScale{std::max(options.scale, 1u), options.fit, options.fullScreen});
-    }
-
-private:
-    const LauncherOptions& options;
-};
-
 // Plays the game while a recorder writes the run down; 1 when the recording could not be written.
 int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, std::ostream& err)
 {
@@ -131,12 +114,16 @@ int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, std
 }
 
 // The hooks the options ask for, each over the one before, as the windows they make chain: the
-// window's size, the first scene, the debug overlay or the reload on change, and the recorder on
-// top, which writes down what reaches the game through all of them (never the debug keys).
+// window's size, the first scene, the debug overlay or the reload on change, the player's menu
+// and controls, and the recorder on top, which writes down what reaches the game through all of
+// them (never the debug keys nor the player's, and the game's keys as the controls press them).
 int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
                 std::ostream& err)
 {
-    std::unique_ptr<PlayHooks> hooks = std::make_unique<WindowSizeHooks>(options);
+    auto sizes =
+        std::make_unique<WindowSizeHooks>(WindowScale{std::max(options.scale, 1u), options.fit, options.fullScreen});
+    WindowSizeHooks& window = *sizes;
+    std::unique_ptr<PlayHooks> hooks = std::move(sizes);
     if (!options.scene.empty())
         hooks = std::make_unique<StartAtScene>(std::move(hooks), Utf8TextToLatin1(options.scene), err);
     if (options.watch)
@@ -149,6 +136,7 @@ int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, c
     }
     else if (options.debug)
         hooks = std::make_unique<DebugHooks>(std::move(hooks));
+    hooks = std::make_unique<PlayerMenuHooks>(std::move(hooks), window, err);
     return options.record.empty() ? PlayGame(*hooks) : Record(std::move(hooks), options, err);
 }
 
