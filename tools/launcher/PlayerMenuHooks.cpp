@@ -84,13 +84,13 @@ public:
     {
         if (hooks.asked != Pause::None || hooks.screenshotAsked)
         {
-            KeepFrame(inner->Target(), hooks.pausedPicture);
+            KeepFrame(inner->Target(), *hooks.pausedPicture);
             hooks.frameKept = true;
         }
         if (hooks.screenshotAsked)
         {
             hooks.screenshotAsked = false;
-            hooks.Notify(hooks.SaveScreenshot(hooks.pausedPicture.copyToImage()));
+            hooks.Notify(hooks.SaveScreenshot(hooks.pausedPicture->copyToImage()));
         }
         inner->Display();
     }
@@ -137,6 +137,8 @@ std::unique_ptr<SceneWindow> PlayerMenuHooks::MakeWindow(sf::RenderWindow& made,
     pause = asked = Pause::None;
     menuShown = resumeAsked = quitAsked = screenshotAsked = frameKept = false;
     realWindow = &made;
+    runner = nullptr;
+    pausedPicture.emplace();
     auto playerWindow = std::make_unique<PlayerWindow>(inner->MakeWindow(made, played), *this, settings.controls);
     window = playerWindow.get();
     if (ScaledWindow* scaled = sizes.Window())
@@ -186,16 +188,19 @@ bool PlayerMenuHooks::Intercepts(const sf::Event& event)
             return true;
         }
     }
-    if (event.type == sf::Event::LostFocus && settings.pauseUnfocused && asked == Pause::None &&
+    // A dialog of the game's takes the focus while the game waits for it; that is no reason to pause.
+    const bool dialogShown = runner && runner->CurrentScene().pauseTime > 0;
+    if (event.type == sf::Event::LostFocus && settings.pauseUnfocused && asked == Pause::None && !dialogShown &&
         !realWindow->hasFocus())
         asked = Pause::Focus;
     return false;
 }
 
-bool PlayerMenuHooks::BeforeFrame(GameRunner& runner)
+bool PlayerMenuHooks::BeforeFrame(GameRunner& current)
 {
+    runner = &current;
     if (pause == Pause::None && asked != Pause::None)
-        StartPause(asked, runner);
+        StartPause(asked, current);
     asked = Pause::None;
     if (pause != Pause::None)
     {
@@ -204,9 +209,9 @@ bool PlayerMenuHooks::BeforeFrame(GameRunner& runner)
             ShowPaused();
             return false;
         }
-        EndPause(runner);
+        EndPause(current);
     }
-    return inner->BeforeFrame(runner);
+    return inner->BeforeFrame(current);
 }
 
 bool PlayerMenuHooks::ReloadNow(GameRunner& runner)
@@ -222,7 +227,7 @@ void PlayerMenuHooks::StartPause(Pause why, GameRunner&)
         menu.Open();
     // A frame that drew nothing (it changed scenes) leaves the last one it drew.
     if (!frameKept)
-        KeepFrame(window->Target(), pausedPicture);
+        KeepFrame(window->Target(), *pausedPicture);
     frameKept = false;
     PauseSounds();
     window->ReleaseHeld();
@@ -294,7 +299,7 @@ void PlayerMenuHooks::ShowPaused()
     const sf::View cameras = target.getView();
     target.setView(PixelView(target));
     target.clear();
-    target.draw(sf::Sprite(pausedPicture));
+    target.draw(sf::Sprite(*pausedPicture));
     target.setView(cameras);
     window->DisplayInner();
     sf::sleep(pause == Pause::Menu ? menuRefresh : backgroundRefresh);
@@ -345,7 +350,7 @@ void PlayerMenuHooks::SetWindowScale(unsigned factor)
 
 void PlayerMenuHooks::TakeScreenshot()
 {
-    Notify(SaveScreenshot(pausedPicture.copyToImage()));
+    Notify(SaveScreenshot(pausedPicture->copyToImage()));
 }
 
 std::string PlayerMenuHooks::SaveScreenshot(const sf::Image& picture)

@@ -12,6 +12,7 @@
 #include <SFML/System/Clock.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ private:
     std::string gameTitle;          // Latin-1, the window's title
     PlayerWindow* window = nullptr; // made by MakeWindow, owned by the play
     sf::RenderWindow* realWindow = nullptr;
+    const GameRunner* runner = nullptr; // the one of the frame under way
 
     Pause pause = Pause::None;
     Pause asked = Pause::None; // a pause that starts at the end of the frame under way
@@ -91,7 +93,8 @@ private:
     bool quitAsked = false;
     bool screenshotAsked = false;
     bool frameKept = false; // the frame under way was kept as it was drawn
-    sf::Texture pausedPicture;
+    // The last frame, shown under the menu; made with the window (a texture needs the display).
+    std::optional<sf::Texture> pausedPicture;
     std::vector<Son*> pausedSounds;
     std::vector<Music*> pausedMusics;
     std::string notice;
