@@ -71,3 +71,19 @@ std::string Utf8TextToLatin1(const std::string& text)
     }
     return result;
 }
+
+std::string EscapedControls(const std::string& text)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string result;
+    result.reserve(text.size());
+    for (const char byte : text)
+    {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= 0x20 && (code < 0x7F || code > 0x9F))
+            result += byte;
+        else
+            result += {'\\', 'x', digits[code >> 4], digits[code & 0xF]};
+    }
+    return result;
+}

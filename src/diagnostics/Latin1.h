@@ -15,6 +15,10 @@ std::string Utf8ToLatin1(const char* text, std::size_t length);
 std::string Latin1ToUtf8(const std::string& text);
 std::string Utf8TextToLatin1(const std::string& text);
 
+// The Latin-1 text with its control characters (C0, DEL and C1) written as "\xHH", for a terminal:
+// a game's text shown there cannot move the cursor, change colours or retitle the window.
+std::string EscapedControls(const std::string& text);
+
 // Window titles longer than this many characters are cut: no title bar shows more, and the
 // windowing system refuses huge ones.
 constexpr std::size_t maxWindowTitleLength = 256;

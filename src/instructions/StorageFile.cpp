@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -241,12 +243,45 @@ bool IsStorableGroupName(const std::string& name)
     return true;
 }
 
+namespace
+{
+// The reserved files, by device and inode, so that every name and link of one is known. Each is
+// kept open: a reserved file removed keeps its inode, which no save's new file can then be given.
+std::set<std::pair<dev_t, ino_t>>& ReservedFiles()
+{
+    static std::set<std::pair<dev_t, ino_t>> files;
+    return files;
+}
+} // namespace
+
+void ReserveFromSaves(const std::string& path)
+{
+    const int held = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    struct stat status
+    {
+    };
+    if (held < 0)
+        return;
+    if (::fstat(held, &status) != 0 || !ReservedFiles().insert({status.st_dev, status.st_ino}).second)
+        ::close(held);
+}
+
+bool IsReservedFromSaves(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(path.c_str(), &status) == 0 && ReservedFiles().count({status.st_dev, status.st_ino}) > 0;
+}
+
 std::string StateReason(FileState state)
 {
     if (state == FileState::TooLarge)
         return "il fait plus de " + std::to_string(maxStorageFileBytes) + " octets.";
     if (state == FileState::Busy)
         return "un autre programme l'enregistre en ce moment.";
+    if (state == FileState::Reserved)
+        return "c'est un fichier du jeu ou du programme qui le joue, qu'une sauvegarde ne remplace jamais.";
     return "";
 }
 
@@ -294,10 +329,10 @@ FileState StorageFile::Load(const std::string& named)
 
 FileState StorageFile::LoadToChange(const std::string& named)
 {
-    if (lock.Take(named))
+    if (!IsReservedFromSaves(named) && lock.Take(named))
         return Load(named);
     path = named;
-    state = FileState::Busy;
+    state = IsReservedFromSaves(named) ? FileState::Reserved : FileState::Busy;
     SetCannotOpen();
     return state;
 }

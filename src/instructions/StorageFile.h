@@ -41,8 +41,15 @@ enum class FileState
     Unreadable, // there, but not a regular file it can read (a directory, a FIFO, a device, no
                 // permission): it is never opened for reading nor replaced
     TooLarge,   // a regular file of more than maxStorageFileBytes: neither read nor replaced
-    Busy        // another save of the file did not end within saveLockPatience: not read
+    Busy,       // another save of the file did not end within saveLockPatience: not read
+    Reserved    // the game's own package or a file of the program playing it: never replaced
 };
+
+// Files no save may replace, by whatever name or link a save reaches them: the game's package and
+// the files of the program playing it (its log). Who opens such a file names it here; a name
+// holding nothing is passed over.
+void ReserveFromSaves(const std::string& path);
+bool IsReservedFromSaves(const std::string& path);
 
 // Why a file in that state cannot be read or replaced, to follow its name in a report; empty for
 // the states that tell nothing more than the reader's own error.
@@ -97,7 +104,8 @@ public:
     FileState Load(const std::string& path);
     // The same for a file about to be changed: the save lock is taken first and held until the
     // StorageFile goes, so that nobody saves the file between this read and Save. Busy, with
-    // nothing read, when the lock could not be had.
+    // nothing read, when the lock could not be had; Reserved, with nothing read, for a file reserved
+    // from saves.
     FileState LoadToChange(const std::string& path);
 
     // Whether the file was opened and read, whole or in part.

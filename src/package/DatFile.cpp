@@ -8,6 +8,10 @@
 #include <fstream>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 constexpr char identification[8] = {'E', 'X', 'E', 'O', 'V', '0', '.', '1'};
@@ -131,30 +135,67 @@ bool WriteSources(int fd, const std::string& table, const std::vector<PackageSou
 }
 } // namespace
 
+PackageFile::~PackageFile()
+{
+    ::close(descriptor);
+}
+
+std::int64_t PackageFile::ReadAt(std::uint64_t offset, char* into, std::size_t size) const
+{
+    ssize_t count = -1;
+    do
+        count = ::pread(descriptor, into, size, static_cast<off_t>(offset));
+    while (count < 0 && errno == EINTR);
+    return count;
+}
+
+bool PackageFile::ReadWhole(std::uint64_t offset, char* into, std::size_t size) const
+{
+    while (size > 0)
+    {
+        const std::int64_t count = ReadAt(offset, into, size);
+        if (count <= 0)
+            return false;
+        offset += static_cast<std::uint64_t>(count);
+        into += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+std::uint64_t PackageFile::Size() const
+{
+    struct stat status
+    {
+    };
+    return ::fstat(descriptor, &status) == 0 && status.st_size > 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+}
+
 bool DatFile::Read(const std::string& packageFileName)
 {
-    datFileName.clear();
+    file.reset();
     header = sDatHeader{};
     entries.clear();
     packageSize = 0;
 
-    std::ifstream file(packageFileName, std::ios::binary);
+    const int descriptor = ::open(packageFileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    auto opened = std::make_shared<const PackageFile>(descriptor);
     char rawHeader[headerSize];
-    if (!file.read(rawHeader, headerSize))
+    if (!opened->ReadWhole(0, rawHeader, headerSize))
         return false;
     std::memcpy(header.uniqueID, rawHeader, sizeof header.uniqueID);
     header.fileCount = GetLE32(rawHeader + countAt);
 
     // Entry by entry, never trusting the count for an allocation.
     char rawEntry[entrySize];
-    while (entries.size() < header.fileCount && file.read(rawEntry, entrySize))
+    while (entries.size() < header.fileCount &&
+           opened->ReadWhole(headerSize + entries.size() * entrySize, rawEntry, entrySize))
         entries.push_back(DecodeEntry(rawEntry));
     header.fileCount = static_cast<std::uint32_t>(entries.size());
-
-    file.clear();
-    file.seekg(0, std::ios::end);
-    packageSize = static_cast<std::uint64_t>(std::max<std::streamoff>(file.tellg(), 0));
-    datFileName = packageFileName;
+    packageSize = opened->Size();
+    file = std::move(opened);
     return true;
 }
 
@@ -170,7 +211,7 @@ std::string DatFile::EntryName(const sFileEntry& entry)
 
 bool DatFile::IsUsable(const sFileEntry& entry) const
 {
-    return strnlen(entry.name, sizeof entry.name) < sizeof entry.name && entry.size >= 0 && entry.offset >= 0 &&
+    return file && strnlen(entry.name, sizeof entry.name) < sizeof entry.name && entry.size >= 0 && entry.offset >= 0 &&
            static_cast<std::uint64_t>(entry.offset) + static_cast<std::uint64_t>(entry.size) <= packageSize;
 }
 
@@ -201,14 +242,19 @@ std::optional<std::string> DatFile::GetFile(const std::string& name) const
         if (!IsUsable(entry) || EntryName(entry) != name)
             continue;
         // Another entry of the same name is tried when this one cannot be read.
-        std::ifstream file(datFileName, std::ios::binary);
-        if (!file.seekg(entry.offset))
-            continue;
         std::string bytes(static_cast<std::size_t>(entry.size), '\0');
-        if (file.read(bytes.data(), entry.size))
+        if (file->ReadWhole(static_cast<std::uint64_t>(entry.offset), bytes.data(), bytes.size()))
             return bytes;
     }
     return std::nullopt;
+}
+
+std::optional<EntryBytes> DatFile::Locate(const std::string& name) const
+{
+    const sFileEntry* entry = FindUsable(name);
+    if (!entry)
+        return std::nullopt;
+    return EntryBytes{file, static_cast<std::uint64_t>(entry->offset), static_cast<std::uint64_t>(entry->size)};
 }
 
 bool DatFile::Create(const std::vector<std::string>& fileNames, const std::string& directory,

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,35 @@ struct PackageSource
     std::string bytes;
 };
 
+// The package file a table was read from, kept open for as long as anything reads from it: what is
+// read later comes from that file, even once another file has taken its name.
+class PackageFile
+{
+public:
+    explicit PackageFile(int descriptor) : descriptor(descriptor) {}
+    ~PackageFile();
+    PackageFile(const PackageFile&) = delete;
+    PackageFile& operator=(const PackageFile&) = delete;
+
+    // Reads up to `size` bytes at `offset`, from any thread; the count read, 0 past the end, -1 on
+    // an error.
+    std::int64_t ReadAt(std::uint64_t offset, char* into, std::size_t size) const;
+    // Reads exactly `size` bytes at `offset`; false when the file has fewer.
+    bool ReadWhole(std::uint64_t offset, char* into, std::size_t size) const;
+    std::uint64_t Size() const;
+
+private:
+    int descriptor;
+};
+
+// Where one entry's bytes lie, in the package file that holds them.
+struct EntryBytes
+{
+    std::shared_ptr<const PackageFile> file;
+    std::uint64_t offset;
+    std::uint64_t size;
+};
+
 // Reads a resource package and extracts single files from it; also writes packages.
 //
 // Damaged packages: the table is read entry by entry until the count is reached or the file ends,
@@ -46,8 +76,8 @@ public:
     static constexpr std::size_t entrySize = 1032;
     static constexpr std::size_t maxNameLength = 1023;
 
-    // Returns false, with an empty table and no package name, when the file cannot be opened or
-    // is too short for a header.
+    // Returns false, with an empty table and no package, when the file cannot be opened or is too
+    // short for a header. The file stays open: entries are read from it, not from the name.
     bool Read(const std::string& packageFileName);
 
     bool ContainsFile(const std::string& name) const;
@@ -55,6 +85,8 @@ public:
     // The bytes of the first entry of that name that can be read, the caller's to keep; nothing when
     // no entry of that name can be read.
     std::optional<std::string> GetFile(const std::string& name) const;
+    // Where the first usable entry of that name lies, for reading it bit by bit; nothing without one.
+    std::optional<EntryBytes> Locate(const std::string& name) const;
 
     // Packs directory + "/" + name for every name. Returns false, and leaves the output untouched,
     // when a file cannot be read or the package cannot be written.
@@ -75,7 +107,7 @@ private:
     bool IsUsable(const sFileEntry& entry) const;
     const sFileEntry* FindUsable(const std::string& name) const;
 
-    std::string datFileName;
+    std::shared_ptr<const PackageFile> file;
     sDatHeader header{};
     std::vector<sFileEntry> entries;
     std::uint64_t packageSize = 0;

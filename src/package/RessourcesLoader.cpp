@@ -33,6 +33,11 @@ void RessourcesLoader::SetExeOV(const std::string& packageFileName)
     datFile.Read(packageFileName);
 }
 
+std::string RessourcesLoader::OnDisk(const std::string& name) const
+{
+    return mediaFolder.empty() || name.empty() || name.front() == '/' ? name : mediaFolder + "/" + name;
+}
+
 sf::Image RessourcesLoader::LoadImage(const std::string& name)
 {
     // The internal message has no blank before the name.
@@ -80,7 +85,7 @@ std::string RessourcesLoader::LoadPlainText(const std::string& name)
     }
 
     LogLine("fichier externe");
-    std::ifstream file(name);
+    std::ifstream file(OnDisk(name));
     std::string text;
     for (std::string line; file && std::getline(file, line);)
         text += line;

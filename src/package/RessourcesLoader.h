@@ -29,6 +29,11 @@ public:
     virtual ~RessourcesLoader() = default;
 
     void SetExeOV(const std::string& packageFileName);
+    // Where files the package does not hold are looked for: the working directory, as the player
+    // has it, unless a tool playing from elsewhere names the game's own folder here.
+    void SetMediaFolder(const std::string& folder) { mediaFolder = folder; }
+    // The path a file the package does not hold is read from.
+    std::string OnDisk(const std::string& name) const;
 
     sf::Image LoadImage(const std::string& name);
     // A font read from the package keeps reading the bytes it was loaded from; the loader keeps a
@@ -51,16 +56,33 @@ public:
             if (!bytes || !fromMemory(resource, bytes->data(), bytes->size()))
                 Say(messages.internalLoad, name);
         }
-        else if (!fromFile(resource, name))
+        else if (!fromFile(resource, OnDisk(name)))
+            Say(messages.externalLoad, name);
+    }
+
+    // The same for a resource that reads its package entry bit by bit while it lives:
+    // fromEntry(resource, entryBytes).
+    template <class Resource, class FromEntry, class FromFile>
+    void Stream(Resource& resource, const std::string& name, const ResourceMessages& messages, FromEntry fromEntry,
+                FromFile fromFile)
+    {
+        if (const std::optional<EntryBytes> entry = datFile.Locate(name))
+        {
+            if (!fromEntry(resource, *entry))
+                Say(messages.internalLoad, name);
+        }
+        else if (!fromFile(resource, OnDisk(name)))
             Say(messages.externalLoad, name);
     }
 
     DatFile& GetDatFile() { return datFile; }
+    const DatFile& GetDatFile() const { return datFile; }
 
 private:
     static void Say(const std::string& message, const std::string& name);
 
     DatFile datFile;
+    std::string mediaFolder;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "player/LoadedGame.h"
 
+#include "instructions/StorageFile.h"
 #include "package/GamePackage.h"
 #include "package/RessourcesLoader.h"
 #include "player/StartUp.h"
@@ -10,6 +11,7 @@ std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile)
 {
     RessourcesLoader& loader = *RessourcesLoader::GetInstance();
     loader.SetExeOV(packageFile);
+    storage::ReserveFromSaves(packageFile);
     auto loaded = std::make_unique<LoadedGame>();
     if (!ReadGame(loader.LoadPlainText(srcEntryName), loaded->game))
         return nullptr;

@@ -3,6 +3,7 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "instructions/AllInstructions.h"
+#include "instructions/StorageFile.h"
 #include "model/OpenSaveLoadingScreen.h"
 #include "package/GamePackage.h"
 #include "package/RessourcesLoader.h"
@@ -97,6 +98,9 @@ int PlayGame(PlayHooks& hooks)
     // The loader lives until the program ends; a missing package sends every lookup to disk.
     RessourcesLoader& loader = *RessourcesLoader::GetInstance();
     loader.SetExeOV(packageFileName);
+    // A save of the game can never replace the game.
+    for (const char* gameFile : {packageFileName, srcEntryName, loadingScreenEntryName})
+        storage::ReserveFromSaves(gameFile);
     const std::string encodedGame = loader.LoadPlainText(srcEntryName);
 
     auto loaded = std::make_unique<LoadedGame>();

@@ -46,9 +46,8 @@ bool WindowWasDestroyed(unsigned long window)
 
 bool XDisplayOpens()
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    XCloseDisplay(display);
-    return true;
+    // The connection stays open: a server that resets when its last client leaves would otherwise
+    // be resetting, and refuse the graphics library's own connection, just after this one closed.
+    static Display* const display = XOpenDisplay(nullptr);
+    return display != nullptr;
 }

@@ -96,7 +96,9 @@ float InputState::GetJoystickHatAngle(unsigned joystick) const
     if (std::hypot(x, y) < hatDeadZone)
         return -1;
     const double degrees = std::atan2(x, -y) * 180 / 3.14159265358979323846;
-    return static_cast<float>(degrees < 0 ? degrees + 360 : degrees);
+    // A direction just left of up may round to 360: it is up, 0.
+    const auto turned = static_cast<float>(degrees < 0 ? degrees + 360 : degrees);
+    return turned < 360 ? turned : 0;
 }
 
 void InputState::SetKey(int code, bool down)

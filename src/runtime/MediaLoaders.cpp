@@ -28,7 +28,8 @@ sf::Image LoadImageResource(const std::string& name)
 // only what it needs to know the size.
 std::optional<sf::Vector2u> ReadImageSizeResource(const std::string& name)
 {
-    DatFile& package = RessourcesLoader::GetInstance()->GetDatFile();
+    const RessourcesLoader& loader = *RessourcesLoader::GetInstance();
+    const DatFile& package = loader.GetDatFile();
     int width = 0, height = 0, channels = 0;
     bool known = false;
     if (package.ContainsFile(name))
@@ -57,7 +58,8 @@ std::unique_ptr<Music> LoadMusicResource(const std::string& name)
 
 std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
 {
-    DatFile& package = RessourcesLoader::GetInstance()->GetDatFile();
+    const RessourcesLoader& loader = *RessourcesLoader::GetInstance();
+    const DatFile& package = loader.GetDatFile();
     sf::InputSoundFile file;
     bool known = false;
     // The bytes outlive the file, which reads them while it is open.
@@ -68,7 +70,7 @@ std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
         known = bytes && file.openFromMemory(bytes->data(), bytes->size());
     }
     else
-        known = file.openFromFile(name);
+        known = file.openFromFile(loader.OnDisk(name));
     if (!known)
         return std::nullopt;
     return file.getSampleCount();
@@ -166,14 +168,8 @@ std::unique_ptr<Music> LoadMusic(RessourcesLoader& loader, const std::string& na
     static const ResourceMessages messages{"", "Erreur lors du chargement interne de la musique "_latin1,
                                            "Erreur lors du chargement externe de la musique "_latin1};
     auto music = std::make_unique<Music>();
-    loader.Load(
-        *music, name, messages,
-        [](Music& loaded, const char* bytes, std::size_t size)
-        {
-            // The music keeps its own copy of the bytes: it streams them while it plays.
-            loaded.SetBuffer(bytes, size);
-            return loaded.OpenFromMemory(size);
-        },
+    loader.Stream(
+        *music, name, messages, [](Music& loaded, const EntryBytes& entry) { return loaded.OpenFromEntry(entry); },
         [](Music& loaded, const std::string& file) { return loaded.OpenFromFile(file); });
     return music;
 }

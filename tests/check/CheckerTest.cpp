@@ -2,6 +2,8 @@
 #include "check/GameSource.h"
 #include "check/MediaFiles.h"
 #include "check/SmallGame.h"
+#include "e2e/Process.h"
+#include "package/DatFile.h"
 #include "package/GameDescriptionCodec.h"
 #include "player/TestFiles.h"
 
@@ -373,6 +375,19 @@ TEST(Checker, ReportsWhatIsMissingBesideTheGame)
                                        "missing, and a sprite whose image is missing draws nothing"});
 }
 
+// A game's texts in a finding cannot command the terminal it is printed on.
+TEST(Checker, FindingsShowControlCharactersEscaped)
+{
+    const std::vector<std::string> lines =
+        Check(Replaced(SmallGame(), "<Parametre value=\"Things\" />", "<Parametre value=\"\x1B]0;x\x07\x1B[2J\" />"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "game.xml:" + std::to_string(LineOf(SmallGame(), "<Parametre value=\"Things\" />")) +
+                            ": error: Object of \"Layer\": \"\\x1B]0;x\\x07\\x1B[2J\" is no object or group of "
+                            "scene \"Level\""),
+              lines.end())
+        << testing::PrintToString(lines);
+}
+
 // Messages are Latin-1 until they are printed: a reason in French reaches UTF-8 once.
 TEST(Checker, ReportsADescriptionThatCannotBeDecoded)
 {
@@ -445,4 +460,32 @@ TEST(Checker, ReportsEveryLimitOfThePlayersReader)
     }
     for (const std::string& line : Check(Replaced(game, "</Scenes>", Repeated("<Scene />", 9998) + "</Scenes>")))
         EXPECT_EQ(line.find("refuses"), std::string::npos) << line;
+}
+
+// A media file named many times is read and decoded once, whatever names it again (each name once
+// read a whole package entry again), and each naming is still reported.
+TEST(Checker, ReadsEachMediaFileOnce)
+{
+    std::string xml = SmallGame();
+    for (int i = 0; i < 20; ++i)
+        xml = Replaced(xml, "</Images>",
+                       "<Image nom=\"copy" + std::to_string(i) +
+                           "\" fichier=\"sprites/ball.png\" lissage=\"true\" /></Images>");
+    std::map<std::string, int> reads;
+    const auto find = [&reads](const std::string& name) -> FoundFile
+    {
+        ++reads[name];
+        const auto found = presentFiles.find(name);
+        return found != presentFiles.end() ? FoundFile(found->second) : FoundFile();
+    };
+    EXPECT_TRUE(CheckGameDescription(xml, "game.xml", find, TableWithSound()).empty());
+    EXPECT_EQ(reads["sprites/ball.png"], 1);
+
+    reads.clear();
+    const std::string missing = Replaced(xml, "fichier=\"sprites/ball.png\"", "fichier=\"sprites/none.png\"");
+    const std::vector<Finding> findings = CheckGameDescription(
+        Replaced(Replaced(missing, "sprites/ball.png", "sprites/none.png"), "sprites/ball.png", "sprites/none.png"),
+        "game.xml", find, TableWithSound());
+    EXPECT_EQ(reads["sprites/none.png"], 1);
+    EXPECT_EQ(findings.size(), 3u) << testing::PrintToString(Lines(findings));
 }

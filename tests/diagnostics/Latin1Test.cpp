@@ -31,3 +31,10 @@ TEST(Latin1, TypedTextOutsideLatin1BecomesQuestionMarksAndStrayBytesStay)
     for (const auto& c : cases)
         EXPECT_EQ(Utf8TextToLatin1(c.utf8), c.latin1) << c.utf8;
 }
+
+TEST(Latin1, ControlCharactersAreEscapedAndTheRestKept)
+{
+    EXPECT_EQ(EscapedControls("\x1B]0;title\x07 \x1B[2J\x7F\x9B\x80\xA0\xE9\t\n plain"),
+              "\\x1B]0;title\\x07 \\x1B[2J\\x7F\\x9B\\x80\xA0\xE9\\x09\\x0A plain");
+    EXPECT_EQ(EscapedControls(std::string("a\0b", 3)), "a\\x00b");
+}

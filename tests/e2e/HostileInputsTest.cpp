@@ -181,23 +181,41 @@ rlim_t PeakAddressSpace(pid_t pid)
     return 0;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitized = true;
+#elif defined(__has_feature)
+constexpr bool addressSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool addressSanitized = false;
+#endif
+
+// The doubling text, and a save written once 25 frames are played.
+std::string ProbeGame()
+{
+    return DoublingText(When("Toujours", {}, Action("ModVarScene", {"n", "1", "+"})) +
+                        When("VarScene", {"n", "25", "&gt;="}, Action("EcrireFichierExp", {"probe.xml", "a", "1"})));
+}
+
+// The doubling text, then at frame 21 a text expression copying it 2048 times: gigabytes.
+std::string CopyingGame()
+{
+    std::string copies;
+    for (int i = 0; i < 2048; ++i)
+        copies += VariableText("v");
+    return DoublingText(When("Toujours", {}, Action("ModVarScene", {"n", "1", "+"})) +
+                        When("VarScene", {"n", "21", "&gt;="}, Action("ModVarSceneTxt", {"w", copies, "="})));
+}
+
 // Once the text is at its bound, a frame whose text expression copies it thousands of times: whatever
 // the bound on what a variable keeps, the frame itself needs gigabytes.
 TEST_F(PlayerRun, MemoryRunningOutEndsThePlayerWithItsOwnCodeAndALineNamingTheScene)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer's shadow memory cannot start under an address-space cap";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer's shadow memory cannot start under an address-space cap";
-#endif
-#endif
+    if (addressSanitized)
+        GTEST_SKIP() << "the address sanitizer's shadow memory cannot start under an address-space cap";
     // What the player maps on this machine differs with its cores (the software rasterizer starts a
     // thread per core, and each thread gets an arena of its own): the same game, without the copying
     // frame, is played first and its address space read once it is past that frame.
-    WriteFile(game("gam.eov"), PackageOf(DoublingText(When("Toujours", {}, Action("ModVarScene", {"n", "1", "+"})) +
-                                                      When("VarScene", {"n", "25", "&gt;="},
-                                                           Action("EcrireFichierExp", {"probe.xml", "a", "1"})))));
+    WriteFile(game("gam.eov"), PackageOf(ProbeGame()));
     rlim_t mapped = 0;
     {
         BackgroundProcess probe({game("orvane-player")}, root / "elsewhere");
@@ -209,12 +227,7 @@ TEST_F(PlayerRun, MemoryRunningOutEndsThePlayerWithItsOwnCodeAndALineNamingTheSc
     ASSERT_GT(mapped, 0u) << "the probe game did not reach its 25th frame";
     std::filesystem::remove(game("save.xml"));
 
-    std::string copies;
-    for (int i = 0; i < 2048; ++i)
-        copies += VariableText("v");
-    WriteFile(game("gam.eov"), PackageOf(DoublingText(When("Toujours", {}, Action("ModVarScene", {"n", "1", "+"})) +
-                                                      When("VarScene", {"n", "21", "&gt;="},
-                                                           Action("ModVarSceneTxt", {"w", copies, "="})))));
+    WriteFile(game("gam.eov"), PackageOf(CopyingGame()));
     // A gigabyte above what the game maps while it plays: the copying frame needs two.
     const rlim_t addressSpace = mapped + rlim_t(1024) * 1024 * 1024;
     const ProcessResult run = RunProcess({game("orvane-player")}, root / "elsewhere", {}, addressSpace);
@@ -223,5 +236,51 @@ TEST_F(PlayerRun, MemoryRunningOutEndsThePlayerWithItsOwnCodeAndALineNamingTheSc
                              "e dans la sc\xE8ne \"Hello\" : le jeu s'arr\xEAte.\n";
     EXPECT_EQ(run.out.substr(run.out.size() - std::min(run.out.size(), last.size())), last) << run.out.substr(0, 3000);
     EXPECT_EQ(ReadFile(game("save.xml")), savedAtStart);
+}
+} // namespace
+
+namespace
+{
+// The first file of that name in a folder of `folder`, as a run's working folder holds it.
+std::filesystem::path InWorkFolder(const std::filesystem::path& folder, const std::string& name)
+{
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failure))
+        if (std::filesystem::exists(entry.path() / name))
+            return entry.path() / name;
+    return {};
+}
+
+// A headless run whose game runs out of memory ends as the player does, with code 3, writes the
+// dump of the state it stopped in, says which shots it could not take, and removes its folder.
+TEST_F(PlayerRun, MemoryRunningOutInAHeadlessRunEndsWithItsCodeAndStillWritesTheDump)
+{
+    if (addressSanitized)
+        GTEST_SKIP() << "the address sanitizer's shadow memory cannot start under an address-space cap";
+    const std::filesystem::path temporary = root / "tmp";
+    std::filesystem::create_directories(temporary);
+    const std::vector<std::string> environment = {"TMPDIR=" + temporary.string()};
+    WriteFile(game("gam.eov"), PackageOf(ProbeGame()));
+    rlim_t mapped = 0;
+    {
+        BackgroundProcess probe({ORVANE_RUN_BIN, game("gam.eov")}, root / "elsewhere", "/dev/null", environment);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (InWorkFolder(temporary, "probe.xml").empty() && std::chrono::steady_clock::now() < deadline)
+            usleep(10000);
+        mapped = PeakAddressSpace(probe.Pid());
+    }
+    ASSERT_GT(mapped, 0u) << "the probe game did not reach its 25th frame";
+    std::filesystem::remove_all(temporary);
+    std::filesystem::create_directories(temporary);
+
+    WriteFile(game("gam.eov"), PackageOf(CopyingGame()));
+    const ProcessResult run =
+        RunProcess({ORVANE_RUN_BIN, game("gam.eov"), "--dump", root / "end.json", "--shot", "100:" + root / "s.png"},
+                   root / "elsewhere", environment, mapped + rlim_t(1024) * 1024 * 1024);
+    EXPECT_EQ(run.exitCode, outOfMemoryExitCode) << run.err;
+    EXPECT_EQ(run.err,
+              "orvane-run: frame 100 was not played (the memory ran out): " + root / "s.png" + " is not written\n");
+    EXPECT_NE(ReadFile(root / "end.json").find("\"frames\": 20,"), std::string::npos) << ReadFile(root / "end.json");
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }
 } // namespace

@@ -4,7 +4,9 @@
 #include "player/TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,18 +90,48 @@ TEST_F(InstallTest, OpeningAPackageFromTheDesktopPlaysIt)
         "</Events>";
     WriteHelloFolder(games / "hello", HelloWithEvents(saveAndQuit));
     std::string error;
-    ASSERT_TRUE(PackGame(games / "hello", games / "hello.eov", error)) << error;
+    // A file whose name starts like an option is still the file.
+    ASSERT_TRUE(PackGame(games / "hello", games / "-x.eov", error)) << error;
 
     std::string command = EntryValue(ReadFile(Share() / "applications/orvane.desktop"), "Exec");
     ASSERT_EQ(command.rfind("orvane ", 0), 0u) << command;
-    command.replace(command.find("%f"), 2, "'" + games / "hello.eov" + "'");
+    command.replace(command.find("%f"), 2, "-x.eov");
     const std::string environment =
         "XDG_DATA_HOME='" + games / "data" + "' PATH='" + (prefix->Path() / "bin").string() + ":/usr/bin:/bin' ";
-    EXPECT_EQ(CommandOutput(environment + command + " >/dev/null 2>&1; echo $?"), "0\n");
+    EXPECT_EQ(
+        CommandOutput("cd '" + games.Path().string() + "' && " + environment + command + " >/dev/null 2>&1; echo $?"),
+        "0\n");
 
-    const std::string home = CommandOutput(environment + "orvane --where '" + games / "hello.eov" + "'");
+    const std::string home = CommandOutput(environment + "orvane --where -- '" + games / "-x.eov" + "'");
     EXPECT_NE(ReadFile(home.substr(0, home.find('\n')) + "/sauvegarde.xml").find("<Best value=\"7.000000\" />"),
               std::string::npos);
+}
+
+// The installed studio finds its page and the player's programs beside it.
+TEST_F(InstallTest, TheInstalledStudioServesItsPageAndDrawsAFirstFrame)
+{
+    TempDirectory games;
+    WriteHelloFolder(games / "hello", HelloWithEvents("<Events />"));
+    const std::string command = "echo $$; exec '" + (prefix->Path() / "bin/orvane-studio").string() +
+                                "' --no-browser '" + games / "hello" + "' 2>/dev/null";
+    std::FILE* output = popen(command.c_str(), "r");
+    char pid[32] = "", address[256] = "";
+    ASSERT_TRUE(std::fgets(pid, sizeof pid, output) && std::fgets(address, sizeof address, output));
+    const std::string line = address;
+    const std::size_t colon = line.find(':', line.find("127.0.0.1"));
+    ASSERT_NE(colon, std::string::npos) << line;
+    const int port = std::stoi(line.substr(colon + 1));
+    const std::string token = line.substr(line.find('#') + 1, 64);
+    httplib::Client client("127.0.0.1", port);
+    const httplib::Headers headers = {{"X-Orvane-Token", token}};
+    const auto page = client.Get("/");
+    const auto frame = client.Post("/api/first-frame", headers, "{\"scene\": 0}", "application/json");
+    kill(std::stoi(pid), SIGTERM);
+    pclose(output);
+    ASSERT_TRUE(page && frame);
+    EXPECT_NE(page->body.find("<title>Orvane Studio</title>"), std::string::npos);
+    EXPECT_EQ(frame->status, 200) << frame->body;
+    EXPECT_EQ(frame->body.substr(1, 3), "PNG");
 }
 } // namespace
 
@@ -113,13 +145,18 @@ TEST(InstallBuild, TheProgramsScriptsPlayBuildsAreAllAnInstallNeeds)
         std::string::npos);
     TempDirectory work;
     const std::string tree = work / "build", prefix = work / "prefix";
+    // Built with the flags scripts/test builds with, so that the compiler cache holds what the
+    // suite's own build compiled.
     const std::string steps = "cmake -S '" ORVANE_SOURCE_DIR "' -B '" + tree +
-                              "' -DCMAKE_BUILD_TYPE=Release -DORVANE_BENCH=OFF && cmake --build '" + tree +
-                              "' -j 4 --target orvane-programs && cmake --install '" + tree + "' --prefix '" + prefix +
-                              "'";
+                              "' -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR=ON -DORVANE_BENCH=OFF && "
+                              "cmake --build '" +
+                              tree + "' -j 4 --target orvane-programs && cmake --install '" + tree + "' --prefix '" +
+                              prefix + "'";
     const std::string said = CommandOutput("(" + steps + ") >'" + work / "log" + "' 2>&1; echo $?");
     ASSERT_EQ(said, "0\n") << ReadFile(work / "log");
-    for (const char* program : {"orvane", "orvane-player", "orvane-pack", "orvane-check", "orvane-run"})
+    for (const char* program :
+         {"orvane", "orvane-player", "orvane-pack", "orvane-check", "orvane-run", "orvane-studio"})
         EXPECT_TRUE(fs::exists(fs::path(prefix) / "bin" / program)) << program;
+    EXPECT_TRUE(fs::exists(fs::path(prefix) / "share/orvane/studio/index.html"));
     EXPECT_EQ(CommandOutput("'" + prefix + "/bin/orvane-check' --version"), "orvane-check 1.0.3143.15783\n");
 }

@@ -2,11 +2,16 @@
 #include "e2e/HelloGame.h"
 #include "e2e/Process.h"
 #include "launcher/GameHome.h"
+#include "package/DatFile.h"
+#include "package/GameDescriptionCodec.h"
+#include "package/GamePackage.h"
 #include "package/Packager.h"
 #include "player/TestFiles.h"
+#include "runtime/SoundFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -84,6 +89,34 @@ TEST_F(LauncherRun, ReadOnlyPackagePlaysAndSavesInItsHome)
     fs::permissions(root / "games", fs::perms::owner_write, fs::perm_options::add);
 }
 
+// Saves named like the home's own files reach neither the user's package, through the home's link
+// to it, nor the run's log: both are refused and reported, and both files stay as they were.
+TEST_F(LauncherRun, SavesNeverReplaceThePackageOrTheLog)
+{
+    const std::string saves =
+        "<Events>" +
+        StandardEvent(InstructionXml("Condition", "DepartScene", {}),
+                      InstructionXml("Action", "EcrireFichierExp", {"gam.eov", "a/b", "1"}) +
+                          InstructionXml("Action", "EcrireFichierExp", {"last-run.log", "a/b", "1"}) +
+                          InstructionXml("Action", "Quit", {})) +
+        "</Events>";
+    WriteHelloFolder(root / "source", HelloWithEvents(saves));
+    std::string error;
+    ASSERT_TRUE(PackGame(root / "source", root / "hello.eov", error)) << error;
+    const std::string package = ReadFile(root / "hello.eov");
+
+    const ProcessResult run = Launch({"../hello.eov"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile(root / "hello.eov"), package);
+    const std::string log = ReadFile(Home("../hello.eov") + "/last-run.log");
+    EXPECT_EQ(log.find("<a>"), std::string::npos) << log;
+    for (const char* file : {"gam.eov", "last-run.log"})
+        EXPECT_NE(
+            log.find(std::string("Impossible d'enregistrer dans le fichier ") + file + " : c'est un fichier du jeu"),
+            std::string::npos)
+            << log;
+}
+
 TEST_F(LauncherRun, GameFolderIsPackedIntoItsHomeAndLeftAsItWas)
 {
     WriteHelloFolder(root / "source", HelloWithEvents(saveAndQuit));
@@ -99,6 +132,19 @@ TEST_F(LauncherRun, GameFolderIsPackedIntoItsHomeAndLeftAsItWas)
 
 // The game's name is its identity: its folder, its package and a moved copy share one home, and
 // the home the folder had when homes were keyed by its path becomes it.
+// A name that a folder cannot keep as it is gets a hash of its own; the home an older launcher made
+// under the cut name alone becomes its home, saves and all.
+TEST_F(LauncherRun, AHomeMadeUnderTheCutNameIsFoundAgain)
+{
+    WriteHelloFolder(root / "source", Named(HelloWithEvents(saveAndQuit), "AC/DC"));
+    fs::create_directories(root / "data/orvane/AC_DC");
+    WriteFile(root / "data/orvane/AC_DC/sauvegarde.xml", "kept");
+    const std::string home = Home("../source");
+    EXPECT_EQ(home, root / "data/orvane/AC_DC-d78d8fef");
+    EXPECT_EQ(ReadFile(home + "/sauvegarde.xml"), "kept");
+    EXPECT_FALSE(fs::exists(root / "data/orvane/AC_DC"));
+}
+
 TEST_F(LauncherRun, GameFolderItsPackageAndAMovedCopyShareOneHome)
 {
     WriteHelloFolder(root / "source", HelloWithEvents(saveAndQuit));
@@ -148,6 +194,73 @@ TEST_F(LauncherRun, LogShowsInTheTerminalsEncodingAndStaysInTheHome)
         const std::string log = ReadFile(Home("../source") + "/last-run.log");
         EXPECT_NE(log.find(reported), std::string::npos) << log;
         EXPECT_EQ(run.out, locale == "C" ? log : Latin1ToUtf8(log)) << locale;
+    }
+}
+
+// A game's text holding terminal sequences reaches the terminal escaped, and the log as it is.
+TEST_F(LauncherRun, ControlCharactersOfTheLogReachTheTerminalEscaped)
+{
+    std::string description = HelloWithEvents(StoreAndQuit("Hello/Best", "1"));
+    description.replace(description.find("fichier=\"ball.png\""), 18, "fichier=\"\x1B]0;t\x07.png\"");
+    WriteHelloFolder(root / "source", description);
+    for (const std::string locale : {"C.UTF-8", "C"})
+    {
+        const ProcessResult run = Launch({"../source"}, ORVANE_LAUNCHER_BIN, locale);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\\x1B]0;t\\x07.png\n"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << locale;
+        EXPECT_NE(ReadFile(Home("../source") + "/last-run.log").find("\x1B]0;t\x07.png\n"), std::string::npos);
+    }
+}
+
+// Two runs of one game at once: the first keeps last-run.log whole, the second says so.
+TEST_F(LauncherRun, ASecondRunAtOnceLeavesTheFirstRunsLogWhole)
+{
+    const std::string quitAfterASecond =
+        "<Events>" +
+        StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "ResetTimer", {"t"})) +
+        StandardEvent(InstructionXml("Condition", "Timer", {"1", "t"}), InstructionXml("Action", "Quit", {})) +
+        "</Events>";
+    WriteHelloFolder(root / "source", HelloWithEvents(quitAfterASecond));
+    const std::string log = Home("../source") + "/last-run.log";
+    BackgroundProcess first({ORVANE_LAUNCHER_BIN, "../source"}, root / "elsewhere", "/dev/null",
+                            {"XDG_DATA_HOME=" + root / "data"});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ReadFile(log).find("Chargement") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        usleep(5000);
+    const ProcessResult second = Launch({"../source"});
+    ASSERT_TRUE(first.EndsWithin(20));
+    EXPECT_EQ(first.Wait().exitCode, 0);
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(second.err.find("another run of this game is writing " + log), std::string::npos) << second.err;
+    const std::string written = ReadFile(log);
+    EXPECT_EQ(written.find("Orvane - "), 0u) << written;
+    EXPECT_EQ(written.find("Orvane - ", 1), std::string::npos) << written;
+}
+
+// A package with a sound beside it, as the player plays it from that folder: the launcher, playing
+// from the game's home, and orvane-run, from a folder of its own, find the sound there too.
+TEST_F(LauncherRun, LooseMediaBesideThePackageAreFoundAsThePlayerFindsThem)
+{
+    const std::string playsAndQuits = "<Events>" +
+                                      StandardEvent(InstructionXml("Condition", "DepartScene", {}),
+                                                    InstructionXml("Action", "PlaySound", {"bounce.wav", "", "100"}) +
+                                                        InstructionXml("Action", "Quit", {})) +
+                                      "</Events>";
+    fs::create_directories(root / "game");
+    ASSERT_TRUE(DatFile::Write({{srcEntryName, "", EncodeGameDescription(HelloWithEvents(playsAndQuits))},
+                                {loadingScreenEntryName, "", ReadFile(hello + "/loadingscreen.xml")},
+                                {"ball.png", "", ReadFile(hello + "/ball.png")},
+                                {"vide.png", "", ReadFile(hello + "/vide.png")}},
+                               root / "game/gam.eov"));
+    WriteFile(root / "game/bounce.wav", ToneWav(0.1));
+    const ProcessResult launched = Launch({"../game"});
+    const ProcessResult run = RunProcess({ORVANE_RUN_BIN, root / "game"}, root / "elsewhere");
+    for (const ProcessResult* result : {&launched, &run})
+    {
+        EXPECT_EQ(result->exitCode, 0) << result->err;
+        EXPECT_NE(result->out.find("Chargement"), std::string::npos) << result->out;
+        EXPECT_EQ(result->out.find("bounce.wav"), std::string::npos) << result->out;
     }
 }
 

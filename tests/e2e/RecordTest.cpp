@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -219,4 +222,96 @@ TEST(RecordRun, ARunStartedAtASceneReplaysFromIt)
     EXPECT_NE(run.Script().find("\nscene Deuxième\n"), std::string::npos) << run.Script();
     EXPECT_NE(run.End().find("\"second\": {"), std::string::npos) << run.End();
     EXPECT_EQ(run.Replayed(), run.End());
+}
+
+namespace
+{
+// Counts the frames and quits at the one given, after `more`.
+std::string QuitsAtFrame(int frame, const std::string& more)
+{
+    return "<Events>" + StandardEvent("", Action("ModVarScene", {"frames", "1", "+"})) + more +
+           StandardEvent(Condition("VarScene", {"frames", std::to_string(frame), "="}), Action("Quit", {})) +
+           "</Events>";
+}
+} // namespace
+
+// A recording holds what the run started with: the saves in the game's home and the wall clock.
+TEST(DesktopRecord, ARunReadingItsSavesAndTheClockReplays)
+{
+    const std::string reads =
+        StandardEvent(Condition("DepartScene", {}),
+                      Action("LireFichierExp", {"sauvegarde.xml", "Best", "best"}) +
+                          Action("ModVarScene", {"clock", "VAL(time[hour]) * 3600 + VAL(time[min]) * 60", "="})) +
+        StandardEvent("", Action("ModVarScene", {"seconds", "VAL(time[sec])", "="}));
+    RecordedRun run(HelloWithEvents(QuitsAtFrame(90, reads), gameTitle));
+    std::filesystem::create_directories(run.root / "data/orvane/Hello");
+    WriteFile(run.root / "data/orvane/Hello/sauvegarde.xml", "<Best value=\"3\" />");
+    const auto launcher = run.Launch({});
+    ASSERT_TRUE(launcher->EndsWithin(30));
+    EXPECT_EQ(launcher->Wait().exitCode, 0);
+
+    EXPECT_NE(run.End().find("\"best\": {\n      \"text\": \"3\""), std::string::npos) << run.End();
+    EXPECT_NE(run.Script().find("\nfile sauvegarde.xml <Best value=\"3\" />\n"), std::string::npos) << run.Script();
+    EXPECT_EQ(run.Replayed(), run.End()) << run.Script();
+}
+
+// A text typed as the close box's word is that text in the replay too.
+TEST(DesktopRecord, ATextAnsweredCloseReplaysAsThatText)
+{
+    const std::string asks =
+        StandardEvent(Condition("DepartScene", {}), Action("ShowTextInput", {"typed", "Nom ?", dialogTitle}));
+    RecordedRun run(HelloWithEvents(QuitsAtFrame(5, asks), gameTitle));
+    const auto launcher = run.Launch({});
+    const std::string dialog = ShownWindow(dialogTitle);
+    ASSERT_NE(dialog, "");
+    Xdotool("windowfocus --sync " + dialog + " type --delay 20 close");
+    Xdotool("key Tab space");
+    ASSERT_TRUE(launcher->EndsWithin(30));
+
+    EXPECT_NE(run.End().find("\"text\": \"close\""), std::string::npos) << run.End();
+    EXPECT_NE(run.Script().find(" answer \\close\n"), std::string::npos) << run.Script();
+    EXPECT_EQ(run.Replayed(), run.End()) << run.Script();
+}
+
+// The key a game hangs on is in the recording of the run killed then; a window destroyed from
+// outside ends the recording there, and its replay ends at the same frame.
+TEST(DesktopRecord, AKilledRunKeepsItsLastKeyAndADestroyedWindowEndsTheReplay)
+{
+    const std::string hangs = StandardEvent(
+        Condition("KeyPressed", {"h"}), Action("Repeat", {"1000000000"}) + Action("ModVarScene", {"spin", "1", "+"}));
+    {
+        RecordedRun run(HelloWithEvents(QuitsAtFrame(3600, hangs), gameTitle));
+        const auto launcher = run.Launch({});
+        const std::string window = ShownWindow(gameTitle);
+        ASSERT_NE(window, "");
+        Xdotool("windowfocus --sync " + window + " key h");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (run.Script().find(" key-down h\n") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+            usleep(20000);
+        kill(launcher->Pid(), SIGKILL);
+        EXPECT_NE(run.Script().find(" key-down h\n"), std::string::npos) << run.Script();
+    }
+    RecordedRun run(HelloWithEvents(QuitsAtFrame(3600, ""), gameTitle));
+    const auto launcher = run.Launch({});
+    const std::string window = ShownWindow(gameTitle);
+    ASSERT_NE(window, "");
+    usleep(300000);
+    Xdotool("windowclose " + window);
+    ASSERT_TRUE(launcher->EndsWithin(20));
+    const std::string script = run.Script();
+    EXPECT_NE(script.rfind(" end\n"), std::string::npos) << script;
+    EXPECT_EQ(run.Replayed(), run.End()) << script;
+}
+
+// A recording onto the game's own description would replace it: refused, the file left whole.
+TEST(RecordRun, ARecordingOntoOneOfTheGamesFilesIsRefused)
+{
+    RecordedRun run(HelloWithEvents(QuitsAtFrame(2, ""), gameTitle));
+    const std::string description = ReadFile(run.root / "game/game.xml");
+    const ProcessResult refused = RunProcess(
+        {ORVANE_LAUNCHER_BIN, "--record", run.root / "game/game.xml", run.root / "game"}, run.root.Path().string());
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err,
+              "orvane: " + run.root / "game/game.xml" + " is one of the game's own files: record into another file\n");
+    EXPECT_EQ(ReadFile(run.root / "game/game.xml"), description);
 }

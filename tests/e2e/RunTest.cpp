@@ -225,6 +225,38 @@ TEST_F(RunTool, ExitCodesSayHowTheRunWent)
     EXPECT_EQ(unplayed.err, "orvane-run: frame 7 was not played: " + root / "never.png" + " is not written\n");
 }
 
+// However long the frames, the date the game reads stays a date: the last year it can be.
+TEST_F(RunTool, HugeFramesKeepTheDateWithinYear9999)
+{
+    WriteHelloFolder(root / "game", inputGame);
+    const ProcessResult run =
+        Run({root / "game", "--frames", "2", "--frame-time", "3.4e38", "--dump", root / "a.json"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(SceneNumber(ReadFile(root / "a.json"), "year"), 9999 - 1900); // years since 1900
+}
+
+// Stopped by Ctrl-C or `timeout`, a run removes its working folder and ends by that signal.
+TEST_F(RunTool, AStoppedRunRemovesItsWorkingFolder)
+{
+    for (const int signal : {SIGINT, SIGTERM})
+    {
+        SCOPED_TRACE(signal);
+        const fs::path temporary = root / ("tmp" + std::to_string(signal));
+        fs::create_directories(temporary);
+        BackgroundProcess run({ORVANE_RUN_BIN, breakout}, root / "elsewhere", "/dev/null",
+                              {"TMPDIR=" + temporary.string()});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (fs::is_empty(temporary) && std::chrono::steady_clock::now() < deadline)
+            usleep(5000);
+        ASSERT_FALSE(fs::is_empty(temporary));
+        usleep(200000); // into the frames
+        kill(run.Pid(), signal);
+        ASSERT_TRUE(run.EndsWithin(20));
+        EXPECT_EQ(run.Wait().exitCode, -1); // ended by the signal
+        EXPECT_TRUE(fs::is_empty(temporary)) << fs::directory_iterator(temporary)->path();
+    }
+}
+
 // The scene a run starts at: the command line's, else the script's, else the first.
 TEST_F(RunTool, RunStartsAtTheSceneNamed)
 {

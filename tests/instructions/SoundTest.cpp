@@ -13,9 +13,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <thread>
+
+#include <unistd.h>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
@@ -297,7 +300,7 @@ TEST_F(SoundTest, AnUnreadableFileLeavesASilentStoppedObjectOnTheChannel)
     }
 }
 
-TEST_F(SoundTest, APackagedMusicStreamsFromItsOwnCopyOfTheBytes)
+TEST_F(SoundTest, APackagedMusicStreamsFromThePackageFileOnceTheLoaderIsGone)
 {
     // Long enough for the stream to read well past what it takes at the start.
     ASSERT_TRUE(SaveTone(folder / "made.ogg", 6));
@@ -311,13 +314,40 @@ TEST_F(SoundTest, APackagedMusicStreamsFromItsOwnCopyOfTheBytes)
     RessourcesLoader::GetInstance()->SetExeOV("gam.eov");
 
     Action("PlayMusicCanal", {"packed.ogg", "0"});
-    // The loader's own copy of the entry is released by the next extraction.
     Action("PlaySoundCanal", {"packed.wav", "0"});
     RessourcesLoader::DestroySingleton();
 
     EXPECT_TRUE(Condition("SoundPlaying", {"0"}));
     EXPECT_TRUE(ComesTrueWithin(4, [&] { return MusicOn(0).GetPlayingOffset() > 1.f; }));
     EXPECT_TRUE(Condition("MusicPlaying", {"0"}));
+}
+
+// The resident memory of this process, in kilobytes.
+long ResidentKB()
+{
+    std::ifstream status("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    status >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// One large packaged music on every channel and as many times without one: each streams from the
+// package file, none holds a copy of the entry (each once took the whole entry).
+TEST_F(SoundTest, ALargePackagedMusicPlayedManyTimesIsNotCopied)
+{
+    const std::string music = ToneWav(0.5) + std::string(std::size_t(24) << 20, '\0');
+    WriteFile(folder / "gam.eov", PackageHeader(1) + PackageEntry("big.wav", int(music.size()), 12 + 1032) + music);
+    RessourcesLoader::GetInstance()->SetExeOV("gam.eov");
+    const long before = ResidentKB();
+    for (int channel = 0; channel < SoundManager::channelCount; ++channel)
+    {
+        Action("PlayMusicCanal", {"big.wav", std::to_string(channel)});
+        Action("PlayMusic", {"big.wav"});
+    }
+    EXPECT_LT(ResidentKB() - before, 48 * 1024);
+    EXPECT_TRUE(ComesTrueWithin(4, [&] { return MusicOn(15).GetPlayingOffset() > 0.1f; }));
+    RessourcesLoader::DestroySingleton();
 }
 
 TEST_F(SoundTest, AMusicPlayedOnAnOccupiedChannelStopsTheFirstAtOnce)

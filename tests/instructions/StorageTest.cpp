@@ -244,6 +244,33 @@ TEST_F(StorageTest, AFileMarkedReadOnlyIsNeverReplaced)
     EXPECT_EQ(Errors(), std::vector<std::string>{"Impossible d'enregistrer dans le fichier " + file});
 }
 
+// The game's package and the player's own files are never saved into, by their name or through a
+// link to them (a home's link to the user's package); the files beside them still are.
+TEST_F(StorageTest, TheGamesOwnFilesAreNeverSavedInto)
+{
+    const std::string package = folder / "package.eov";
+    WriteFile(package, "EXEOV0.1 the user's package");
+    std::filesystem::create_symlink(package, folder / "gam.eov");
+    storage::ReserveFromSaves(folder / "gam.eov");
+
+    for (const std::string& target : {folder / "gam.eov", package})
+    {
+        Action("EcrireFichierExp", {target, "a/b", "1"});
+        Action("DeleteGroupFichier", {target, "a/b"});
+    }
+    WriteNumber("a/b", "2");
+    EXPECT_EQ(ReadFile(package), "EXEOV0.1 the user's package");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "gam.eov"));
+    const std::string refused =
+        " : c'est un fichier du jeu ou du programme qui le joue, qu'une sauvegarde ne remplace jamais.";
+    // Each reported once: the report drops a message repeated at once.
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "Impossible d'enregistrer dans le fichier " + folder / "gam.eov" + refused,
+                            "Impossible d'enregistrer dans le fichier " + package + refused,
+                        }));
+    EXPECT_NE(ReadFile(file).find("<b value=\"2.000000\" />"), std::string::npos);
+}
+
 // A FIFO, a socket or a device at the path is no file to the game: nothing opens it, nothing blocks
 // and nothing replaces it.
 TEST_F(StorageTest, WhatIsNotARegularFileIsNeitherReadNorReplaced)

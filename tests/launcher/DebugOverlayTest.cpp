@@ -51,6 +51,20 @@ TEST(DebugOverlay, StateShowsRateSceneInstancesByNameVariablesAndTimers)
     EXPECT_EQ(StateLines(scene, 2, rate, true).front(), "Paused (F2 resumes, F3 steps one frame)");
 }
 
+// Only the start of a long text, what a panel line can show, is converted each frame.
+TEST(DebugOverlay, LongTextsAreShownByTheirStart)
+{
+    Game game;
+    RuntimeScene scene(nullptr, &game);
+    scene.variables.variables.emplace_back("big");
+    scene.variables.variables.back() = "\xE9" + std::string(std::size_t(1) << 20, 'a');
+    const std::vector<std::string> lines = StateLines(scene, 0, FrameRate(), false);
+    EXPECT_TRUE(Has(lines, "  big = \xC3\xA9" + std::string(overlayTextCharacters - 1, 'a')));
+    ErrorReport errors;
+    errors.errorMessages.push_back(std::string(std::size_t(1) << 20, 'e'));
+    EXPECT_TRUE(Has(MessageLines({}, errors, {}), "  " + std::string(overlayTextCharacters, 'e')));
+}
+
 TEST(DebugOverlay, FrameRateForgetsThePause)
 {
     FrameRate rate;

@@ -88,3 +88,45 @@ TEST_F(FolderWatchTest, WhatCountsAsAChange)
         EXPECT_EQ(SettlesAfterQuiet(), each.counts) << each.what;
     }
 }
+
+// The folder swapped for another, or removed and made again: watched again once it is back.
+TEST(FolderWatch, AFolderSwappedOrMadeAgainIsWatchedAgain)
+{
+    TempDirectory root;
+    const std::filesystem::path game = root.Path() / "game";
+    std::filesystem::create_directories(game);
+    FolderWatch watch;
+    std::string error;
+    ASSERT_TRUE(watch.Start(game.string(), error)) << error;
+    const auto settles = [&watch]
+    {
+        const auto now = FolderWatch::Clock::now();
+        return !watch.Settled(now) && watch.Settled(now + FolderWatch::quietTime);
+    };
+    const std::function<void()> comings[] = {
+        [&]
+        {
+            std::filesystem::create_directories(root.Path() / "new");
+            std::filesystem::rename(game, root.Path() / "old");
+            std::filesystem::rename(root.Path() / "new", game);
+            std::filesystem::remove_all(root.Path() / "old");
+        },
+        [&]
+        {
+            std::filesystem::remove_all(game);
+            std::filesystem::create_directories(game);
+        },
+    };
+    for (const auto& comeBack : comings)
+    {
+        comeBack();
+        EXPECT_TRUE(settles());
+        EXPECT_TRUE(watch.WatchedAgain());
+        WriteFile((game / "game.xml").string(), "<Game />");
+        EXPECT_TRUE(settles());
+        EXPECT_FALSE(watch.WatchedAgain());
+    }
+    // Changes beside the folder are none of its own.
+    WriteFile((root.Path() / "other.txt").string(), "x");
+    EXPECT_FALSE(settles());
+}

@@ -51,9 +51,10 @@ TEST(GameHomeName, GameNameInUtf8MadeSafeForAFolder)
         {"Pong", "Pong"},
         {"Collecteur de pièces"_latin1, "Collecteur de pièces"},
         {"", "pong-folder"}, // the description names none
-        {"AC/DC", "AC_DC"},
-        {"two\nlines\x7F", "two_lines_"},
-        {std::string(100, '\xE9'), cutName}, // 64 bytes, never cut inside a character
+        // What loses something of the name is followed by a hash of the exact name.
+        {"AC/DC", "AC_DC-d78d8fef"},
+        {"two\nlines\x7F", "two_lines_-c1705f9d"},
+        {std::string(100, '\xE9'), cutName + "-35c0b9a9"}, // 64 bytes, never cut inside a character
     };
     for (const Case& c : cases)
     {
@@ -66,6 +67,24 @@ TEST(GameHomeName, GameNameInUtf8MadeSafeForAFolder)
     std::string other, error;
     ASSERT_TRUE(GameHomeName("Pong", GameLocation{"/games/pong2", true, ""}, other, error));
     EXPECT_EQ(other, "Pong");
+    std::string readable;
+    ASSERT_TRUE(ReadableHomeName("AC/DC", pong, readable, error));
+    EXPECT_EQ(readable, "AC_DC");
+}
+
+// Names that the readable form once made one: each its own home now.
+TEST(GameHomeName, DifferentNamesGiveDifferentHomes)
+{
+    const std::string longName(300, 'x');
+    const std::pair<std::string, std::string> pairs[] = {
+        {longName + "1", longName + "2"}, {"Ma/Suite", "Ma_Suite"}, {"Jeu\x01", "Jeu\x02"}};
+    for (const auto& [first, second] : pairs)
+    {
+        std::string firstHome, secondHome, error;
+        ASSERT_TRUE(GameHomeName(first, GameLocation{"/games/a", true, ""}, firstHome, error)) << error;
+        ASSERT_TRUE(GameHomeName(second, GameLocation{"/games/a", true, ""}, secondHome, error)) << error;
+        EXPECT_NE(firstHome, secondHome) << first;
+    }
 }
 
 // The names homes had before: the name and a hash of the path, the same on every machine.

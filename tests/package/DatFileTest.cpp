@@ -127,10 +127,31 @@ TEST_F(DatFileTest, UnusableEntryDefersToTheNextOfItsName)
     EXPECT_EQ(Extract("x"), "ok");
 }
 
-TEST_F(DatFileTest, PackageRemovedAfterReadingGivesNoBytes)
+// A game keeps reading the package it opened, whatever then takes its name: removed, or replaced
+// by another package (as a second launch repacks a game's home), and its entries are still those
+// of the table it read.
+TEST_F(DatFileTest, EntriesComeFromThePackageReadEvenOnceAnotherTakesItsName)
 {
     ReadPackage(PackageHeader(1) + PackageEntry("x", 2, 12 + 1032) + "ab");
+    const std::string replacement = package + ".new";
+    WriteFile(replacement, PackageHeader(1) + PackageEntry("x", 3, 12 + 1032) + "xyz");
+    std::filesystem::rename(replacement, package);
+    EXPECT_EQ(Extract("x"), "ab");
     std::filesystem::remove(package);
+    EXPECT_EQ(Extract("x"), "ab");
+
+    const std::optional<EntryBytes> entry = datFile.Locate("x");
+    ASSERT_TRUE(entry);
+    datFile.Read(package);
+    char bytes[2] = {};
+    EXPECT_TRUE(entry->file->ReadWhole(entry->offset, bytes, entry->size));
+    EXPECT_EQ(std::string(bytes, 2), "ab");
+}
+
+TEST_F(DatFileTest, PackageCutAfterReadingGivesNoBytes)
+{
+    ReadPackage(PackageHeader(1) + PackageEntry("x", 2, 12 + 1032) + "ab");
+    std::filesystem::resize_file(package, 12 + 1032 + 1);
     EXPECT_TRUE(datFile.ContainsFile("x"));
     EXPECT_FALSE(datFile.GetFile("x"));
 }

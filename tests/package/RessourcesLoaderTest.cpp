@@ -108,7 +108,7 @@ TEST_F(RessourcesLoaderTest, UndecodablePackageEntrySaysInternal)
 TEST_F(RessourcesLoaderTest, EntryThatCannotBeExtractedSaysRetrievalThenInternal)
 {
     UsePackage({{"res", PngBytes()}});
-    std::filesystem::remove("gam.eov");
+    std::filesystem::resize_file("gam.eov", 12 + 1032);
     ExpectMessages(
         loader,
         {

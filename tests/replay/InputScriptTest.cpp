@@ -57,6 +57,9 @@ TEST(InputScript, EveryEventReadsAndWritesBackTheSame)
     EXPECT_EQ(Written(script), lines);
     EXPECT_EQ(script.events[3].window.type, sf::Event::KeyPressed);
     EXPECT_EQ(script.events[3].window.key.code, sf::Keyboard::A);
+    // A direction that rounds to 360 is up.
+    ASSERT_TRUE(Read("0 joystick-axis 0 AxisPOV 359.999999\n", script, error)) << error;
+    EXPECT_EQ(script.events[0].value, 0);
     // Answers are the game's Latin-1 in memory.
     ASSERT_TRUE(Read("0 answer Zoé\n", script, error)) << error;
     EXPECT_EQ(script.events[0].answer, "Zo\xe9");
@@ -114,8 +117,9 @@ TEST(InputScript, BadLinesAreRefusedWithTheirFileAndLine)
         {"0 duration 0.1\n0 duration 0.2", "ci.txt:2: frame 0 has a duration already"},
         {"0 jump", "ci.txt:1: unknown event \"jump\""},
         {"0", "ci.txt:1: expected an event after the frame number"},
-        {"-1 close", "ci.txt:1: \"-1\" is neither a frame number nor seed, frame-time or scene"},
-        {"later close", "ci.txt:1: \"later\" is neither a frame number nor seed, frame-time or scene"},
+        {"-1 close", "ci.txt:1: \"-1\" is neither a frame number nor seed, start-time, frame-time, scene or file"},
+        {"later close",
+         "ci.txt:1: \"later\" is neither a frame number nor seed, start-time, frame-time, scene or file"},
         {"# ok\n5 close\n4 close", "ci.txt:3: frame 4 comes after frame 5: events go in frame order"},
         {"0 close\nseed 3", "ci.txt:2: seed must come before any event"},
         {"seed 1\nseed 2", "ci.txt:2: seed is given twice"},
@@ -135,12 +139,15 @@ TEST(InputScript, BadLinesAreRefusedWithTheirFileAndLine)
     }
 }
 
-TEST(InputScript, MissingFileIsNamed)
+TEST(InputScript, MissingFileOrAFolderIsNamed)
 {
     InputScript script;
     std::string error;
     EXPECT_FALSE(ReadInputScriptFile("/nonexistent/ci.txt", script, error));
     EXPECT_EQ(error, "/nonexistent/ci.txt: cannot be read");
+    TempDirectory folder;
+    EXPECT_FALSE(ReadInputScriptFile(folder.Path().string(), script, error));
+    EXPECT_EQ(error, folder.Path().string() + ": is a folder, not a script");
 }
 
 TEST(InputScript, WindowEventsGamesCannotTellAreNotWritten)
@@ -160,6 +167,36 @@ TEST(InputScript, WindowEventsGamesCannotTellAreNotWritten)
     EXPECT_EQ(ScriptLine(event), "0 answer first");
 }
 
+// What a replay starts from: the wall clock, the saves (any bytes, any path inside its folder), and
+// where the run ended.
+TEST(InputScript, StartTimeFilesAndTheEndAreReadAndWrittenBack)
+{
+    const std::string lines = "start-time 1700000000\n"
+                              "file save.xml <a\\x0A\\x5C>\\x09 b\n"
+                              "file Joueur/mon\\x20fichier x\n"
+                              "12 end\n";
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(Read(lines, script, error)) << error;
+    EXPECT_EQ(script.startTime, 1700000000);
+    ASSERT_EQ(script.files.size(), 2u);
+    EXPECT_EQ(script.files[0].name, "save.xml");
+    EXPECT_EQ(script.files[0].bytes, "<a\n\\>\t b");
+    EXPECT_EQ(script.files[1].name, "Joueur/mon fichier");
+    std::string written;
+    for (const std::string& line : HeaderLines(script))
+        written += line + "\n";
+    EXPECT_EQ(written + Written(script), lines);
+    EXPECT_EQ(script.events.at(0).kind, ScriptEvent::Kind::End);
+
+    for (const std::string refused : {"file ../up x", "file /etc/x x", "file a/../../x x", "file a b\\q",
+                                      "start-time -1", "start-time 253402300800"})
+        EXPECT_FALSE(Read(refused + "\n", script, error)) << refused;
+    const std::tm last = ScriptDate(defaultStartTime, 1e300);
+    EXPECT_EQ(last.tm_year, 9999 - 1900);
+    EXPECT_EQ(ScriptDate(1700000000, 61.5).tm_min, 1700000000 / 60 % 60 + 1);
+}
+
 TEST(InputScript, AnswersOfEachKindOfDialog)
 {
     using Kind = SceneDialogs::Kind;
@@ -177,6 +214,10 @@ TEST(InputScript, AnswersOfEachKindOfDialog)
         {Kind::Text, "", "close"},
         {Kind::File, "/tmp/a b", "/tmp/a b"},
         {Kind::File, "", "close"},
+        // A text typed as the close box's word, or starting with the escape, stays the text.
+        {Kind::Text, "close", "\\close"},
+        {Kind::Text, "\\n", "\\\\n"},
+        {Kind::File, "close", "\\close"},
     };
     for (const auto& c : cases)
     {

@@ -2,6 +2,7 @@
 
 #include "model/Game.h"
 #include "runtime/Music.h"
+#include "runtime/SoundFiles.h"
 #include "runtime/SoundManager.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,9 @@ TEST(RuntimeSceneMusic, CorruptMusicPlaysNothingAndIsDroppedAtTheNextFrame)
 {
     Game game;
     RuntimeScene scene(nullptr, &game);
-    const char garbage[] = "not a music file at all";
+    TempDirectory folder;
     auto music = std::make_unique<Music>();
-    music->SetBuffer(garbage, sizeof garbage);
-    EXPECT_FALSE(music->OpenFromMemory(sizeof garbage));
+    EXPECT_FALSE(music->OpenFromEntry(PackagedEntry(folder / "gam.eov", "not a music file at all")));
     music->Play();
     EXPECT_EQ(music->GetStatus(), sf::SoundSource::Stopped);
 

@@ -130,10 +130,9 @@ TEST(SoundDecoding, HeadersClaimingRatesOrChannelsBeyondWhatPlaysAreRefusedBefor
         WriteFile(folder / "header", c.bytes);
         testing::internal::CaptureStdout();
         Music fromFile;
-        Music fromMemory;
-        fromMemory.SetBuffer(c.bytes.data(), c.bytes.size());
+        Music fromPackage;
         EXPECT_EQ(fromFile.OpenFromFile(folder / "header"), c.playable);
-        EXPECT_EQ(fromMemory.OpenFromMemory(c.bytes.size()), c.playable);
+        EXPECT_EQ(fromPackage.OpenFromEntry(PackagedEntry(folder / "gam.eov", c.bytes)), c.playable);
         EXPECT_EQ(FromFile(folder / "header").loaded, c.playable);
         EXPECT_EQ(FromBytes(c.bytes).loaded, c.playable);
         const std::string log = testing::internal::GetCapturedStdout();

@@ -4,6 +4,7 @@
 // Sound files made by the tests themselves: WAV bytes laid out by hand, and OGG or FLAC encoded by
 // the audio library.
 
+#include "package/DatFile.h"
 #include "player/TestFiles.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -16,6 +17,16 @@
 inline std::string LittleEndian16(std::uint32_t value)
 {
     return LittleEndian32(value).substr(0, 2);
+}
+
+// The bytes as the one entry "entry" of a package written at `path`, as a music streams them.
+inline EntryBytes PackagedEntry(const std::string& path, const std::string& bytes)
+{
+    WriteFile(path,
+              PackageHeader(1) + PackageEntry("entry", static_cast<std::int32_t>(bytes.size()), 12 + 1032) + bytes);
+    DatFile package;
+    package.Read(path);
+    return package.Locate("entry").value_or(EntryBytes{nullptr, 0, 0});
 }
 
 // The 44-byte header of a 16-bit PCM WAV whose data chunk claims `dataBytes` bytes.

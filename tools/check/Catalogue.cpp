@@ -132,6 +132,18 @@ std::vector<Entry> FunctionEntries(const std::vector<ExpFunctionInfo>& functions
 }
 } // namespace
 
+std::optional<std::vector<ParameterInfo>> InstructionParameters(const std::string& name, bool condition,
+                                                                const InstructionTable& table)
+{
+    const auto& rows = condition ? table.conditions : table.actions;
+    if (const auto found = rows.find(name); found != rows.end())
+        return ParseParameters(found->second.parameters).value_or(std::vector<ParameterInfo>{});
+    const FlowTable& flows = condition ? ConditionFlows() : ActionFlows();
+    if (const auto found = flows.find(name); found != flows.end())
+        return ParseParameters(found->second.parameters).value_or(std::vector<ParameterInfo>{});
+    return std::nullopt;
+}
+
 std::string InstructionCatalogue()
 {
     const InstructionTable& table = GetInstructionTable();

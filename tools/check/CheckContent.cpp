@@ -150,18 +150,30 @@ void CheckNamesOnce(GameContext& context, const std::vector<std::pair<std::strin
 std::optional<std::string> CheckMediaFile(GameContext& context, const std::string& file, MediaKind kind,
                                           const std::string& what, int row)
 {
-    FoundFile found = context.find(file);
-    if (found.leftOutBy)
-        context.report.Error(row, what + Quoted(file) + " is left out of the package by line " +
-                                      std::to_string(found.leftOutBy->line) + " of " + ignoreFileName + " (" +
-                                      Quoted(found.leftOutBy->pattern) + "), so the player does not find it");
-    else if (!found.bytes)
-        context.report.Error(row, what + Quoted(file) + " is neither in the game's folder or package nor on disk");
-    else if (!IsReadableMedia(kind, *found.bytes))
-        context.report.Error(row, what + Quoted(file) + Unreadable(kind) + ", so it loads nothing from it");
-    else
-        return std::move(found.bytes);
-    return std::nullopt;
+    const auto [known, first] = context.media.try_emplace({file, kind});
+    GameContext::MediaVerdict& verdict = known->second;
+    std::optional<std::string> bytes;
+    if (first)
+    {
+        FoundFile found = context.find(file);
+        if (found.leftOutBy)
+            verdict.fault = " is left out of the package by line " + std::to_string(found.leftOutBy->line) + " of " +
+                            ignoreFileName + " (" + Quoted(found.leftOutBy->pattern) +
+                            "), so the player does not find it";
+        else if (!found.bytes)
+            verdict.fault = " is neither in the game's folder or package nor on disk";
+        else if (!IsReadableMedia(kind, *found.bytes))
+            verdict.fault = Unreadable(kind) + ", so it loads nothing from it";
+        else if (kind == MediaKind::Font)
+            verdict.fontBytes = found.bytes;
+        bytes = std::move(found.bytes);
+    }
+    if (!verdict.fault.empty())
+    {
+        context.report.Error(row, what + Quoted(file) + verdict.fault);
+        return std::nullopt;
+    }
+    return first ? std::move(bytes) : verdict.fontBytes;
 }
 
 std::vector<std::string> GameContext::SceneNames() const

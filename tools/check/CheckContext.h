@@ -7,10 +7,12 @@
 #include "check/MediaFormats.h"
 #include "model/Game.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TiXmlElement;
@@ -41,6 +43,14 @@ struct GameContext
     // sets a variable under.
     std::set<std::string> parameterTexts;
     std::vector<SceneUses> sceneUses; // one per scene of the game
+    // What each media file was found to be, by file and kind: why the player loads nothing from
+    // it (empty when it does), and the bytes of a font, which are checked further.
+    struct MediaVerdict
+    {
+        std::string fault;
+        std::optional<std::string> fontBytes;
+    };
+    std::map<std::pair<std::string, MediaKind>, MediaVerdict> media;
 
     std::vector<std::string> SceneNames() const;
 };
@@ -81,7 +91,8 @@ void CheckNamesOnce(GameContext& context, const std::vector<std::pair<std::strin
                     const std::string& what, const std::string& consequence = "the player only ever finds the first");
 
 // A media file the game names: where the player looks for it, and in a format it reads. `what`
-// starts the message: "image "ball": the file ". The file's bytes when it passes.
+// starts the message: "image "ball": the file ". The file's bytes when it passes; a file named
+// again is not read again, and then, but for a font, nothing is returned.
 std::optional<std::string> CheckMediaFile(GameContext& context, const std::string& file, MediaKind kind,
                                           const std::string& what, int row);
 

@@ -2,6 +2,7 @@
 
 #include "check/CheckContext.h"
 
+#include "check/Catalogue.h"
 #include "check/NearestName.h"
 #include "events/ChercherScene.h"
 #include "events/ExecutorInstructions.h"
@@ -15,21 +16,8 @@
 
 using namespace xmlread;
 
-std::optional<std::vector<ParameterInfo>> KnownParameters(const InstructionTable& table, const std::string& name,
-                                                          bool condition)
-{
-    const auto& rows = condition ? table.conditions : table.actions;
-    if (const auto found = rows.find(name); found != rows.end())
-        return ParseParameters(found->second.parameters).value_or(std::vector<ParameterInfo>{});
-    const FlowTable& flows = condition ? ConditionFlows() : ActionFlows();
-    if (const auto found = flows.find(name); found != flows.end())
-        return ParseParameters(found->second.parameters).value_or(std::vector<ParameterInfo>{});
-    return std::nullopt;
-}
-
 namespace
 {
-
 std::vector<std::string> KnownNames(const InstructionTable& table, bool condition)
 {
     std::vector<std::string> names;
@@ -52,7 +40,7 @@ void ReportUnknown(const SceneContext& context, const std::string& type, bool co
     if (type.find(':') != std::string::npos)
         report.Warning(row, "the " + Kind(condition) + " " + Quoted(type) +
                                 " belongs to an extension: it does nothing in the player");
-    else if (KnownParameters(context.game.table, type, !condition))
+    else if (InstructionParameters(type, !condition, context.game.table))
         report.Error(row, Quoted(type) + " is " + (condition ? "an action" : "a condition") + ", not " +
                               (condition ? "a condition" : "an action"));
     else
@@ -105,7 +93,7 @@ void CheckInstruction(const SceneContext& context, const Instruction& instructio
 {
     const TiXmlElement* type = Child(element, "Type");
     const int row = RowOf(type, RowOf(element, 0));
-    const auto parameters = KnownParameters(context.game.table, instruction.type, condition);
+    const auto parameters = InstructionParameters(instruction.type, condition, context.game.table);
     if (!parameters)
         return ReportUnknown(context, instruction.type, condition, row);
     CheckFlag(context, instruction, type, "loc", true, row);

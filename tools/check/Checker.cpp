@@ -2,6 +2,7 @@
 
 #include "check/CheckContext.h"
 #include "check/GameSource.h"
+#include "check/QuietOutput.h"
 #include "model/OpenSaveGame.h"
 #include "model/XmlReading.h"
 #include "package/GameDescriptionCodec.h"
@@ -9,28 +10,11 @@
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <iostream>
-#include <sstream>
 
 using namespace xmlread;
 
 namespace
 {
-// The reader logs what it misses on standard output, in the player's words; the checker speaks
-// for itself.
-class QuietStandardOutput
-{
-public:
-    QuietStandardOutput() : saved(std::cout.rdbuf(discarded.rdbuf())) {}
-    ~QuietStandardOutput() { std::cout.rdbuf(saved); }
-    QuietStandardOutput(const QuietStandardOutput&) = delete;
-    QuietStandardOutput& operator=(const QuietStandardOutput&) = delete;
-
-private:
-    std::ostringstream discarded;
-    std::streambuf* saved;
-};
-
 // Parses as the player does; false, reported, when the player would not read the whole text.
 bool Parse(const std::string& xml, TiXmlDocument& document, Report& report)
 {
@@ -139,7 +123,7 @@ std::vector<Finding> CheckGameDescription(const std::string& xml, const std::str
     }
     if (!CheckReaderLimits(reader, report) || !parsed)
         return report.Findings();
-    GameContext context{game, table, find, report, {}, {}};
+    GameContext context{game, table, find, report, {}, {}, {}};
     for (const Scene& scene : game.scenes)
         AddParameterTexts(scene.events, context.parameterTexts);
 

@@ -40,9 +40,4 @@ std::vector<Finding> CheckGame(const std::string& path);
 // Whether any finding is an error.
 bool HasErrors(const std::vector<Finding>& findings);
 
-// The parameters a condition or an action reads, when the player knows it by that name (a row of
-// the table or one the executor runs itself).
-std::optional<std::vector<ParameterInfo>> KnownParameters(const InstructionTable& table, const std::string& name,
-                                                          bool condition);
-
 #endif

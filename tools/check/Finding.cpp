@@ -8,7 +8,7 @@ std::string FormatFinding(const Finding& finding)
 {
     const std::string where = finding.line > 0 ? ":" + std::to_string(finding.line) : "";
     const char* severity = finding.severity == Finding::Severity::Error ? "error" : "warning";
-    return finding.file + where + ": " + severity + ": " + Latin1ToUtf8(finding.message);
+    return finding.file + where + ": " + severity + ": " + Latin1ToUtf8(EscapedControls(finding.message));
 }
 
 std::vector<Finding> Report::Findings() const

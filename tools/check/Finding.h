@@ -19,7 +19,7 @@ struct Finding
 };
 
 // "FILE:LINE: error: message", or "FILE: error: message" without a line. Texts of the game are
-// Latin-1; the line is UTF-8, as terminals expect.
+// Latin-1; the line is UTF-8, as terminals expect, its control characters escaped ("\x1B").
 std::string FormatFinding(const Finding& finding);
 
 // Collects the findings about one file.

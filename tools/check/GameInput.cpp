@@ -1,5 +1,6 @@
 #include "check/GameInput.h"
 
+#include "check/Catalogue.h"
 #include "check/CheckContext.h"
 #include "events/InstructionTable.h"
 #include "instructions/InputNames.h"
@@ -24,7 +25,7 @@ void ReadInstructions(GameInput& input, const InstructionTable& table, const std
 {
     for (const Instruction& instruction : instructions)
     {
-        const auto parameters = KnownParameters(table, instruction.type, condition);
+        const auto parameters = InstructionParameters(instruction.type, condition, table);
         if (!parameters)
             continue;
         for (std::size_t i = 0; i < parameters->size() && i < instruction.parameters.size(); ++i)

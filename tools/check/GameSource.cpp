@@ -123,11 +123,7 @@ bool OpenLooseSrc(const fs::path& folder, GameSource& source, std::string& error
 bool OpenGameFolder(const fs::path& folder, GameSource& source, std::string& error)
 {
     source.file = (folder / gameFileName).string();
-    auto ignore = std::make_shared<IgnoreList>();
-    if (!ReadIgnoreList(folder.string(), *ignore, error) || !ReadFileText(source.file, source.xml, error))
-        return false;
-    source.find = [folder, ignore](const std::string& name) { return InGameFolder(folder, *ignore, name); };
-    return true;
+    return GameFolderLookup(folder.string(), source.find, error) && ReadFileText(source.file, source.xml, error);
 }
 
 bool OpenFolder(const fs::path& folder, GameSource& source, std::string& error)
@@ -145,6 +141,15 @@ bool OpenFolder(const fs::path& folder, GameSource& source, std::string& error)
     return false;
 }
 } // namespace
+
+bool GameFolderLookup(const std::string& folder, ResourceLookup& find, std::string& error)
+{
+    auto ignore = std::make_shared<IgnoreList>();
+    if (!ReadIgnoreList(folder, *ignore, error))
+        return false;
+    find = [folder = fs::path(folder), ignore](const std::string& name) { return InGameFolder(folder, *ignore, name); };
+    return true;
+}
 
 bool OpenGameSource(const std::string& path, GameSource& source, std::string& error)
 {

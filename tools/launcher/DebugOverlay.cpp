@@ -26,11 +26,18 @@ std::string Format(const char* format, double value)
     return text;
 }
 
+// A game text as the overlay shows it: only its start, the most any panel line can show, is
+// converted, however long the text.
+std::string Shown(const std::string& latin1)
+{
+    return Latin1ToUtf8(latin1.substr(0, overlayTextCharacters));
+}
+
 void AddVariables(std::vector<std::string>& lines, const char* heading, const ListVariable& list)
 {
     lines.push_back(heading + std::string(" (") + std::to_string(list.variables.size()) + ")");
     for (const Variable& variable : list.variables)
-        lines.push_back("  " + Latin1ToUtf8(variable.GetName()) + " = " + Latin1ToUtf8(variable.Gettexte()));
+        lines.push_back("  " + Shown(variable.GetName()) + " = " + Shown(variable.Gettexte()));
 }
 
 void AddLatest(std::vector<std::string>& lines, const char* heading, const std::vector<std::string>& latin1Lines)
@@ -38,7 +45,7 @@ void AddLatest(std::vector<std::string>& lines, const char* heading, const std::
     lines.push_back(heading);
     const std::size_t first = latin1Lines.size() > overlayMessageCount ? latin1Lines.size() - overlayMessageCount : 0;
     for (std::size_t i = first; i < latin1Lines.size(); ++i)
-        lines.push_back("  " + Latin1ToUtf8(latin1Lines[i]));
+        lines.push_back("  " + Shown(latin1Lines[i]));
 }
 
 // The line as it fits in `width` pixels, cut with an ellipsis when it does not.
@@ -110,7 +117,7 @@ std::vector<std::string> StateLines(const RuntimeScene& scene, int sceneIndex, c
     lines.push_back(paused ? "Paused (F2 resumes, F3 steps one frame)"
                            : Format("%.1f frames per second", rate.FramesPerSecond()) +
                                  Format(", %.2f ms a frame", rate.FrameMilliseconds()));
-    lines.push_back("Scene " + std::to_string(sceneIndex) + ": " + Latin1ToUtf8(scene.name) +
+    lines.push_back("Scene " + std::to_string(sceneIndex) + ": " + Shown(scene.name) +
                     Format(" (%.2f s)", scene.timeFromStart));
 
     std::map<std::string, std::size_t> counts;
@@ -119,15 +126,14 @@ std::vector<std::string> StateLines(const RuntimeScene& scene, int sceneIndex, c
             ++counts[instance->GetName()];
     lines.push_back("Instances (" + std::to_string(scene.objects.size()) + ")");
     for (const auto& [name, count] : counts)
-        lines.push_back("  " + Latin1ToUtf8(name) + ": " + std::to_string(count));
+        lines.push_back("  " + Shown(name) + ": " + std::to_string(count));
 
     AddVariables(lines, "Scene variables", scene.variables);
     if (scene.gameVariables)
         AddVariables(lines, "Global variables", *scene.gameVariables);
     lines.push_back("Timers (" + std::to_string(scene.timers.size()) + ")");
     for (const ManualTimer& timer : scene.timers)
-        lines.push_back("  " + Latin1ToUtf8(timer.name) + Format(": %.2f s", timer.time) +
-                        (timer.paused ? " (paused)" : ""));
+        lines.push_back("  " + Shown(timer.name) + Format(": %.2f s", timer.time) + (timer.paused ? " (paused)" : ""));
     lines.push_back("F1 overlay, F2 pause, F3 step");
     return lines;
 }

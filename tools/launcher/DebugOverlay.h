@@ -15,6 +15,9 @@ class RuntimeScene;
 
 // The most error-report messages and log lines the overlay shows, the latest ones.
 constexpr std::size_t overlayMessageCount = 20;
+// The most characters of one game text (a name, a variable's text, a message) the overlay shows:
+// more than any panel line holds.
+constexpr std::size_t overlayTextCharacters = 400;
 
 // The frame rate of a game, measured over the frames played in about half a second.
 class FrameRate

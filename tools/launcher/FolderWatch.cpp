@@ -39,6 +39,10 @@ bool FolderWatch::Start(const std::string& folder, std::string& error)
         error = std::string("cannot watch files: ") + std::strerror(errno);
         return false;
     }
+    rootName = fs::path(root).filename().string();
+    const std::string parent = fs::path(root).parent_path().string();
+    parentWatch = ::inotify_add_watch(notifier, parent.empty() ? "." : parent.c_str(),
+                                      IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_ONLYDIR);
     WatchTree(root);
     if (!folders.empty())
         return true;
@@ -70,6 +74,28 @@ void FolderWatch::ReadIgnoreFile()
     ReadIgnoreList(root, ignore, unread);
 }
 
+void FolderWatch::ForgetTree()
+{
+    for (const auto& [watch, folder] : folders)
+        ::inotify_rm_watch(notifier, watch);
+    folders.clear();
+}
+
+void FolderWatch::ReadParentChange(const inotify_event& event)
+{
+    if (!event.len || event.name != rootName || !(event.mask & IN_ISDIR))
+        return;
+    // The watches follow the folder that was there, wherever it went: they are let go, and the
+    // folder now at the name watched instead.
+    ForgetTree();
+    if (event.mask & (IN_CREATE | IN_MOVED_TO))
+    {
+        ReadIgnoreFile();
+        WatchTree(root);
+        watchedAgain = !folders.empty();
+    }
+}
+
 void FolderWatch::ReadChanges(Clock::time_point now)
 {
     alignas(inotify_event) char buffer[16384];
@@ -78,6 +104,15 @@ void FolderWatch::ReadChanges(Clock::time_point now)
         {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
             offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            if (event->wd == parentWatch)
+            {
+                if (!event->len || event->name != rootName)
+                    continue;
+                ReadParentChange(*event);
+                changed = true;
+                lastChange = now;
+                continue;
+            }
             if (event->mask & IN_IGNORED)
                 folders.erase(event->wd);
             const std::string name = event->len ? event->name : "";
@@ -107,4 +142,11 @@ bool FolderWatch::Settled(Clock::time_point now)
         return false;
     changed = false;
     return true;
+}
+
+bool FolderWatch::WatchedAgain()
+{
+    const bool again = watchedAgain;
+    watchedAgain = false;
+    return again;
 }

@@ -11,8 +11,9 @@
 // as they are for a while: an editor saving a file has written it whole by then. Files added,
 // written, moved in, moved out or removed count; hidden files, editors' backups ("name~",
 // "#name#", vim's probe "4913") and what the folder's ignore file names do not, as they are no
-// part of a game. A change of the ignore file counts: it changes what the package holds. Never
-// blocks.
+// part of a game. A change of the ignore file counts: it changes what the package holds. The
+// folder swapped for another (moved away and another moved in) or removed and made again is
+// watched again once it is back, and that counts as a change. Never blocks.
 class FolderWatch
 {
 public:
@@ -29,6 +30,8 @@ public:
 
     // True once after each run of changes, when nothing changed during the last quietTime.
     bool Settled(Clock::time_point now);
+    // True once after the folder came back and is watched again.
+    bool WatchedAgain();
 
 private:
     void ReadChanges(Clock::time_point now);
@@ -37,10 +40,16 @@ private:
     bool IsPartOfGame(const std::string& folder, const std::string& name, bool isFolder) const;
     // An ignore file that cannot be read leaves nothing out here; packing the folder says why.
     void ReadIgnoreFile();
+    // What the folder's parent tells of the folder's own name: gone, or back.
+    void ReadParentChange(const struct inotify_event& event);
+    void ForgetTree();
 
     std::string root;
     IgnoreList ignore;
     int notifier = -1;
+    std::string rootName;
+    int parentWatch = -1;
+    bool watchedAgain = false;
     std::map<int, std::string> folders; // by watch descriptor
     bool changed = false;
     Clock::time_point lastChange;

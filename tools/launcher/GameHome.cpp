@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// In a home: the older homes of the game already said to be left as they were.
-constexpr char olderHomesNotedName[] = ".older-homes";
 
 std::string SystemError(const std::string& what)
 {
@@ -146,6 +144,23 @@ bool LocateGame(const std::string& argument, GameLocation& game, std::string& er
     return true;
 }
 
+std::string GameFolderOf(const GameLocation& game)
+{
+    return game.isFolder ? game.path : fs::path(game.path).parent_path().string();
+}
+
+bool IsOneOfTheGamesFiles(const GameLocation& game, const std::string& path)
+{
+    std::error_code failure;
+    const fs::path file = fs::canonical(path, failure);
+    if (failure)
+        return false;
+    if (!game.isFolder)
+        return fs::equivalent(file, game.path, failure);
+    const fs::path relative = file.lexically_relative(fs::canonical(game.path, failure));
+    return !failure && !relative.empty() && *relative.begin() != "..";
+}
+
 bool ReadGameNames(const GameLocation& game, GameNames& names, std::string& error)
 {
     GameSource source;
@@ -168,6 +183,18 @@ std::string LauncherDataFolder(const char* xdgDataHome, const char* home)
 }
 
 bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName, std::string& error)
+{
+    std::string readable;
+    if (!ReadableHomeName(latin1Name, game, readable, error))
+        return false;
+    const std::string& exact = latin1Name.empty() ? game.displayName : latin1Name;
+    homeName =
+        readable == (latin1Name.empty() ? exact : Latin1ToUtf8(exact)) ? readable : readable + "-" + ShortHash(exact);
+    return true;
+}
+
+bool ReadableHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName,
+                      std::string& error)
 {
     if (LeadsOutside(latin1Name))
     {

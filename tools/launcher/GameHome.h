@@ -11,6 +11,8 @@
 
 // In a home: the log of the game's last run, as the game wrote it (Latin-1).
 inline constexpr char lastRunLogName[] = "last-run.log";
+// In a home: the older homes of the game already said to be left as they were.
+inline constexpr char olderHomesNotedName[] = ".older-homes";
 
 // The part of the game's name a home's name keeps, in bytes.
 constexpr std::size_t maxHomeNameLength = 64;
@@ -22,6 +24,13 @@ struct GameLocation
     bool isFolder = false;   // a folder holding game.xml, packed into the home at each start
     std::string displayName; // the file's or folder's name, for a game whose description names none
 };
+
+// The folder the game's loose files lie in, which the player would play from: the game folder, or
+// the folder holding the package.
+std::string GameFolderOf(const GameLocation& game);
+
+// Whether the path names one of the game's own files: its package, or a file of its folder.
+bool IsOneOfTheGamesFiles(const GameLocation& game, const std::string& path);
 
 // The game an argument names: a package file, a folder holding game.xml (or that game.xml), or a
 // folder holding a package (gam.eov). False with the reason otherwise.
@@ -46,11 +55,18 @@ bool ReadGameNames(const GameLocation& game, GameNames& names, std::string& erro
 std::string LauncherDataFolder(const char* xdgDataHome, const char* home);
 
 // The home's name: the game's name in UTF-8 (the file's or folder's name when the description gives
-// none), cut to maxHomeNameLength bytes, slashes and control characters made "_". The name is the
-// game's identity: its folder, its package and every copy of them share one home, and so do two
-// different games of one name. False, with the reason, for a name that would lead out of the data
-// folder (an absolute path or one with a ".." step) or that names no folder of its own.
+// none), readable as it is when a folder can be named so. A name that cannot (longer than
+// maxHomeNameLength bytes, or holding a "/" or a control character) is cut there, its slashes and
+// control characters made "_", and followed by "-" and a short hash of the exact name, so that two
+// different names never share a home. The name is the game's identity: its folder, its package and
+// every copy of them share one home, and so do two different games of one name. False, with the
+// reason, for a name that would lead out of the data folder (an absolute path or one with a ".."
+// step) or that names no folder of its own.
 bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName, std::string& error);
+
+// The readable part alone, the whole name homes had before such names took a hash.
+bool ReadableHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName,
+                      std::string& error);
 
 // The name the game's home had when homes were keyed by the game's path: the home's name, "-" and a
 // short hash of the path.

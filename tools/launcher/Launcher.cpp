@@ -4,6 +4,7 @@
 #include "diagnostics/Log.h"
 #include "diagnostics/Profiler.h"
 #include "diagnostics/Version.h"
+#include "instructions/StorageFile.h"
 #include "launcher/DebugHooks.h"
 #include "launcher/GameHome.h"
 #include "launcher/Options.h"
@@ -14,6 +15,7 @@
 #include "launcher/WatchHooks.h"
 #include "launcher/WindowSizeHooks.h"
 #include "package/GamePackage.h"
+#include "package/RessourcesLoader.h"
 #include "player/PlayGame.h"
 #include "player/XErrors.h"
 
@@ -26,6 +28,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace
@@ -72,15 +75,20 @@ bool FindHome(const std::string& argument, GameLocation& game, GameNames& names,
         error = "cannot tell where the user's data folder is: set HOME or XDG_DATA_HOME";
         return false;
     }
-    std::string homeName, notice;
+    std::string homeName, readable;
     if (!LocateGame(argument, game, error) || !ReadGameNames(game, names, error) ||
-        !GameHomeName(names.name, game, homeName, error))
+        !GameHomeName(names.name, game, homeName, error) || !ReadableHomeName(names.name, game, readable, error))
         return false;
     home = dataFolder + "/" + homeName;
-    if (!CarryOverOlderHome(dataFolder + "/" + PathKeyedHomeName(homeName, game), home, notice, error))
-        return false;
-    if (!notice.empty())
-        err << "orvane: " << notice << "\n";
+    // Homes of older launchers: named by the readable name and the path, or by the readable name alone.
+    for (const std::string& older : {PathKeyedHomeName(readable, game), readable})
+    {
+        std::string notice;
+        if (older != homeName && !CarryOverOlderHome(dataFolder + "/" + older, home, notice, error))
+            return false;
+        if (!notice.empty())
+            err << "orvane: " << notice << "\n";
+    }
     return true;
 }
 
@@ -109,6 +117,7 @@ int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, std
     if (!recorder.Start(error))
         return Fail(err, error);
     const int code = PlayGame(recorder);
+    recorder.Finish();
     FlushLog();
     return recorder.Good(error) ? code : Fail(err, error);
 }
@@ -140,15 +149,33 @@ int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, c
     return options.record.empty() ? PlayGame(*hooks) : Record(std::move(hooks), options, err);
 }
 
+// The home's log, emptied for this run, or -1 when it cannot be written. A run of the same game
+// still playing holds it locked: its log is left whole, and this run's is only shown.
+int OpenRunLog(const std::string& path, std::ostream& err)
+{
+    const int log = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (log < 0)
+    {
+        err << "orvane: cannot write " << path << ": " << std::strerror(errno) << "\n";
+        return -1;
+    }
+    if (::flock(log, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(log, 0) != 0)
+    {
+        err << "orvane: another run of this game is writing " << path << ": this run's log is only shown here\n";
+        ::close(log);
+        return -1;
+    }
+    return log;
+}
+
 // The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
 // is written.
 int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
                 std::ostream& err)
 {
-    const std::string copyName = home + "/" + lastRunLogName;
-    const int copy = ::open(copyName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (copy < 0)
-        err << "orvane: cannot write " << copyName << ": " << std::strerror(errno) << "\n";
+    const int copy = OpenRunLog(home + "/" + lastRunLogName, err);
+    for (const std::string& ownFile : {home + "/" + lastRunLogName, home + "/" + olderHomesNotedName})
+        storage::ReserveFromSaves(ownFile);
     int code = 0;
     {
         TerminalLog log(STDOUT_FILENO, TerminalIsUtf8(), copy);
@@ -177,10 +204,16 @@ int Play(const LauncherOptions& options, std::ostream& err)
         return Fail(err, NoSuchScene(options.game, names.scenes, Utf8TextToLatin1(options.scene)));
     if (options.watch && !game.isFolder)
         return Fail(err, options.game + " is not a game folder: --watch reloads a folder holding " + gameFileName);
+    for (const std::string* output : {&options.record, &options.dump})
+        if (!output->empty() && IsOneOfTheGamesFiles(game, *output))
+            return Fail(err, *output + " is one of the game's own files: record into another file");
     if (!PrepareGameHome(game, home, error))
         return Fail(err, error);
     if (::chdir(home.c_str()) != 0)
         return Fail(err, "cannot enter " + home + ": " + std::strerror(errno));
+    // The saves go to the home; what the package does not hold is found beside the game, as the
+    // player would find it there.
+    RessourcesLoader::GetInstance()->SetMediaFolder(GameFolderOf(game));
     return PlayWithLog(options, game.path, home, err);
 }
 } // namespace

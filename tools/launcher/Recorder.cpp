@@ -1,19 +1,68 @@
 #include "launcher/Recorder.h"
 
+#include "instructions/StorageFile.h"
 #include "instructions/WindowDialogs.h"
+#include "launcher/GameHome.h"
 #include "model/Game.h"
+#include "package/GamePackage.h"
 #include "player/GameRunner.h"
 #include "replay/InputScript.h"
 #include "replay/RunDump.h"
+#include "runtime/LocalTime.h"
 #include "runtime/Random.h"
 #include "runtime/SceneWindowWrapper.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <iterator>
 #include <ostream>
 
 #include <unistd.h>
+
+namespace
+{
+// The local wall clock, as the seconds since 1970 that read as it in UTC.
+std::int64_t WallClockNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<std::int64_t>(timegm(&local));
+}
+
+// The saves in the working directory, as a replay must start with them: every file the game could
+// have written there, not the home's own (the package, the log, hidden notes), nor the recording.
+std::vector<StartFile> SavesHere(const std::string& scriptFile, const std::string& dumpFile)
+{
+    namespace fs = std::filesystem;
+    std::vector<StartFile> saves;
+    std::error_code failure;
+    for (fs::recursive_directory_iterator entry(".", failure), end; !failure && entry != end; entry.increment(failure))
+    {
+        const std::string name = entry->path().filename().string();
+        if (name.front() == '.' || (entry->is_directory(failure) && entry->is_symlink(failure)))
+        {
+            if (entry->is_directory(failure))
+                entry.disable_recursion_pending();
+            continue;
+        }
+        const std::string path = entry->path().lexically_relative(".").string();
+        if (!entry->is_regular_file(failure) || entry->is_symlink(failure) || path == packageFileName ||
+            path == lastRunLogName || fs::equivalent(entry->path(), scriptFile, failure) ||
+            (!dumpFile.empty() && fs::equivalent(entry->path(), dumpFile, failure)) ||
+            entry->file_size(failure) > storage::maxStorageFileBytes)
+            continue;
+        std::ifstream file(entry->path(), std::ios::binary);
+        saves.push_back({path, std::string(std::istreambuf_iterator<char>(file), {})});
+    }
+    std::sort(saves.begin(), saves.end(), [](const StartFile& a, const StartFile& b) { return a.name < b.name; });
+    return saves;
+}
+} // namespace
 
 // The game's window, each event it gives and each mouse position it reads noted on the way.
 class Recorder::RecordingWindow : public SceneWindowWrapper
@@ -85,8 +134,22 @@ bool Recorder::Start(std::string& error)
     script << "# Recorded by orvane; orvane-run GAME --input FILE plays it back.\n";
     InputScript header;
     header.seed = seed;
+    startTime = WallClockNow();
+    elapsed = 0;
+    header.startTime = startTime;
+    header.files = SavesHere(scriptFile, dumpFile);
+    SetGameLocalTime([this] { return ScriptDate(startTime, elapsed); });
     WriteHeader(header);
     return true;
+}
+
+void Recorder::Finish()
+{
+    ScriptEvent end;
+    end.frame = frame;
+    end.kind = ScriptEvent::Kind::End;
+    WriteLine(ScriptLine(end));
+    SetGameLocalTime(nullptr);
 }
 
 Recorder::~Recorder() = default;
@@ -140,8 +203,8 @@ void Recorder::AfterFrame(GameRunner& runner)
     duration.kind = ScriptEvent::Kind::Duration;
     duration.value = runner.LastFrameTime();
     WriteLine(ScriptLine(duration));
+    elapsed += duration.value;
     ++frame;
-    script.flush();
     if (!runner.IsRunning() && !dumpFile.empty())
         WriteRunDumpFile(dumpFile, runner, frame, dumpError);
 }
@@ -243,7 +306,7 @@ void Recorder::WriteHeader(const InputScript& header)
 void Recorder::WriteLine(const std::string& line)
 {
     if (!line.empty())
-        script << line << "\n";
+        script << line << "\n" << std::flush;
 }
 
 void Recorder::ReleaseHeld()

@@ -16,8 +16,11 @@
 #include <utility>
 
 // A game played as usual while what its run depends on is written down as an input script (see
-// replay/InputScript.h): the seed, each frame's duration as the scene measured it, every event the
-// game window gave the game with its frame, and every dialog's answer. orvane-run plays such a
+// replay/InputScript.h): the seed, the saves the run starts with, the wall clock at its start (the
+// game's clock then moves on by the frames' durations, as a replay's does), each frame's duration
+// as the scene measured it, every event the game window gave the game with its frame, every
+// dialog's answer, and the end. Each line is written out as soon as it is known, so that a run
+// killed in the middle of a frame still holds what led there. orvane-run plays such a
 // script back to the same end. With a dump file, the state the game ends in is written there too.
 // A game read anew (orvane --watch) starts the recording again, from the same seed: the script
 // holds the run of the game as it is now, which is the game a replay plays.
@@ -28,9 +31,12 @@ public:
     Recorder(std::unique_ptr<PlayHooks> inner, std::string scriptFile, unsigned seed, std::string dumpFile = "");
     ~Recorder() override;
 
-    // Starts the script and seeds the game's random generator, before the game loads. False with
-    // the reason when the script cannot be written.
+    // Starts the script and seeds the game's random generator, before the game loads, in the
+    // working directory the game saves into. False with the reason when the script cannot be
+    // written.
     bool Start(std::string& error);
+    // Writes down that the run has ended, after the game is over.
+    void Finish();
 
     std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override;
     SceneDialogs* Dialogs() override;
@@ -66,6 +72,8 @@ private:
     std::string dumpFile;
     std::unique_ptr<RecordingDialogs> dialogs;
     std::uint64_t frame = 0;
+    std::int64_t startTime = 0;
+    double elapsed = 0; // the frames' durations added up
     std::string dumpError;
 
     // What a played back window would know: where the mouse is, what is held, where the axes are.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <initializer_list>
 
 #include <langinfo.h>
 #include <unistd.h>
@@ -24,14 +25,22 @@ void WriteAll(int descriptor, const char* bytes, std::size_t size)
     }
 }
 
-// Writes the UTF-8 form of the Latin-1 bytes to `out`, which holds twice as many; returns its size.
-std::size_t ConvertLatin1(const char* bytes, std::size_t size, char* out)
+// Writes the Latin-1 bytes as the terminal shows them to `out`, which holds four times as many, and
+// returns its size: in UTF-8 when it reads UTF-8, and with the control characters but the line end
+// and the tab written "\x1B", so that a game's text cannot command the terminal.
+std::size_t ForTerminal(const char* bytes, std::size_t size, bool utf8, char* out)
 {
+    static const char digits[] = "0123456789ABCDEF";
     std::size_t length = 0;
     for (std::size_t i = 0; i < size; ++i)
     {
         const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 0x80)
+        if ((byte < 0x20 && byte != '\n' && byte != '\t') || (byte >= 0x7F && byte <= 0x9F))
+        {
+            for (const char shown : {'\\', 'x', digits[byte >> 4], digits[byte & 0xF]})
+                out[length++] = shown;
+        }
+        else if (byte < 0x80 || !utf8)
             out[length++] = static_cast<char>(byte);
         else
         {
@@ -83,9 +92,6 @@ void TerminalLog::WriteOut()
     const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
     if (copy >= 0)
         WriteAll(copy, pbase(), size);
-    if (utf8)
-        WriteAll(terminal, converted, ConvertLatin1(pbase(), size, converted));
-    else
-        WriteAll(terminal, pbase(), size);
+    WriteAll(terminal, converted, ForTerminal(pbase(), size, utf8, converted));
     setp(text, text + sizeof text);
 }

@@ -9,7 +9,8 @@
 bool TerminalIsUtf8();
 
 // Where a game played by the launcher writes its log (standard output's stream): the lines go to
-// a file descriptor, the terminal, in its encoding, and unchanged, Latin-1, to a copy (a file).
+// a file descriptor, the terminal, in its encoding with control characters escaped, and unchanged,
+// Latin-1, to a copy (a file).
 // Text collects in a fixed buffer written out when the stream is flushed (at the end of every
 // frame) or the buffer is full: writing needs no memory of its own, even when it has run out.
 class TerminalLog : public std::streambuf
@@ -32,7 +33,7 @@ private:
     bool utf8;
     int copy;
     char text[1 << 16];
-    char converted[2 << 16];
+    char converted[4 << 16]; // a control character is shown in four bytes
 };
 
 // While it exists, the stream writes into another buffer; the stream's own comes back after.

@@ -44,6 +44,8 @@ bool WatchHooks::ReloadNow(GameRunner& runner)
 {
     // The folder as it is is checked once, before the first frame.
     const bool changed = watch.Settled(FolderWatch::Clock::now());
+    if (watch.WatchedAgain())
+        err << "orvane: " << folder << " is back: watching it again" << std::endl;
     if (checkedOnce && !changed)
         return inner->ReloadNow(runner);
     checkedOnce = true;

@@ -3,7 +3,9 @@
 #include "model/NumberText.h"
 #include "replay/ScriptLines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 namespace
@@ -120,6 +122,13 @@ bool ReadInputScript(std::istream& in, const std::string& fileName, InputScript&
 
 bool ReadInputScriptFile(const std::string& fileName, InputScript& script, std::string& error)
 {
+    // A folder opens as a stream that reads nothing, as an empty script would.
+    std::error_code failure;
+    if (std::filesystem::is_directory(fileName, failure))
+    {
+        error = fileName + ": is a folder, not a script";
+        return false;
+    }
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
     {
@@ -145,9 +154,19 @@ std::vector<std::string> HeaderLines(const InputScript& script)
     std::vector<std::string> lines;
     for (const ScriptLineKind& kind : ScriptLineKinds())
         if (kind.IsHeader())
-            if (const std::optional<std::string> arguments = kind.writeHeader(script))
-                lines.push_back(LineText(kind, *arguments));
+            for (const std::string& arguments : kind.writeHeader(script))
+                lines.push_back(LineText(kind, arguments));
     return lines;
+}
+
+std::tm ScriptDate(std::int64_t start, double seconds)
+{
+    const double latest = 253402300799.0 - static_cast<double>(start);
+    const std::time_t now =
+        static_cast<std::time_t>(start) + static_cast<std::time_t>(std::floor(std::clamp(seconds, 0.0, latest)));
+    std::tm date{};
+    gmtime_r(&now, &date);
+    return date;
 }
 
 std::string ScriptFormat()
@@ -200,7 +219,10 @@ std::string ScriptAnswer(SceneDialogs::Kind kind, const std::string& dialogAnswe
 {
     if (kind == SceneDialogs::Kind::Message)
         return "ok";
-    return dialogAnswer.empty() ? closeAnswer : dialogAnswer;
+    if (dialogAnswer.empty())
+        return closeAnswer;
+    const bool typed = kind == SceneDialogs::Kind::Text || kind == SceneDialogs::Kind::File;
+    return typed && (dialogAnswer == closeAnswer || dialogAnswer.front() == '\\') ? "\\" + dialogAnswer : dialogAnswer;
 }
 
 std::string DialogAnswer(SceneDialogs::Kind kind, const std::string& scriptAnswer)
@@ -213,6 +235,8 @@ std::string DialogAnswer(SceneDialogs::Kind kind, const std::string& scriptAnswe
         return scriptAnswer == "yes" || scriptAnswer == "no" ? scriptAnswer : "";
     case SceneDialogs::Kind::Text:
     case SceneDialogs::Kind::File:
+        if (!scriptAnswer.empty() && scriptAnswer.front() == '\\')
+            return scriptAnswer.substr(1);
         return scriptAnswer == closeAnswer ? "" : scriptAnswer;
     }
     return "";

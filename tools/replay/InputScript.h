@@ -6,6 +6,7 @@
 #include <SFML/Window/Event.hpp>
 
 #include <cstdint>
+#include <ctime>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ struct ScriptEvent
         Window,   // `window` reaches the game's window
         Hat,      // the hat of joystick `joystick` points at `value` degrees, or -1 centred
         Answer,   // `answer` answers the next dialog the game opens
+        End,      // the run ended before this frame: a recording's last line
     };
 
     std::uint64_t frame = 0;
@@ -37,9 +39,20 @@ struct ScriptEvent
     std::string answer;
 };
 
+// A file the run starts with in its working folder (a save), by its path there.
+struct StartFile
+{
+    std::string name;
+    std::string bytes;
+};
+
 struct InputScript
 {
     std::optional<unsigned> seed;
+    // The wall clock the game reads when the run starts, in seconds since 1970 read as UTC, the
+    // clock then moving on by the frames' durations.
+    std::optional<std::int64_t> startTime;
+    std::vector<StartFile> files;
     std::optional<float> frameTime;
     std::optional<std::string> scene; // the run starts at the scene of that name, not the first
     std::vector<ScriptEvent> events;  // in frame order
@@ -52,7 +65,8 @@ bool ReadInputScriptFile(const std::string& fileName, InputScript& script, std::
 // The event's line, without its line end; empty for a window event no line describes (a key games
 // cannot name, a resized window), which games cannot tell from nothing.
 std::string ScriptLine(const ScriptEvent& event);
-// The header lines of what the script gives (seed, frame-time, scene), without their line ends.
+// The header lines of what the script gives (seed, start time, frame-time, scene, files), without
+// their line ends.
 std::vector<std::string> HeaderLines(const InputScript& script);
 
 // Every kind of line, one a line with what it means, as the documentation lists them.
@@ -67,9 +81,16 @@ std::optional<sf::Vector2i> MousePositionOf(const sf::Event& event);
 sf::Vector2f HatAxes(float direction);
 
 // Answers as a script writes them and as a dialog of that kind gives them (empty when closed). An
-// answer that does not fit the dialog, a "maybe" to a yes/no question, closes it.
+// answer that does not fit the dialog, a "maybe" to a yes/no question, closes it. A text typed as
+// "close", or starting with a backslash, is written after one more backslash, so that it is not
+// taken for the close box.
 std::string ScriptAnswer(SceneDialogs::Kind kind, const std::string& dialogAnswer);
 std::string DialogAnswer(SceneDialogs::Kind kind, const std::string& scriptAnswer);
 inline constexpr char closeAnswer[] = "close";
+
+// The date a played back game reads: the script's start (or midnight on 1 January 2000, UTC), as
+// many seconds later as the frames played lasted, never past the last second of the year 9999.
+std::tm ScriptDate(std::int64_t start, double seconds);
+inline constexpr std::int64_t defaultStartTime = 946684800;
 
 #endif

@@ -2,15 +2,18 @@
 
 #include "diagnostics/Latin1.h"
 #include "model/NumberText.h"
+#include "package/FileWriting.h"
 #include "player/GameRunner.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
+#include <new>
 #include <ostream>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 namespace
@@ -121,16 +124,28 @@ Json Variables(const ListVariable& list)
     return JsonObject(std::move(variables));
 }
 
+// Where the positions of an object name's instances stand in the dump, and each one's indent.
+const std::string positionsIndent = "      ";
+const std::string positionIndent = positionsIndent + "  ";
+
+// The positions of each name's instances, as the text their array is written as: a text per
+// instance, not a value, so that a scene of millions of instances is dumped in little memory.
 Json Instances(const SceneObjects& objects)
 {
-    std::map<std::string, std::vector<Json>> positions;
+    std::map<std::string, std::pair<long long, std::string>> positions;
     for (const auto& instance : objects)
         if (!instance->GetName().empty())
-            positions[instance->GetName()].push_back(Array({Number(instance->X), Number(instance->Y)}));
+        {
+            auto& [count, text] = positions[instance->GetName()];
+            text += (count++ == 0 ? "[\n" : ",\n") + positionIndent + "[" + Number(instance->X).scalar + ", " +
+                    Number(instance->Y).scalar + "]";
+        }
     std::map<std::string, Json> instances;
-    for (auto& [name, list] : positions)
-        instances.emplace(name, JsonObject({{"count", Whole(static_cast<long long>(list.size()))},
-                                            {"positions", Array(std::move(list))}}));
+    for (auto& [name, counted] : positions)
+        instances.emplace(
+            name,
+            JsonObject({{"count", Whole(counted.first)},
+                        {"positions", {Json::Type::Scalar, counted.second + "\n" + positionsIndent + "]", {}, {}}}}));
     return JsonObject(std::move(instances));
 }
 
@@ -167,10 +182,19 @@ void WriteRunDump(std::ostream& out, const GameRunner& runner, std::uint64_t fra
 
 bool WriteRunDumpFile(const std::string& fileName, const GameRunner& runner, std::uint64_t frames, std::string& error)
 {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (out)
+    std::string text;
+    try
+    {
+        std::ostringstream out;
         WriteRunDump(out, runner, frames);
-    if (!out.flush())
+        text = out.str();
+    }
+    catch (const std::bad_alloc&)
+    {
+        error = fileName + ": the memory ran out before the dump could be made: it is not written";
+        return false;
+    }
+    if (!ReplaceFile(fileName, [&](int fd) { return WriteAll(fd, text.data(), text.size()); }))
         error = fileName + ": cannot be written: " + std::strerror(errno);
     return error.empty();
 }

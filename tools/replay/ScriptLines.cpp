@@ -7,9 +7,11 @@
 
 #include <SFML/System/Utf.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 
 namespace
@@ -151,7 +153,91 @@ ScriptLineKind Header(const char* keyword, const char* arguments, const char* me
         return error.empty();
     };
     kind.writeHeader = [field, write](const InputScript& script)
-    { return (script.*field).has_value() ? Arguments(write(*(script.*field))) : std::nullopt; };
+    {
+        return (script.*field).has_value() ? std::vector<std::string>{write(*(script.*field))}
+                                           : std::vector<std::string>{};
+    };
+    return kind;
+}
+
+// The bytes as one word of a line: the backslash, blanks and control characters written "\xHH".
+std::string EscapedBytes(const std::string& bytes, bool blanksToo)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const char byte : bytes)
+    {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code == 0x7F || code == '\\' || (blanksToo && code == ' '))
+            text += {'\\', 'x', digits[code >> 4], digits[code & 0xF]};
+        else
+            text += byte;
+    }
+    return text;
+}
+
+// The bytes EscapedBytes wrote; false at a backslash that does not start "\xHH".
+bool UnescapedBytes(const std::string& text, std::string& bytes)
+{
+    bytes.clear();
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '\\')
+        {
+            bytes += text[i];
+            continue;
+        }
+        unsigned code = 0;
+        const char* start = text.data() + i + 2;
+        if (i + 4 > text.size() || text[i + 1] != 'x' || std::from_chars(start, start + 2, code, 16).ptr != start + 2)
+            return false;
+        bytes += static_cast<char>(code);
+        i += 3;
+    }
+    return true;
+}
+
+// Whether the path leaves the folder it is read in: absolute, or with a ".." step.
+bool LeadsOut(const std::string& path)
+{
+    const std::filesystem::path steps(path);
+    return steps.is_absolute() || std::find(steps.begin(), steps.end(), "..") != steps.end();
+}
+
+// "file NAME BYTES": a file the run starts with, any number of them.
+ScriptLineKind StartFileLine()
+{
+    ScriptLineKind kind{"file",
+                        "PATH BYTES",
+                        "a file the run starts with in its folder, a save a recording found:\nits path, then its "
+                        "bytes to the end of the line; \\, the path's blanks\nand control characters written \\xHH",
+                        {},
+                        {},
+                        {},
+                        {},
+                        {}};
+    kind.readHeader = [](Words& words, InputScript& script, std::string& error)
+    {
+        std::string name, path, bytes;
+        if (!script.events.empty())
+            error = "file must come before any event";
+        else if (!words.Next(name) || !UnescapedBytes(name, path) || path.empty())
+            error = "expected a file's path";
+        else if (LeadsOut(path))
+            error = "\"" + name + "\" leads out of the run's folder";
+        else if (!UnescapedBytes(words.TakeRest(), bytes))
+            error = "a backslash in the file's bytes starts no \\xHH";
+        else
+            script.files.push_back({path, bytes});
+        return error.empty();
+    };
+    kind.writeHeader = [](const InputScript& script)
+    {
+        std::vector<std::string> lines;
+        for (const StartFile& file : script.files)
+            lines.push_back(EscapedBytes(file.name, true) + " " + EscapedBytes(file.bytes, false));
+        return lines;
+    };
     return kind;
 }
 
@@ -251,7 +337,14 @@ bool ReadJoystickAxis(Words& words, ScriptEvent& event, std::string& error)
         event.kind = Kind::Hat;
         event.joystick = joystick;
         const auto direction = [](const std::string& word, float& degrees)
-        { return ReadExactNumber(word, degrees) && (degrees == -1 || (degrees >= 0 && degrees < 360)); };
+        {
+            double read = 0;
+            if (!ReadExactNumber(word, read) || !(read == -1 || (read >= 0 && read < 360)))
+                return false;
+            // Just under 360 may round to it: that is up, 0, as the hat itself reads it.
+            degrees = static_cast<float>(read) < 360 ? static_cast<float>(read) : 0;
+            return true;
+        };
         return Expect(words, event.value, direction, "a direction (0 up to 360, or -1 centred)", error);
     }
     const auto axis = JoystickAxisNamed(name);
@@ -285,6 +378,12 @@ std::vector<ScriptLineKind> MakeLineKinds()
         const auto read = [](const std::string& word, unsigned& n) { return ReadExactNumber(word, n); };
         return Expect(words, value, read, "a seed (a whole number from 0 to 4294967295)", error);
     };
+    const auto startTime = [](Words& words, std::int64_t& value, std::string& error)
+    {
+        const auto read = [](const std::string& word, std::int64_t& n)
+        { return ReadExactNumber(word, n) && n >= 0 && n <= 253402300799; };
+        return Expect(words, value, read, "a time in seconds since 1970, up to the year 9999", error);
+    };
     const auto seconds = [](Words& words, float& value, std::string& error)
     { return Expect(words, value, Seconds, "a duration in seconds (0 or more)", error); };
     const auto scene = [](Words& words, std::string& value, std::string& error)
@@ -300,10 +399,14 @@ std::vector<ScriptLineKind> MakeLineKinds()
     return {
         Header("seed", "N", "optional: the random seed", &InputScript::seed, seed,
                [](unsigned value) { return std::to_string(value); }),
+        Header("start-time", "SECONDS",
+               "optional: the wall clock the game reads at the start,\nin seconds since 1970 read as UTC",
+               &InputScript::startTime, startTime, [](std::int64_t value) { return std::to_string(value); }),
         Header("frame-time", "SECONDS", "optional: every frame's duration unless a frame says otherwise",
                &InputScript::frameTime, seconds, [](float value) { return ShortestText(value); }),
         Header("scene", "NAME", "optional: the scene the run starts at, the rest of the line", &InputScript::scene,
                scene, oneLine),
+        StartFileLine(),
         EventLine(
             "duration", "SECONDS", "that frame's duration; recordings write one per frame", OfKind(Kind::Duration),
             [](Words& words, ScriptEvent& event, std::string& error)
@@ -368,7 +471,8 @@ std::vector<ScriptLineKind> MakeLineKinds()
         EventLine(
             "answer", "TEXT",
             "the answer to the next dialog: yes, no, ok, close, or the text/path typed;\n"
-            "the rest of the line, spaces kept",
+            "the rest of the line, spaces kept; a text reading close or starting with \\\n"
+            "is written after one more \\",
             OfKind(Kind::Answer),
             [](Words& words, ScriptEvent& event, std::string&)
             {
@@ -377,6 +481,15 @@ std::vector<ScriptLineKind> MakeLineKinds()
                 return true;
             },
             [oneLine](const ScriptEvent& event) { return Arguments(oneLine(event.answer)); }),
+        EventLine(
+            "end", "", "the run ended before that frame: a recording's last line,\nwhere its replay ends too",
+            OfKind(Kind::End),
+            [](Words&, ScriptEvent& event, std::string&)
+            {
+                event.kind = Kind::End;
+                return true;
+            },
+            [](const ScriptEvent&) { return Arguments(""); }),
         EventLine(
             "close", "", "the window's close box", OfWindow(E::Closed),
             [](Words&, ScriptEvent& event, std::string&)

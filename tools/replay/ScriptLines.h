@@ -36,10 +36,10 @@ struct ScriptLineKind
     const char* arguments; // as the documentation names them: "BUTTON X Y"; empty for none
     const char* meaning;   // what the documentation says of the line; empty when its words say all
 
-    // A header's: reads its arguments into the script (false with the reason), and gives them back
-    // from a script that has them.
+    // A header's: reads its arguments into the script (false with the reason), and gives them back,
+    // one line's each, from a script that has them.
     std::function<bool(Words&, InputScript&, std::string&)> readHeader;
-    std::function<std::optional<std::string>(const InputScript&)> writeHeader;
+    std::function<std::vector<std::string>(const InputScript&)> writeHeader;
 
     // An event line's: reads its arguments into the event, tells the events it writes, and gives
     // an event's arguments back (nothing for an event no line describes, which games cannot tell

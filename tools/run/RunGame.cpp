@@ -4,25 +4,32 @@
 #include "instructions/AllInstructions.h"
 #include "launcher/GameHome.h"
 #include "launcher/StartScene.h"
+#include "package/FileWriting.h"
 #include "package/GamePackage.h"
 #include "package/Packager.h"
+#include "package/RessourcesLoader.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
 #include "player/LoadedGame.h"
+#include "player/SceneLoop.h"
 #include "replay/InputScript.h"
 #include "replay/RunDump.h"
 #include "run/OffscreenWindow.h"
 #include "run/RunOptions.h"
 #include "run/ScriptPlayback.h"
+#include "run/StopSignals.h"
 #include "run/VirtualDisplay.h"
 #include "runtime/LocalTime.h"
 #include "runtime/Random.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -92,17 +99,6 @@ RunOptions WithAbsolutePaths(RunOptions options)
     return options;
 }
 
-// The date games read: midnight on 1 January 2000 (UTC), as many seconds later as the frames
-// played lasted.
-std::tm ScriptedDate(double seconds)
-{
-    const std::time_t start = 946684800;
-    const std::time_t now = start + static_cast<std::time_t>(std::floor(seconds));
-    std::tm date{};
-    gmtime_r(&now, &date);
-    return date;
-}
-
 bool HasErrors(const GameRunner& runner)
 {
     return !runner.EndedScenesErrors().empty() || !runner.CurrentScene().errors.errorMessages.empty();
@@ -120,16 +116,24 @@ public:
     int Play(GameRunner& runner, int firstScene)
     {
         runner.SetDialogs(&dialogs);
-        SetGameLocalTime([this] { return ScriptedDate(elapsed); });
+        SetGameLocalTime([this] { return playback.Date(elapsed); });
         LoadFirstScene(runner, firstScene);
         const int code = PlayScenes(runner, {[&] { return BeforeFrame(runner); }, [&] { AfterFrame(); }});
         SetGameLocalTime(nullptr);
+        // What can still be written is, after the memory ran out too; the run then ends as the
+        // player does.
+        const bool outOfMemory = code == outOfMemoryExitCode;
+        if (outOfMemory)
+            reserve.reset();
         for (const ShotRequest& shot : options.shots)
             if (shot.frame >= frame)
-                Unwritten("frame " + std::to_string(shot.frame) + " was not played: " + shot.file + " is not written");
+                Unwritten("frame " + std::to_string(shot.frame) + " was not played" +
+                          (outOfMemory ? " (the memory ran out)" : "") + ": " + shot.file + " is not written");
         std::string error;
         if (!options.dumpFile.empty() && !WriteRunDumpFile(options.dumpFile, runner, frame, error))
             Unwritten(error);
+        if (outOfMemory)
+            return outOfMemoryExitCode;
         if (!written)
             return runFailedCode;
         if (code != 0)
@@ -140,7 +144,7 @@ public:
 private:
     bool BeforeFrame(GameRunner& runner)
     {
-        if (options.frames && frame >= *options.frames)
+        if ((options.frames && frame >= *options.frames) || playback.EndsBefore(frame) || StopSignalCaught())
         {
             runner.SetRunning(false);
             return false;
@@ -173,6 +177,9 @@ private:
     std::uint64_t frame = 0;
     double elapsed = 0;
     bool written = true;
+    // Address space held back while the game plays (never touched, so it costs no memory), given
+    // back when the memory ran out: the dump of a scene that filled the memory needs some of its own.
+    std::unique_ptr<char[]> reserve{new char[std::size_t(128) << 20]};
 };
 
 // The scene of that name (Latin-1), the first one when none is named; -1 when the game has none of
@@ -180,6 +187,30 @@ private:
 int FirstScene(const Game& game, const std::optional<std::string>& name)
 {
     return name ? FindScene(SceneNames(game), *name) : 0;
+}
+
+// The files the script says the run starts with, in its working folder.
+bool WriteStartFiles(const std::vector<StartFile>& files, std::string& error)
+{
+    for (const StartFile& file : files)
+    {
+        if (file.name == packageFileName)
+        {
+            error = file.name + ": a script's file cannot take the place of the game's package";
+            return false;
+        }
+        std::error_code failure;
+        const fs::path path(file.name);
+        if (path.has_parent_path())
+            fs::create_directories(path.parent_path(), failure);
+        if (failure ||
+            !ReplaceFile(file.name, [&](int fd) { return WriteAll(fd, file.bytes.data(), file.bytes.size()); }))
+        {
+            error = file.name + ": the script's file cannot be written in the run's folder: " + std::strerror(errno);
+            return false;
+        }
+    }
+    return true;
 }
 
 int PlayPackage(const std::string& package, const RunOptions& options, const std::optional<std::string>& scene,
@@ -202,9 +233,8 @@ int PlayPackage(const std::string& package, const RunOptions& options, const std
     ReleaseGameMedia();
     return code;
 }
-} // namespace
 
-int RunGame(const RunOptions& givenOptions, std::ostream& err)
+int RunWithinMemory(const RunOptions& givenOptions, std::ostream& err)
 {
     const RunOptions options = WithAbsolutePaths(givenOptions);
     std::string error;
@@ -219,6 +249,8 @@ int RunGame(const RunOptions& givenOptions, std::ostream& err)
     WorkFolder folder;
     if (!LocateGame(options.game, location, error) || !display.Open(error) || !folder.Enter(error))
         return Fail(err, error);
+    // What the package does not hold is found beside the game, as the player would find it there.
+    RessourcesLoader::GetInstance()->SetMediaFolder(GameFolderOf(location));
     std::string package = location.path;
     if (location.isFolder)
     {
@@ -229,8 +261,27 @@ int RunGame(const RunOptions& givenOptions, std::ostream& err)
     // Nothing is heard: the run goes faster than the sounds would.
     ::setenv("ALSOFT_DRIVERS", "null", 0);
     SeedRandom(options.seed.value_or(script.seed.value_or(defaultSeed)));
+    if (!WriteStartFiles(script.files, error))
+        return Fail(err, error);
     ScriptPlayback playback(std::move(script.events),
-                            options.frameTime.value_or(script.frameTime.value_or(defaultFrameTime)));
+                            options.frameTime.value_or(script.frameTime.value_or(defaultFrameTime)),
+                            script.startTime.value_or(defaultStartTime));
     const std::optional<std::string> scene = options.scene.empty() ? script.scene : Utf8TextToLatin1(options.scene);
     return PlayPackage(package, options, scene, playback, err);
+}
+} // namespace
+
+int RunGame(const RunOptions& options, std::ostream& err)
+{
+    // Memory running out outside the frames (reading a huge script, packing) ends the run too, its
+    // working folder removed on the way out.
+    try
+    {
+        return RunWithinMemory(options, err);
+    }
+    catch (const std::bad_alloc&)
+    {
+        Complain(err, "the memory ran out: the run stops");
+        return outOfMemoryExitCode;
+    }
 }

@@ -31,6 +31,14 @@ void QueueHat(OffscreenWindow& window, unsigned joystick, float direction)
 }
 } // namespace
 
+ScriptPlayback::ScriptPlayback(std::vector<ScriptEvent> events_, float frameTime_, std::int64_t startTime_)
+    : events(std::move(events_)), frameTime(frameTime_), startTime(startTime_)
+{
+    for (const ScriptEvent& event : events)
+        if (event.kind == ScriptEvent::Kind::End && !end)
+            end = event.frame;
+}
+
 float ScriptPlayback::StartFrame(std::uint64_t frame, OffscreenWindow& window, ScriptedDialogs& dialogs)
 {
     float duration = frameTime;
@@ -51,6 +59,8 @@ float ScriptPlayback::StartFrame(std::uint64_t frame, OffscreenWindow& window, S
             break;
         case ScriptEvent::Kind::Answer:
             dialogs.Queue(event.answer);
+            break;
+        case ScriptEvent::Kind::End:
             break;
         }
     }

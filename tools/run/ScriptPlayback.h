@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,19 +29,24 @@ private:
 class ScriptPlayback
 {
 public:
-    // `frameTime`: the duration of a frame the script gives none.
-    ScriptPlayback(std::vector<ScriptEvent> events, float frameTime) : events(std::move(events)), frameTime(frameTime)
-    {
-    }
+    // `frameTime`: the duration of a frame the script gives none; `startTime`: the wall clock the
+    // game reads at the start (InputScript::startTime).
+    ScriptPlayback(std::vector<ScriptEvent> events, float frameTime, std::int64_t startTime);
 
     // Queues in the window and the dialogs the events of that frame (and of the frames before it
     // not played yet); returns the frame's duration.
     float StartFrame(std::uint64_t frame, OffscreenWindow& window, ScriptedDialogs& dialogs);
+    // Whether the script says the run ended before that frame.
+    bool EndsBefore(std::uint64_t frame) const { return end && frame >= *end; }
+    // The date the game reads once the frames played so far lasted that long.
+    std::tm Date(double elapsed) const { return ScriptDate(startTime, elapsed); }
 
 private:
     std::vector<ScriptEvent> events;
+    std::optional<std::uint64_t> end;
     std::size_t next = 0;
     float frameTime;
+    std::int64_t startTime;
 };
 
 #endif

@@ -2,6 +2,7 @@
 #include "player/XErrors.h"
 #include "run/RunGame.h"
 #include "run/RunOptions.h"
+#include "run/StopSignals.h"
 
 #include <iostream>
 #include <string>
@@ -26,7 +27,9 @@ int main(int argc, char* argv[])
     BufferLog();
     InitLog();
     LogXErrorsInsteadOfExiting();
+    CatchStopSignals();
     const int code = RunGame(options, std::cerr);
     FlushLog();
+    EndByStopSignal();
     return code;
 }

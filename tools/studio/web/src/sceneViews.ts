@@ -1,0 +1,15 @@
+// The views of one scene, one tab each. A view is a row here: the event sheets join as one more.
+import type { FunctionComponent } from "preact";
+import { SceneView } from "./SceneView";
+import { SceneSettings } from "./SceneSettings";
+
+export interface SceneViewEntry {
+  id: string;
+  label: string;
+  component: FunctionComponent<{ sceneIndex: number }>;
+}
+
+export const sceneViews: SceneViewEntry[] = [
+  { id: "layout", label: "Scene view", component: SceneView },
+  { id: "settings", label: "Layers, groups and colour", component: SceneSettings },
+];
