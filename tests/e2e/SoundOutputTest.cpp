@@ -1,4 +1,5 @@
 #include "e2e/Process.h"
+#include "e2e/ScreenWindows.h"
 #include "package/Packager.h"
 #include "player/TestFiles.h"
 #include "runtime/SoundFiles.h"
@@ -255,5 +256,56 @@ TEST_F(SoundOutput, AnAudioDeviceThatCannotOpenChangesNothingButTheSound)
     EXPECT_NE(withDevice.out.find("Canal invalide pour jouer le son"), std::string::npos) << withDevice.out;
     EXPECT_NE(withDevice.out.find("Erreur lors du chargement externe du son missing.wav"), std::string::npos);
     EXPECT_EQ(withoutDevice.out, withDevice.out);
+}
+
+// The launcher's menu pauses what plays, and it plays on where it was once the menu closes: the
+// game's time stands still meanwhile, so the game hears as long as it plays, and the recording
+// holds the silence of the menu in between.
+class DesktopSoundOutput : public SoundOutput
+{
+};
+
+TEST_F(DesktopSoundOutput, TheMenuPausesSoundsAndMusicsUntilItCloses)
+{
+    Pack(Event(If("DepartScene", {}), Do("ResetTimer", {"t"}) + Do("PlaySoundCanal", {"tone.wav", "0", "oui", "100"}) +
+                                          Do("PlayMusic", {"tone.ogg", "oui", "60"})) +
+         Step(0, "2", Do("Quit", {})));
+    const std::string recorded = root / "recorded.wav";
+    WriteFile(root / "alsoft.conf",
+              "[general]\nchannels=mono\nsample-type=int16\nfrequency=22050\n[wave]\nfile=" + recorded + "\n");
+    BackgroundProcess launcher(
+        {ORVANE_LAUNCHER_BIN, root / "source"}, root.Path(), "/dev/null",
+        {"ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + root / "alsoft.conf", "XDG_DATA_HOME=" + root / "data"});
+    const std::string window = ShownWindow("Hello Orvane");
+    ASSERT_NE(window, "");
+    Xdotool("windowfocus --sync " + window);
+    usleep(700000);
+    Xdotool("key F10");
+    usleep(1500000);
+    Xdotool("key Escape");
+    ASSERT_TRUE(launcher.EndsWithin(20));
+
+    const std::optional<Recording> recording = ReadRecording(ReadFile(recorded));
+    ASSERT_TRUE(recording);
+    const std::vector<double> levels = Levels(*recording);
+    const double silent = 0.002;
+    const double loud = 0.05;
+    const auto first = std::find_if(levels.begin(), levels.end(), [&](double level) { return level > loud; });
+    ASSERT_NE(first, levels.end()) << "nothing was heard";
+    const auto last = std::find_if(levels.rbegin(), levels.rend(), [&](double level) { return level > loud; });
+    const std::vector<double> heard(first, last.base());
+    // The longest silence between the first and the last sound: the menu's.
+    std::size_t longest = 0;
+    for (std::size_t i = 0, run = 0; i < heard.size(); ++i)
+    {
+        run = heard[i] < silent ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    const auto seconds = [](std::size_t windows) { return windows / 20.0; };
+    EXPECT_GT(seconds(longest), 1.2);
+    // Loud for the game's two seconds in all, before and after.
+    const auto loudWindows =
+        static_cast<std::size_t>(std::count_if(heard.begin(), heard.end(), [&](double level) { return level > loud; }));
+    EXPECT_NEAR(seconds(loudWindows), 2.0, 0.4);
 }
 } // namespace
