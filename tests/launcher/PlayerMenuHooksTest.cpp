@@ -1,0 +1,208 @@
+// The player's menu and pauses around a real game runner, the window's events given by the test:
+// a gamepad opens the menu, the game neither plays nor hears while it is open, lets go of what it
+// held, and plays on without counting the pause; the window losing the focus pauses too.
+#include "launcher/PlayerMenuHooks.h"
+
+#include "events/VariableChange.h"
+#include "instructions/AllInstructions.h"
+#include "model/Game.h"
+#include "player/GameRunner.h"
+#include "player/TestFiles.h"
+#include "runtime/ImageManager.h"
+#include "runtime/InputEvents.h"
+#include "runtime/SceneWindowWrapper.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Sleep.hpp>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <sstream>
+
+namespace
+{
+using K = sf::Keyboard;
+
+// The launcher's window, its events given by the test.
+class ScriptedWindow : public SceneWindowWrapper
+{
+public:
+    ScriptedWindow(std::unique_ptr<SceneWindow> inner, std::deque<sf::Event>& events)
+        : SceneWindowWrapper(std::move(inner)), events(events)
+    {
+    }
+    bool PollEvent(sf::Event& event) override
+    {
+        if (events.empty())
+            return false;
+        event = events.front();
+        events.pop_front();
+        return true;
+    }
+
+private:
+    std::deque<sf::Event>& events;
+};
+
+class ScriptedSizes : public WindowSizeHooks
+{
+public:
+    explicit ScriptedSizes(std::deque<sf::Event>& events) : WindowSizeHooks(WindowScale{}), events(events) {}
+    std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override
+    {
+        return std::make_unique<ScriptedWindow>(WindowSizeHooks::MakeWindow(window, game), events);
+    }
+
+private:
+    std::deque<sf::Event>& events;
+};
+
+// The scene counts the frames with Left down in "left", with "a" down in "typed".
+Game CountingGame()
+{
+    Game game;
+    game.windowWidth = 64;
+    game.windowHeight = 48;
+    game.scenes.resize(1);
+    const auto counts = [](const std::string& key, const std::string& variable)
+    {
+        Event event;
+        event.conditions = {Instruction("KeyPressed", {OVExpression(key)}, true)};
+        event.actions = {
+            Instruction("ModVarScene", {OVExpression(variable), OVExpression("1"), OVExpression("+")}, true)};
+        return event;
+    };
+    game.scenes[0].events = {counts("Left", "left"), counts("a", "typed")};
+    return game;
+}
+
+sf::Event Only(sf::Event::EventType type)
+{
+    sf::Event event;
+    event.type = type;
+    return event;
+}
+
+class PlayerMenuHooksTest : public testing::Test
+{
+protected:
+    PlayerMenuHooksTest() : previous(std::filesystem::current_path()) { std::filesystem::current_path(home.Path()); }
+    ~PlayerMenuHooksTest() override { std::filesystem::current_path(previous); }
+
+    void Start()
+    {
+        auto sizes = std::make_unique<ScriptedSizes>(events);
+        WindowSizeHooks& made = *sizes;
+        hooks.emplace(std::move(sizes), made, err);
+        gameWindow = hooks->MakeWindow(window, game);
+        runner.emplace(*gameWindow, game, images, GetInstructionTable());
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(runner->LoadScene(0));
+        testing::internal::GetCapturedStdout();
+    }
+
+    // One pass of the scene loop: whether a frame played.
+    bool Frame()
+    {
+        if (!hooks->BeforeFrame(*runner))
+            return false;
+        runner->RenderAndStep(1);
+        return true;
+    }
+
+    double Counted(const std::string& name) const
+    {
+        const Variable* variable = FindVariable(runner->CurrentScene().variables, name);
+        return variable ? variable->Getvalue() : 0;
+    }
+
+    TempDirectory home;
+    std::filesystem::path previous;
+    Game game = CountingGame();
+    ImageManager images{[](const std::string&) { return sf::Image(); }};
+    sf::RenderWindow window{sf::VideoMode(64, 48), "", sf::Style::Close};
+    std::deque<sf::Event> events;
+    std::ostringstream err;
+    std::optional<PlayerMenuHooks> hooks;
+    std::unique_ptr<SceneWindow> gameWindow;
+    std::optional<GameRunner> runner;
+};
+} // namespace
+
+TEST_F(PlayerMenuHooksTest, TheGamepadOpensTheMenuWhichPausesTheGameUntilEscape)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    events = {JoystickMoveEvent(0, sf::Joystick::PovX, -100)}; // the d-pad presses Left
+    ASSERT_TRUE(Frame());
+    EXPECT_EQ(Counted("left"), 1);
+    events = {JoystickButtonEvent(0, padGuideButton)};
+    ASSERT_TRUE(Frame()); // the frame that read the button plays to its end
+    EXPECT_EQ(Counted("left"), 2);
+
+    events = {KeyEvent(K::A)};
+    EXPECT_FALSE(Frame());
+    EXPECT_TRUE(hooks->MenuShown());
+    EXPECT_TRUE(events.empty()); // the menu read it, the game did not
+    sf::sleep(sf::milliseconds(300));
+    events = {KeyEvent(K::A, false), KeyEvent(K::Escape)};
+    EXPECT_FALSE(Frame());
+    ASSERT_TRUE(Frame());
+    EXPECT_FALSE(hooks->MenuShown());
+    // Left was let go when the menu opened, "a" never came; the pause did not count as time.
+    EXPECT_EQ(Counted("left"), 2);
+    EXPECT_EQ(Counted("typed"), 0);
+    EXPECT_LT(runner->CurrentScene().realElapsedTime, 0.1);
+    ASSERT_TRUE(Frame());
+    EXPECT_EQ(Counted("left"), 2);
+}
+
+// Another window takes the display's focus.
+class DesktopPlayerMenuHooks : public PlayerMenuHooksTest
+{
+protected:
+    void TakeTheFocus()
+    {
+        other.requestFocus();
+        for (int tries = 0; tries < 200 && window.hasFocus(); ++tries)
+            sf::sleep(sf::milliseconds(10));
+    }
+
+    sf::RenderWindow other{sf::VideoMode(32, 24), "", sf::Style::Close};
+};
+
+TEST_F(DesktopPlayerMenuHooks, TheWindowLosingTheFocusPausesUnlessThePlayerSaidNo)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    TakeTheFocus();
+    ASSERT_FALSE(window.hasFocus());
+    events = {Only(sf::Event::LostFocus)};
+    ASSERT_TRUE(Frame());
+    EXPECT_FALSE(Frame());
+    EXPECT_FALSE(hooks->MenuShown());
+    events = {Only(sf::Event::GainedFocus)};
+    EXPECT_FALSE(Frame());
+    EXPECT_TRUE(Frame());
+
+    WriteFile(home / playerSettingsName, "pause-unfocused off\n");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    events = {Only(sf::Event::LostFocus)};
+    EXPECT_TRUE(Frame());
+    EXPECT_TRUE(Frame());
+}
+
+TEST_F(PlayerMenuHooksTest, TheMenuKeyIsOneTheGameLeavesFreeAndNeverReachesIt)
+{
+    game.scenes[0].events.push_back(game.scenes[0].events[0]);
+    game.scenes[0].events.back().conditions[0].parameters[0] = OVExpression("F10");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(hooks->Keys().menu, K::F9);
+    events = {KeyEvent(K::F10), KeyEvent(K::F10, false)};
+    ASSERT_TRUE(Frame());
+    EXPECT_EQ(Counted("left"), 1); // F10 is the game's: it counts
+    events = {KeyEvent(K::F9), KeyEvent(K::F9, false)};
+    ASSERT_TRUE(Frame());
+    EXPECT_FALSE(Frame());
+    EXPECT_TRUE(hooks->MenuShown());
+}
