@@ -42,6 +42,9 @@ void PrintUsage(std::ostream& out, const LauncherInstallation& installation)
     LauncherOptions described;
     PrintOptionLines(out, LauncherOptionTable(described));
     out << "\n"
+           "While playing, F10 (or the first function key the game leaves free) opens the player's\n"
+           "menu: full screen (also Alt+Enter, F11), scale, sound, screenshots (F12), controls.\n"
+           "\n"
            "Each game plays from a folder named after it in $XDG_DATA_HOME/orvane (by default\n"
            "~/.local/share/orvane), where its saves and the log of its last run (last-run.log) stay.\n"
            "\n"
