@@ -31,7 +31,4 @@ private:
     bool ready = false;
 };
 
-// Asks the window manager to maximise the window, as a desktop's own controls do.
-void AskToMaximise(unsigned long window);
-
 #endif

@@ -107,6 +107,22 @@ std::vector<double> Levels(const Recording& recording)
     return levels;
 }
 
+// Levels quieter than this are silence, and louder than that a sound heard.
+constexpr double silent = 0.002;
+constexpr double loud = 0.05;
+
+// The levels of the recording the file holds; none when it holds no recording.
+std::vector<double> RecordedLevels(const std::string& file)
+{
+    const std::optional<Recording> recording = ReadRecording(ReadFile(file));
+    return recording ? Levels(*recording) : std::vector<double>{};
+}
+
+bool IsLoud(double level)
+{
+    return level > loud;
+}
+
 double Median(std::vector<double> values)
 {
     if (values.empty())
@@ -188,18 +204,12 @@ TEST_F(SoundOutput, RecordedOutputFollowsTheChannelItsVolumeAndItsStop)
                                                recorded + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
 
-    const std::optional<Recording> recording = ReadRecording(ReadFile(recorded));
-    ASSERT_TRUE(recording);
-    const std::vector<double> levels = Levels(*recording);
-    const double silent = 0.002;
-    const double loud = 0.05;
-    const auto first = std::find_if(levels.begin(), levels.end(), [&](double level) { return level > loud; });
+    const std::vector<double> levels = RecordedLevels(recorded);
+    const auto first = std::find_if(levels.begin(), levels.end(), IsLoud);
     ASSERT_NE(first, levels.end()) << "nothing was heard";
     const auto onset = static_cast<std::size_t>(first - levels.begin());
-    const std::size_t end =
-        levels.size() -
-        static_cast<std::size_t>(
-            std::find_if(levels.rbegin(), levels.rend(), [&](double level) { return level > loud; }) - levels.rbegin());
+    const std::size_t end = levels.size() - static_cast<std::size_t>(
+                                                std::find_if(levels.rbegin(), levels.rend(), IsLoud) - levels.rbegin());
     const auto seconds = [](std::size_t windows) { return windows / 20.0; };
     const auto levelsBetween = [&](std::size_t from, std::size_t to)
     { return std::vector<double>(levels.begin() + from, levels.begin() + to); };
@@ -285,15 +295,10 @@ TEST_F(DesktopSoundOutput, TheMenuPausesSoundsAndMusicsUntilItCloses)
     Xdotool("key Escape");
     ASSERT_TRUE(launcher.EndsWithin(20));
 
-    const std::optional<Recording> recording = ReadRecording(ReadFile(recorded));
-    ASSERT_TRUE(recording);
-    const std::vector<double> levels = Levels(*recording);
-    const double silent = 0.002;
-    const double loud = 0.05;
-    const auto first = std::find_if(levels.begin(), levels.end(), [&](double level) { return level > loud; });
+    const std::vector<double> levels = RecordedLevels(recorded);
+    const auto first = std::find_if(levels.begin(), levels.end(), IsLoud);
     ASSERT_NE(first, levels.end()) << "nothing was heard";
-    const auto last = std::find_if(levels.rbegin(), levels.rend(), [&](double level) { return level > loud; });
-    const std::vector<double> heard(first, last.base());
+    const std::vector<double> heard(first, std::find_if(levels.rbegin(), levels.rend(), IsLoud).base());
     // The longest silence between the first and the last sound: the menu's.
     std::size_t longest = 0;
     for (std::size_t i = 0, run = 0; i < heard.size(); ++i)

@@ -44,12 +44,13 @@ protected:
 
     Controls controls;
     ControlEvents translated{controls};
+    GameInput game{{K::Space, K::Up, K::Down}};
 };
 } // namespace
 
 TEST_F(ControlEventsTest, AMovedKeyIsPressedByItsNewKeyOnly)
 {
-    controls.MoveKey(K::Space, K::X);
+    controls.MoveKey(K::Space, K::X, game);
     EXPECT_EQ(Game({KeyEvent(K::X), KeyEvent(K::X, false)}), (std::vector<std::string>{Down(K::Space), Up(K::Space)}));
     EXPECT_TRUE(Game({KeyEvent(K::Space), KeyEvent(K::Space, false)}).empty());
     EXPECT_EQ(Game({KeyEvent(K::A)}), (std::vector<std::string>{Down(K::A)}));
@@ -57,21 +58,21 @@ TEST_F(ControlEventsTest, AMovedKeyIsPressedByItsNewKeyOnly)
 
 TEST_F(ControlEventsTest, MovingOntoAnotherKeyOfTheGameSwapsThem)
 {
-    controls.MoveKey(K::Up, K::W);
-    controls.MoveKey(K::Down, K::W); // W pressed Up: Up takes the key Down had
+    controls.MoveKey(K::Up, K::W, game);
+    controls.MoveKey(K::Down, K::W, game); // W pressed Up: Up takes the key Down had
     EXPECT_EQ(controls.KeyFor(K::Down), K::W);
     EXPECT_EQ(controls.KeyFor(K::Up), K::Down);
     EXPECT_EQ(controls.GameKeyOf(K::Up), std::nullopt);
     // Moved back to itself, a key is no longer moved.
-    controls.MoveKey(K::Up, K::Up);
-    controls.MoveKey(K::Down, K::Down);
+    controls.MoveKey(K::Up, K::Up, game);
+    controls.MoveKey(K::Down, K::Down, game);
     EXPECT_TRUE(controls.MovedKeys().empty());
 }
 
 TEST_F(ControlEventsTest, AKeyReleasedLetsGoOfWhatItPressedWhateverTheMappingSince)
 {
     EXPECT_EQ(Game({KeyEvent(K::X)}), (std::vector<std::string>{Down(K::X)}));
-    controls.MoveKey(K::Space, K::X);
+    controls.MoveKey(K::Space, K::X, game);
     EXPECT_EQ(Game({KeyEvent(K::X, false)}), (std::vector<std::string>{Up(K::X)}));
 }
 
@@ -127,7 +128,7 @@ TEST(PlayerSettings, WrittenAndReadBackInTheGamesHome)
     settings.soundOn = false;
     settings.volume = 40;
     settings.pauseUnfocused = false;
-    settings.controls.MoveKey(K::Space, K::X);
+    settings.controls.MoveKey(K::Space, K::X, GameInput{{K::Space}});
     settings.controls.SetPad(PadInput::Button(2), K::Z);
     settings.controls.ClearPad(K::Enter);
     settings.padChanged = true;

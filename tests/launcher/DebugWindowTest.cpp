@@ -1,6 +1,8 @@
 // The debug keys on the game's window, and the events of a paused game.
 #include "launcher/DebugWindow.h"
 
+#include "launcher/ScriptedWindow.h"
+
 #include "model/Game.h"
 #include "player/ScaledWindow.h"
 #include "runtime/DirectWindow.h"
@@ -14,25 +16,6 @@
 
 namespace
 {
-// The real window, with events given by the test.
-class ScriptedWindow : public DirectWindow
-{
-public:
-    ScriptedWindow(sf::RenderWindow& window, std::deque<sf::Event>& events) : DirectWindow(window), events(events) {}
-
-    bool PollEvent(sf::Event& event) override
-    {
-        if (events.empty())
-            return false;
-        event = events.front();
-        events.pop_front();
-        return true;
-    }
-
-private:
-    std::deque<sf::Event>& events;
-};
-
 sf::Event MouseMove(int x, int y)
 {
     sf::Event event;
@@ -57,7 +40,7 @@ protected:
     std::deque<sf::Event> events;
     DebugControls controls;
     int described = 0;
-    DebugWindow debug{std::make_unique<ScriptedWindow>(window, events), controls,
+    DebugWindow debug{std::make_unique<ScriptedWindow>(std::make_unique<DirectWindow>(window), events), controls,
                       [this]
                       {
                           ++described;

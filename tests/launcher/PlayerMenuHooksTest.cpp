@@ -3,6 +3,9 @@
 // held, and plays on without counting the pause; the window losing the focus pauses too.
 #include "launcher/PlayerMenuHooks.h"
 
+#include "e2e/ManagedDisplay.h"
+#include "launcher/ScriptedWindow.h"
+
 #include "events/VariableChange.h"
 #include "instructions/AllInstructions.h"
 #include "model/Game.h"
@@ -10,13 +13,13 @@
 #include "player/TestFiles.h"
 #include "runtime/ImageManager.h"
 #include "runtime/InputEvents.h"
-#include "runtime/SceneWindowWrapper.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Sleep.hpp>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <sstream>
@@ -24,27 +27,6 @@
 namespace
 {
 using K = sf::Keyboard;
-
-// The launcher's window, its events given by the test.
-class ScriptedWindow : public SceneWindowWrapper
-{
-public:
-    ScriptedWindow(std::unique_ptr<SceneWindow> inner, std::deque<sf::Event>& events)
-        : SceneWindowWrapper(std::move(inner)), events(events)
-    {
-    }
-    bool PollEvent(sf::Event& event) override
-    {
-        if (events.empty())
-            return false;
-        event = events.front();
-        events.pop_front();
-        return true;
-    }
-
-private:
-    std::deque<sf::Event>& events;
-};
 
 class ScriptedSizes : public WindowSizeHooks
 {
@@ -96,7 +78,9 @@ protected:
         auto sizes = std::make_unique<ScriptedSizes>(events);
         WindowSizeHooks& made = *sizes;
         hooks.emplace(std::move(sizes), made, err);
-        gameWindow = hooks->MakeWindow(window, game);
+        if (!window)
+            window.emplace(sf::VideoMode(64, 48), "", sf::Style::Close);
+        gameWindow = hooks->MakeWindow(*window, game);
         runner.emplace(*gameWindow, game, images, GetInstructionTable());
         testing::internal::CaptureStdout();
         ASSERT_TRUE(runner->LoadScene(0));
@@ -122,7 +106,7 @@ protected:
     std::filesystem::path previous;
     Game game = CountingGame();
     ImageManager images{[](const std::string&) { return sf::Image(); }};
-    sf::RenderWindow window{sf::VideoMode(64, 48), "", sf::Style::Close};
+    std::optional<sf::RenderWindow> window;
     std::deque<sf::Event> events;
     std::ostringstream err;
     std::optional<PlayerMenuHooks> hooks;
@@ -158,25 +142,34 @@ TEST_F(PlayerMenuHooksTest, TheGamepadOpensTheMenuWhichPausesTheGameUntilEscape)
     EXPECT_EQ(Counted("left"), 2);
 }
 
-// Another window takes the display's focus.
+// On a desktop with a window manager, where a player can give the focus back, another window
+// takes it.
 class DesktopPlayerMenuHooks : public PlayerMenuHooksTest
 {
 protected:
     void TakeTheFocus()
     {
-        other.requestFocus();
-        for (int tries = 0; tries < 200 && window.hasFocus(); ++tries)
-            sf::sleep(sf::milliseconds(10));
+        other.emplace(sf::VideoMode(32, 24), "", sf::Style::Close);
+        const std::string activate =
+            "xdotool windowactivate --sync " + std::to_string(other->getSystemHandle()) + " 2>/dev/null";
+        // The window manager takes a moment to manage the new window.
+        for (int tries = 0; tries < 200 && (window->hasFocus() || !other->hasFocus()); ++tries)
+        {
+            if (std::system(activate.c_str()) != 0)
+                sf::sleep(sf::milliseconds(10));
+        }
     }
 
-    sf::RenderWindow other{sf::VideoMode(32, 24), "", sf::Style::Close};
+    ManagedDisplay desktop{640, 480};
+    std::optional<sf::RenderWindow> other;
 };
 
 TEST_F(DesktopPlayerMenuHooks, TheWindowLosingTheFocusPausesUnlessThePlayerSaidNo)
 {
+    ASSERT_TRUE(desktop.Ready());
     ASSERT_NO_FATAL_FAILURE(Start());
     TakeTheFocus();
-    ASSERT_FALSE(window.hasFocus());
+    ASSERT_FALSE(window->hasFocus());
     events = {Only(sf::Event::LostFocus)};
     ASSERT_TRUE(Frame());
     EXPECT_FALSE(Frame());

@@ -92,7 +92,7 @@ TEST(PlayerKeys, TheMenuAndShortcutsTakeOnlyKeysTheGameLeavesFree)
     EXPECT_EQ(keys.screenshot, std::nullopt);
 
     // A key of the game moved onto F11 takes it; F10, moved away, is free again.
-    controls.MoveKey(K::F10, K::F11);
+    controls.MoveKey(K::F10, K::F11, game);
     keys = ChoosePlayerKeys(game, controls);
     EXPECT_EQ(keys.menu, K::F10);
     EXPECT_EQ(keys.fullScreen, std::nullopt);

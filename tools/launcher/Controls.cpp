@@ -86,17 +86,26 @@ std::optional<Key> Controls::GameKeyOf(Key pressed) const
     return pressed;
 }
 
-void Controls::MoveKey(Key gameKey, Key pressedWith)
+void Controls::MoveKey(Key gameKey, Key pressedWith, const GameInput& game)
 {
     const Key before = KeyFor(gameKey);
     if (before == pressedWith)
         return;
-    if (const std::optional<Key> other = GameKeyOf(pressedWith); other && *other != gameKey)
-        moved[*other] = before;
-    moved[gameKey] = pressedWith;
-    // A key pressed by itself again is no longer moved.
-    for (auto entry = moved.begin(); entry != moved.end();)
-        entry = entry->first == entry->second ? moved.erase(entry) : std::next(entry);
+    const std::optional<Key> other = GameKeyOf(pressedWith);
+    if (other && *other != gameKey && game.Reads(*other))
+        SetMoved(*other, before);
+    else if (other && *other != gameKey)
+        moved.erase(*other);
+    SetMoved(gameKey, pressedWith);
+}
+
+void Controls::SetMoved(Key gameKey, Key pressedWith)
+{
+    // A key pressed by itself is not moved.
+    if (gameKey == pressedWith)
+        moved.erase(gameKey);
+    else
+        moved[gameKey] = pressedWith;
 }
 
 void Controls::ClearPad(Key gameKey)

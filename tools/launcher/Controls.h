@@ -1,6 +1,8 @@
 #ifndef ORVANE_LAUNCHER_CONTROLS_H
 #define ORVANE_LAUNCHER_CONTROLS_H
 
+#include "check/GameInput.h"
+
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Joystick.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -57,9 +59,11 @@ public:
     // The d-pad and the left stick for the arrows, the south button for Space, start for Return.
     static std::map<PadInput, sf::Keyboard::Key> DefaultPad();
 
-    // Moves the game's key to the keyboard's `pressedWith`; a key of the game that `pressedWith`
+    // Moves the game's key to the keyboard's `pressedWith`; a key the game reads that `pressedWith`
     // pressed so far takes the place `gameKey` had, so that no key of the game is lost.
-    void MoveKey(sf::Keyboard::Key gameKey, sf::Keyboard::Key pressedWith);
+    void MoveKey(sf::Keyboard::Key gameKey, sf::Keyboard::Key pressedWith, const GameInput& game);
+    // The game's key is pressed with `pressedWith`, as the player's settings say.
+    void SetMoved(sf::Keyboard::Key gameKey, sf::Keyboard::Key pressedWith);
     // The keyboard key that presses the game's key.
     sf::Keyboard::Key KeyFor(sf::Keyboard::Key gameKey) const;
     // The game's key a keyboard key presses; nothing for a key whose key of the game moved away.

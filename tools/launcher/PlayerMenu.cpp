@@ -381,7 +381,7 @@ void PlayerMenu::Bind(const sf::Event& event)
         }
         else
         {
-            settings.controls.MoveKey(binding, key);
+            settings.controls.MoveKey(binding, key, game);
             notice = gameKey + " is pressed with " + KeyName(key) + " now";
         }
     }

@@ -4,6 +4,7 @@
 #include "launcher/FrameCopy.h"
 #include "launcher/MenuDrawing.h"
 #include "launcher/PauseClock.h"
+#include "launcher/WindowManager.h"
 #include "model/Game.h"
 #include "player/GameRunner.h"
 #include "runtime/Music.h"
@@ -138,6 +139,7 @@ std::unique_ptr<SceneWindow> PlayerMenuHooks::MakeWindow(sf::RenderWindow& made,
     menuShown = resumeAsked = quitAsked = screenshotAsked = frameKept = false;
     realWindow = &made;
     runner = nullptr;
+    windowManaged = WindowManagerRuns();
     pausedPicture.emplace();
     auto playerWindow = std::make_unique<PlayerWindow>(inner->MakeWindow(made, played), *this, settings.controls);
     window = playerWindow.get();
@@ -158,13 +160,7 @@ bool PlayerMenuHooks::Intercepts(const sf::Event& event)
                 asked = Pause::Menu;
             return true;
         }
-        if (key == sf::Keyboard::Enter && event.key.alt && keys.altEnter)
-        {
-            if (pressed)
-                ToggleFullScreen();
-            return true;
-        }
-        if (keys.fullScreen && key == *keys.fullScreen)
+        if (SwitchesFullScreen(event))
         {
             if (pressed)
                 ToggleFullScreen();
@@ -190,10 +186,16 @@ bool PlayerMenuHooks::Intercepts(const sf::Event& event)
     }
     // A dialog of the game's takes the focus while the game waits for it; that is no reason to pause.
     const bool dialogShown = runner && runner->CurrentScene().pauseTime > 0;
-    if (event.type == sf::Event::LostFocus && settings.pauseUnfocused && asked == Pause::None && !dialogShown &&
-        !realWindow->hasFocus())
+    if (event.type == sf::Event::LostFocus && settings.pauseUnfocused && windowManaged && asked == Pause::None &&
+        !dialogShown && !realWindow->hasFocus())
         asked = Pause::Focus;
     return false;
+}
+
+bool PlayerMenuHooks::SwitchesFullScreen(const sf::Event& key) const
+{
+    return (key.key.code == sf::Keyboard::Enter && key.key.alt && keys.altEnter) ||
+           (keys.fullScreen && key.key.code == *keys.fullScreen);
 }
 
 bool PlayerMenuHooks::BeforeFrame(GameRunner& current)
@@ -267,10 +269,7 @@ void PlayerMenuHooks::ShowPaused()
                 resumeAsked = true;
             continue;
         }
-        if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Enter && event.key.alt &&
-            keys.altEnter)
-            ToggleFullScreen();
-        else if (event.type == sf::Event::KeyPressed && keys.fullScreen && event.key.code == *keys.fullScreen)
+        if (event.type == sf::Event::KeyPressed && SwitchesFullScreen(event))
             ToggleFullScreen();
         else if (event.type == sf::Event::KeyPressed && keys.screenshot && event.key.code == *keys.screenshot)
             TakeScreenshot();

@@ -22,10 +22,10 @@ class Son;
 // Plays a game with what players of desktop games expect of its window: the player's menu over
 // the paused game (see PlayerMenu) on a key the game leaves free, shortcuts for full screen
 // (Alt+Enter, F11) and a screenshot (F12) when the game leaves them free too, a pause while the
-// window has lost the focus, and the controls, which move the game's keys to other keys and let a
-// gamepad press them. While the game is paused, its time, timers, sounds and musics stop and no
-// input reaches it; the keys it held are let go first. The settings are kept in the game's home,
-// the working directory, where the screenshots go too (in screenshots/).
+// window has lost the focus (on a desktop with a window manager), and the controls, which move the game's keys to other
+// keys and let a gamepad press them. While the game is paused, its time, timers, sounds and musics stop and no input
+// reaches it; the keys it held are let go first. The settings are kept in the game's home, the working directory, where
+// the screenshots go too (in screenshots/).
 class PlayerMenuHooks : public PlayHooksWrapper, private MenuHost
 {
 public:
@@ -63,6 +63,8 @@ private:
 
     // What the window does with an event before the game sees it; true when it was the player's.
     bool Intercepts(const sf::Event& event);
+    // Whether the key event is Alt+Enter or F11, when the player has them.
+    bool SwitchesFullScreen(const sf::Event& key) const;
     void StartPause(Pause why, GameRunner& runner);
     void EndPause(GameRunner& runner);
     // While paused, instead of a frame: the window's events go to the menu, and the last frame
@@ -85,6 +87,7 @@ private:
     PlayerWindow* window = nullptr; // made by MakeWindow, owned by the play
     sf::RenderWindow* realWindow = nullptr;
     const GameRunner* runner = nullptr; // the one of the frame under way
+    bool windowManaged = false;         // a window manager runs: the focus pause may be undone
 
     Pause pause = Pause::None;
     Pause asked = Pause::None; // a pause that starts at the end of the frame under way

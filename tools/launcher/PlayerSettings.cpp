@@ -58,7 +58,7 @@ void ReadLine(const std::string& line, PlayerSettings& settings)
         const auto gameKey = KeyNamed(first);
         const auto pressedWith = KeyNamed(second);
         if (gameKey && pressedWith)
-            settings.controls.MoveKey(*gameKey, *pressedWith);
+            settings.controls.SetMoved(*gameKey, *pressedWith);
     }
     else if (what == "pad")
     {
