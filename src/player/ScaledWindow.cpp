@@ -90,6 +90,11 @@ void ScaledWindow::SetWindowedFactor(unsigned factor)
         ShowWindowed();
 }
 
+unsigned ScaledWindow::WindowedFactor() const
+{
+    return IsFullScreen() || window.getSize() == windowedSize ? windowedFactor : 0;
+}
+
 unsigned ScaledWindow::LargestWindowedFactor() const
 {
     return static_cast<unsigned>(std::max(std::floor(FittingFactor(frame.getSize(), ScreenSize())), 1.0));

@@ -37,7 +37,7 @@ public:
 
     // The whole factor of the window's size when it is not full screen (it takes that size now
     // when it is not); 0 while it has a size of the player's or of the screen's choosing.
-    unsigned WindowedFactor() const { return windowedFactor; }
+    unsigned WindowedFactor() const;
     void SetWindowedFactor(unsigned factor);
     // The largest whole factor at which the window fits the screen; at least 1.
     unsigned LargestWindowedFactor() const;

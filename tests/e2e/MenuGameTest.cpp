@@ -174,3 +174,63 @@ TEST_F(DesktopMenu, AFullScreenDebugRecordingThroughTheMenuReplaysToItsEnd)
     EXPECT_TRUE(SceneVariable(end, "typed")) << end;
     EXPECT_TRUE(SceneVariable(end, "right")) << end;
 }
+
+// F12 while playing, and the menu's line: each saves the game's picture in the home's screenshots
+// folder, at the game's size, and the window says which file.
+TEST_F(DesktopMenu, ScreenshotsGoToTheGamesHomeAndTheWindowNamesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"--scale", "2"}));
+    const ProcessResult where =
+        RunProcess({ORVANE_LAUNCHER_BIN, "--where", root / "game"}, root / "elsewhere", environment);
+    const std::string shots = where.out.substr(0, where.out.find('\n')) + "/screenshots";
+    const auto count = [&]
+    {
+        std::error_code none;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(shots, none))
+            names.push_back(entry.path().string());
+        return names;
+    };
+    const auto waitFor = [&](std::size_t files)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (count().size() < files && std::chrono::steady_clock::now() < deadline)
+            usleep(20000);
+        return count();
+    };
+    Xdotool("key F12");
+    ASSERT_EQ(waitFor(1).size(), 1u);
+    // The notice lies along the bottom of the window, over the game.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool noticed = false;
+    while (!noticed && std::chrono::steady_clock::now() < deadline)
+    {
+        const WindowImage image = CaptureWindow(window);
+        noticed = !image.pixels.empty() && IsPanel(image.At(3, image.height - 3));
+        usleep(20000);
+    }
+    EXPECT_TRUE(noticed);
+
+    Xdotool("key F10");
+    ASSERT_TRUE(MenuShown(true));
+    Xdotool("key --delay 60 Down Down Down Down Down Down Return");
+    const std::vector<std::string> files = waitFor(2);
+    ASSERT_EQ(files.size(), 2u);
+    for (const std::string& file : files)
+    {
+        // A PNG of the game's 640 x 480, whatever the window shows.
+        const std::string bytes = ReadFile(file);
+        ASSERT_GE(bytes.size(), 24u);
+        EXPECT_EQ(bytes.substr(1, 3), "PNG") << file;
+        const auto number = [&](std::size_t at)
+        {
+            return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+                   (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+        };
+        EXPECT_EQ(number(16), 640u) << file;
+        EXPECT_EQ(number(20), 480u) << file;
+    }
+    Xdotool("key Escape");
+    ASSERT_TRUE(MenuShown(false));
+    ASSERT_NO_FATAL_FAILURE(QuitAndReplay());
+}

@@ -310,7 +310,7 @@ void PlayerMenuHooks::DrawOverWindow(sf::RenderTarget& target)
         DrawMenu(target, menu);
     else if (pause == Pause::Focus)
         DrawNotice(target, "Paused while the window is in the background: click it or press a key to play on");
-    if (!notice.empty() && noticeClock.getElapsedTime().asSeconds() < noticeSeconds && pause != Pause::Menu)
+    if (!notice.empty() && noticeClock.getElapsedTime().asSeconds() < noticeSeconds)
         DrawNotice(target, notice);
 }
 
