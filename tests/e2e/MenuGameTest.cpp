@@ -2,6 +2,7 @@
 // still and no key or click reaches the game, the recording holds none of the menu's keys, and a
 // run played full screen with the overlay and the menu replays to its end.
 #include "e2e/HelloGame.h"
+#include "e2e/ManagedDisplay.h"
 #include "e2e/Process.h"
 #include "e2e/ScreenWindows.h"
 #include "e2e/WindowImage.h"
@@ -233,4 +234,51 @@ TEST_F(DesktopMenu, ScreenshotsGoToTheGamesHomeAndTheWindowNamesThem)
     Xdotool("key Escape");
     ASSERT_TRUE(MenuShown(false));
     ASSERT_NO_FATAL_FAILURE(QuitAndReplay());
+}
+
+// On a desktop with a window manager, a game whose window goes to the background stands still
+// (its time and timers) until the player brings it back, and says so along the bottom of the window.
+class DesktopMenuInTheBackground : public DesktopMenu
+{
+protected:
+    // Whether the window shows the pause's line along its bottom, waiting until it does (or not).
+    bool SaysPaused(bool said)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            const WindowImage image = CaptureWindow(window);
+            if (!image.pixels.empty() && IsPanel(image.At(3, image.height - 3)) == said)
+                return true;
+            usleep(20000);
+        }
+        return false;
+    }
+
+    ManagedDisplay desktop{1280, 1024};
+};
+
+TEST_F(DesktopMenuInTheBackground, AWindowInTheBackgroundPausesTheGameUntilItComesBack)
+{
+    ASSERT_TRUE(desktop.Ready());
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(Start({}));
+    Xdotool("windowactivate --sync " + window);
+    usleep(300000);
+    BackgroundProcess other({"/usr/bin/xev"}, root / "elsewhere");
+    const std::string otherWindow = ShownWindow("Event Tester");
+    ASSERT_NE(otherWindow, "");
+    Xdotool("windowactivate --sync " + otherWindow);
+    ASSERT_TRUE(SaysPaused(true));
+    const auto paused = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - paused < std::chrono::milliseconds(1500))
+        usleep(20000);
+    Xdotool("windowactivate --sync " + window);
+    ASSERT_TRUE(SaysPaused(false));
+    usleep(300000);
+    ASSERT_NO_FATAL_FAILURE(QuitAndReplay());
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const std::optional<double> time = SceneVariable(ReadFile(root / "end.json"), "time");
+    ASSERT_TRUE(time);
+    EXPECT_LT(*time, wall - 1.3);
 }

@@ -1,9 +1,9 @@
-// The player's menu and pauses around a real game runner, the window's events given by the test:
-// a gamepad opens the menu, the game neither plays nor hears while it is open, lets go of what it
-// held, and plays on without counting the pause; the window losing the focus pauses too.
+// The player's menu around a real game runner, the window's events given by the test: a gamepad
+// opens the menu, the game neither plays nor hears while it is open, lets go of what it held, and
+// plays on without counting the pause. (The pause of a window in the background needs a window
+// manager: tests/e2e/MenuGameTest.cpp.)
 #include "launcher/PlayerMenuHooks.h"
 
-#include "e2e/ManagedDisplay.h"
 #include "launcher/ScriptedWindow.h"
 
 #include "events/VariableChange.h"
@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <sstream>
@@ -60,13 +59,6 @@ Game CountingGame()
     return game;
 }
 
-sf::Event Only(sf::Event::EventType type)
-{
-    sf::Event event;
-    event.type = type;
-    return event;
-}
-
 class PlayerMenuHooksTest : public testing::Test
 {
 protected:
@@ -78,9 +70,7 @@ protected:
         auto sizes = std::make_unique<ScriptedSizes>(events);
         WindowSizeHooks& made = *sizes;
         hooks.emplace(std::move(sizes), made, err);
-        if (!window)
-            window.emplace(sf::VideoMode(64, 48), "", sf::Style::Close);
-        gameWindow = hooks->MakeWindow(*window, game);
+        gameWindow = hooks->MakeWindow(window, game);
         runner.emplace(*gameWindow, game, images, GetInstructionTable());
         testing::internal::CaptureStdout();
         ASSERT_TRUE(runner->LoadScene(0));
@@ -106,7 +96,7 @@ protected:
     std::filesystem::path previous;
     Game game = CountingGame();
     ImageManager images{[](const std::string&) { return sf::Image(); }};
-    std::optional<sf::RenderWindow> window;
+    sf::RenderWindow window{sf::VideoMode(64, 48), "", sf::Style::Close};
     std::deque<sf::Event> events;
     std::ostringstream err;
     std::optional<PlayerMenuHooks> hooks;
@@ -140,49 +130,6 @@ TEST_F(PlayerMenuHooksTest, TheGamepadOpensTheMenuWhichPausesTheGameUntilEscape)
     EXPECT_LT(runner->CurrentScene().realElapsedTime, 0.1);
     ASSERT_TRUE(Frame());
     EXPECT_EQ(Counted("left"), 2);
-}
-
-// On a desktop with a window manager, where a player can give the focus back, another window
-// takes it.
-class DesktopPlayerMenuHooks : public PlayerMenuHooksTest
-{
-protected:
-    void TakeTheFocus()
-    {
-        other.emplace(sf::VideoMode(32, 24), "", sf::Style::Close);
-        const std::string activate =
-            "xdotool windowactivate --sync " + std::to_string(other->getSystemHandle()) + " 2>/dev/null";
-        // The window manager takes a moment to manage the new window.
-        for (int tries = 0; tries < 200 && (window->hasFocus() || !other->hasFocus()); ++tries)
-        {
-            if (std::system(activate.c_str()) != 0)
-                sf::sleep(sf::milliseconds(10));
-        }
-    }
-
-    ManagedDisplay desktop{640, 480};
-    std::optional<sf::RenderWindow> other;
-};
-
-TEST_F(DesktopPlayerMenuHooks, TheWindowLosingTheFocusPausesUnlessThePlayerSaidNo)
-{
-    ASSERT_TRUE(desktop.Ready());
-    ASSERT_NO_FATAL_FAILURE(Start());
-    TakeTheFocus();
-    ASSERT_FALSE(window->hasFocus());
-    events = {Only(sf::Event::LostFocus)};
-    ASSERT_TRUE(Frame());
-    EXPECT_FALSE(Frame());
-    EXPECT_FALSE(hooks->MenuShown());
-    events = {Only(sf::Event::GainedFocus)};
-    EXPECT_FALSE(Frame());
-    EXPECT_TRUE(Frame());
-
-    WriteFile(home / playerSettingsName, "pause-unfocused off\n");
-    ASSERT_NO_FATAL_FAILURE(Start());
-    events = {Only(sf::Event::LostFocus)};
-    EXPECT_TRUE(Frame());
-    EXPECT_TRUE(Frame());
 }
 
 TEST_F(PlayerMenuHooksTest, TheMenuKeyIsOneTheGameLeavesFreeAndNeverReachesIt)
