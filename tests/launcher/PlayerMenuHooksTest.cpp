@@ -11,6 +11,7 @@
 #include "model/Game.h"
 #include "player/GameRunner.h"
 #include "player/TestFiles.h"
+#include "runtime/GameMedia.h"
 #include "runtime/ImageManager.h"
 #include "runtime/InputEvents.h"
 
@@ -71,7 +72,7 @@ protected:
         WindowSizeHooks& made = *sizes;
         hooks.emplace(std::move(sizes), made, err);
         gameWindow = hooks->MakeWindow(window, game);
-        runner.emplace(*gameWindow, game, images, GetInstructionTable());
+        runner.emplace(*gameWindow, game, images, media, GetInstructionTable());
         testing::internal::CaptureStdout();
         ASSERT_TRUE(runner->LoadScene(0));
         testing::internal::GetCapturedStdout();
@@ -96,6 +97,7 @@ protected:
     std::filesystem::path previous;
     Game game = CountingGame();
     ImageManager images{[](const std::string&) { return sf::Image(); }};
+    GameMedia media;
     sf::RenderWindow window{sf::VideoMode(64, 48), "", sf::Style::Close};
     std::deque<sf::Event> events;
     std::ostringstream err;

@@ -7,6 +7,7 @@
 #include "launcher/WindowManager.h"
 #include "model/Game.h"
 #include "player/GameRunner.h"
+#include "runtime/GameMedia.h"
 #include "runtime/Music.h"
 #include "runtime/Playback.h"
 #include "runtime/SceneWindowWrapper.h"
@@ -221,7 +222,7 @@ bool PlayerMenuHooks::ReloadNow(GameRunner& runner)
     return pause == Pause::None && inner->ReloadNow(runner);
 }
 
-void PlayerMenuHooks::StartPause(Pause why, GameRunner&)
+void PlayerMenuHooks::StartPause(Pause why, GameRunner& current)
 {
     pause = why;
     menuShown = why == Pause::Menu;
@@ -231,7 +232,7 @@ void PlayerMenuHooks::StartPause(Pause why, GameRunner&)
     if (!frameKept)
         KeepFrame(window->Target(), *pausedPicture);
     frameKept = false;
-    PauseSounds();
+    PauseSounds(current.CurrentScene().Media().sounds);
     window->ReleaseHeld();
 }
 
@@ -390,9 +391,8 @@ void PlayerMenuHooks::ApplySound() const
         sf::Listener::setGlobalVolume(settings.soundOn ? static_cast<float>(settings.volume) : 0.f);
 }
 
-void PlayerMenuHooks::PauseSounds()
+void PlayerMenuHooks::PauseSounds(SoundManager& sounds)
 {
-    SoundManager& sounds = *SoundManager::GetInstance();
     pausedSounds.clear();
     pausedMusics.clear();
     const auto pauseSound = [this](Son* sound)

@@ -18,6 +18,7 @@
 
 class Music;
 class Son;
+class SoundManager;
 
 // Plays a game with what players of desktop games expect of its window: the player's menu over
 // the paused game (see PlayerMenu) on a key the game leaves free, shortcuts for full screen
@@ -73,7 +74,7 @@ private:
     void DrawOverWindow(sf::RenderTarget& target);
     void Notify(const std::string& text);
     void ApplySound() const;
-    void PauseSounds();
+    void PauseSounds(SoundManager& sounds);
     void ResumeSounds();
     std::string SaveScreenshot(const sf::Image& picture);
 
