@@ -4,7 +4,10 @@
 #include "model/Game.h"
 #include "model/OpenSaveGame.h"
 #include "studio/Elements.h"
+#include "studio/EventsView.h"
 #include "studio/GameFolder.h"
+
+#include <tinyxml.h>
 
 #include <map>
 #include <memory>
@@ -232,6 +235,13 @@ json DocumentView(const TiXmlDocument& document, const GameFolder& folder)
     json scenes = json::array();
     for (const Scene& scene : game.scenes)
         scenes.push_back(SceneView(scene, game, sizes));
+    // The events as written, which the reader would turn into records of its own.
+    const TiXmlElement* root = document.RootElement();
+    const TiXmlElement* list = root ? root->FirstChildElement("Scenes") : nullptr;
+    std::size_t index = 0;
+    for (const TiXmlElement* scene = list ? list->FirstChildElement() : nullptr; scene && index < scenes.size();
+         scene = scene->NextSiblingElement(), ++index)
+        scenes[index]["events"] = EventListView(scene->FirstChildElement("Events"));
     return {{"game", GameSettings(game)},
             {"images", images},
             {"globalObjects", ObjectsView(game.globalObjects, sizes)},
