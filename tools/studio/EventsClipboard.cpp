@@ -1,5 +1,6 @@
 #include "studio/EventsClipboard.h"
 
+#include "check/QuietOutput.h"
 #include "model/XmlReading.h"
 #include "studio/Elements.h"
 #include "studio/XmlWriting.h"
@@ -31,8 +32,12 @@ Pasted ReadPasted(const std::string& text)
 {
     const std::string latin1 = FromPage(text, "paste");
     TiXmlDocument document;
-    if (!ParseXmlDocument(document, latin1) && document.Error() &&
-        document.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
+    bool whole = false;
+    {
+        QuietStandardOutput quiet;
+        whole = ParseXmlDocument(document, latin1);
+    }
+    if (!whole && document.Error() && document.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
         throw EditError(std::string("the pasted text is not XML the studio can read: ") + document.ErrorDesc() +
                             " (line " + std::to_string(document.ErrorRow()) + ", column " +
                             std::to_string(document.ErrorCol()) + "); nothing was pasted",
@@ -57,8 +62,12 @@ Pasted ReadPasted(const std::string& text)
             for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
                 pasted.elements.push_back(*item);
     }
+    if (first)
+        throw EditError("the pasted text holds no XML element: the studio pastes events, conditions or actions "
+                        "written as the game description writes them; nothing was pasted",
+                        "paste");
     if (pasted.elements.empty())
-        throw EditError("the pasted text holds no event, condition or action; nothing was pasted", "paste");
+        throw EditError("the pasted list is empty; nothing was pasted", "paste");
     return pasted;
 }
 
