@@ -181,11 +181,6 @@ std::vector<TiXmlElement*> EventsAt(TiXmlDocument& document, const json& argumen
     return outermost;
 }
 
-void RemoveEvents(ActionContext& context)
-{
-    for (TiXmlElement* event : EventsAt(context.document, context.arguments))
-        event->Parent()->RemoveChild(event);
-}
 
 // "events.move": the events, in the order given, into the list of "parent" before the event at "at".
 void MoveEvents(ActionContext& context)
@@ -357,6 +352,19 @@ void RemoveInstructions(ActionContext& context)
 {
     for (const InstructionPlace& place : InstructionsAt(context.document, context.arguments))
         place.element->Parent()->RemoveChild(place.element);
+}
+
+// "events.remove": the "events" and the conditions and actions of "items" (either may be left
+// out), in one change: the instructions go first, so that none is inside an event already gone.
+void RemoveEvents(ActionContext& context)
+{
+    const json& arguments = context.arguments;
+    const std::vector<TiXmlElement*> events =
+        arguments.contains("events") ? EventsAt(context.document, arguments) : std::vector<TiXmlElement*>{};
+    if (arguments.contains("items"))
+        RemoveInstructions(context);
+    for (TiXmlElement* event : events)
+        event->Parent()->RemoveChild(event);
 }
 
 // "instructions.move": into the "list" of "event" before the instruction at "at". A condition
