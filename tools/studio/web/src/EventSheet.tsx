@@ -256,6 +256,7 @@ export function EventSheet({ sceneIndex }: { sceneIndex: number }) {
   });
 
   const onSelect = (item: Item, event: MouseEvent) => {
+    event.stopPropagation();
     const key = itemKey(item);
     sheet.current?.focus({ preventScroll: true });
     if (event.ctrlKey || event.metaKey) {
