@@ -10,9 +10,9 @@ export async function eventsOf(studio, scene) {
   return (await stateOf(studio)).document.scenes[scene].events;
 }
 
-// Runs `act` and waits for the edit it sends to be answered and shown.
-export async function edit(page, act) {
-  const answered = page.waitForResponse((response) => response.url().includes("/api/action"));
+// Runs `act` and waits for the edit it sends (or the undo, the redo) to be answered and shown.
+export async function edit(page, act, path = "/api/action") {
+  const answered = page.waitForResponse((response) => response.url().includes(path), { timeout: 10000 });
   await act();
   const response = await answered;
   if (!response.ok()) throw new Error(`refused: ${await response.text()}`);

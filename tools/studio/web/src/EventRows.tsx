@@ -13,8 +13,9 @@ export interface RowHandlers {
   drop: { key: string; zone: string } | null;
   onSelect: (item: Item, event: MouseEvent) => void;
   onDragStart: (item: Item, event: DragEvent) => void;
-  onDragOver: (item: Item, event: DragEvent, list?: ListName) => void;
-  onDrop: (item: Item, event: DragEvent, list?: ListName) => void;
+  // Both say whether they took the drag: an event dragged over a condition goes to its event.
+  onDragOver: (item: Item, event: DragEvent, list?: ListName) => boolean;
+  onDrop: (item: Item, event: DragEvent, list?: ListName) => boolean;
 }
 
 function colourOf({ r, v, b }: Colour) {
@@ -60,7 +61,8 @@ function InstructionLines({ row, list, handlers }: { row: Row; list: ListName; h
   const columnItem: Item = { kind: "event", path: row.path };
   return (
     <div class={`column ${list}`} data-list={list}
-      onDragOver={(drag) => handlers.onDragOver(columnItem, drag, list)} onDrop={(drag) => handlers.onDrop(columnItem, drag, list)}>
+      onDragOver={(drag) => handlers.onDragOver(columnItem, drag, list) && drag.stopPropagation()}
+      onDrop={(drag) => handlers.onDrop(columnItem, drag, list) && drag.stopPropagation()}>
       {!instructions.length && <div class="instruction placeholder" style={{ height: lineHeight }}>{list === "conditions" ? "(no conditions: always)" : "(no actions)"}</div>}
       {instructions.map((instruction, index) => {
         const item: Item = { kind: "instruction", path: row.path, list, index };
@@ -76,8 +78,8 @@ function InstructionLines({ row, list, handlers }: { row: Row; list: ListName; h
             draggable
             onClick={(click) => { click.stopPropagation(); handlers.onSelect(item, click); }}
             onDragStart={(drag) => handlers.onDragStart(item, drag)}
-            onDragOver={(drag) => { drag.stopPropagation(); handlers.onDragOver(item, drag); }}
-            onDrop={(drag) => { drag.stopPropagation(); handlers.onDrop(item, drag); }}
+            onDragOver={(drag) => handlers.onDragOver(item, drag) && drag.stopPropagation()}
+            onDrop={(drag) => handlers.onDrop(item, drag) && drag.stopPropagation()}
           >
             <FindingMark findings={findings} />
             <InstructionSentence instruction={instruction} condition={list === "conditions"} />

@@ -143,7 +143,11 @@ export function EventSheet({ sceneIndex }: { sceneIndex: number }) {
   }, [ready]);
 
   const focusedEvent = focus ? eventAt(events, focus.path) : undefined;
-  const selectedEvents = selection.filter((item) => item.kind === "event").map((item) => item.path).sort(comparePaths);
+  // The selected events but those inside another selected one, which go with it.
+  const selectedPaths = selection.filter((item) => item.kind === "event").map((item) => item.path);
+  const selectedEvents = selectedPaths
+    .filter((path) => !selectedPaths.some((other) => other !== path && other.length < path.length && within(path, other)))
+    .sort(comparePaths);
   const selectedInstructions = selection.filter((item): item is Extract<Item, { kind: "instruction" }> => item.kind === "instruction");
   const instructionArgs = (items = selectedInstructions) => items.map(({ path, list, index }) => ({ event: path, list, index }));
 
@@ -229,6 +233,16 @@ export function EventSheet({ sceneIndex }: { sceneIndex: number }) {
     }
   };
 
+  // A drag that ends outside the sheet leaves no mark.
+  useEffect(() => {
+    const ended = () => {
+      dragged = [];
+      setDrop(null);
+    };
+    document.addEventListener("dragend", ended);
+    return () => document.removeEventListener("dragend", ended);
+  }, []);
+
   // The system clipboard's copy, cut and paste, while the sheet has the focus (not a field).
   useEffect(() => {
     const inSheet = () => {
@@ -290,42 +304,44 @@ export function EventSheet({ sceneIndex }: { sceneIndex: number }) {
       if (event.dataTransfer) event.dataTransfer.effectAllowed = "move";
     },
     onDragOver: (item, event, list) => {
-      if (!dragged.length) return;
+      if (!dragged.length) return false;
       const movingEvents = dragged[0].kind === "event";
-      if (movingEvents && item.kind === "instruction") return;
+      if (movingEvents && (item.kind === "instruction" || list)) return false;
       event.preventDefault();
-      if (list && !movingEvents) return setDrop({ key: itemKey(item), zone: "end" });
-      if (list) return;
-      const target = eventAt(events, item.path);
-      const zone = zoneOf(event, item.kind === "event", !!target && !!subEvents(target));
-      setDrop({ key: itemKey(item), zone });
+      if (list) setDrop({ key: itemKey(item), zone: "end" });
+      else {
+        const target = eventAt(events, item.path);
+        setDrop({ key: itemKey(item), zone: zoneOf(event, item.kind === "event", !!target && !!subEvents(target)) });
+      }
+      return true;
     },
     onDrop: (item, event, list) => {
+      if (!dragged.length) return false;
+      const movingEvents = dragged[0].kind === "event";
+      if (movingEvents && (item.kind === "instruction" || list)) return false;
       event.preventDefault();
       const moving = dragged;
       dragged = [];
       setDrop(null);
-      if (!moving.length) return;
-      if (moving[0].kind === "event") {
-        if (item.kind !== "event") return;
+      const done = () => choose([], null);
+      if (movingEvents) {
         const target = eventAt(events, item.path);
         const zone = zoneOf(event, true, !!target && !!subEvents(target));
-        if (moving.some((each) => within(item.path, each.path))) return;
+        if (moving.some((each) => within(item.path, each.path))) return true;
         const last = item.path[item.path.length - 1];
         const destination = zone === "into" ? { parent: item.path, at: -1 } : { parent: item.path.slice(0, -1), at: zone === "before" ? last : last + 1 };
-        void act("events.move", { scene: sceneIndex, events: moving.map((each) => each.path).sort(comparePaths), ...destination }).then(() => choose([], null));
-        return;
+        void act("events.move", { scene: sceneIndex, events: moving.map((each) => each.path).sort(comparePaths), ...destination }).then(done);
+        return true;
       }
       const items = instructionArgs(moving as Extract<Item, { kind: "instruction" }>[]);
       if (item.kind === "instruction") {
-        const zone = zoneOf(event, false, false);
-        void act("instructions.move", { scene: sceneIndex, items, event: item.path, list: item.list, at: zone === "before" ? item.index : item.index + 1 }).then(() => choose([], null));
-      } else {
-        const target = eventAt(events, item.path);
-        if (target?.kind !== "standard") return;
+        const at = zoneOf(event, false, false) === "before" ? item.index : item.index + 1;
+        void act("instructions.move", { scene: sceneIndex, items, event: item.path, list: item.list, at }).then(done);
+      } else if (eventAt(events, item.path)?.kind === "standard") {
         const into = list ?? (moving[0] as Extract<Item, { kind: "instruction" }>).list;
-        void act("instructions.move", { scene: sceneIndex, items, event: item.path, list: into, at: -1 }).then(() => choose([], null));
+        void act("instructions.move", { scene: sceneIndex, items, event: item.path, list: into, at: -1 }).then(done);
       }
+      return true;
     },
   };
 
@@ -346,11 +362,20 @@ export function EventSheet({ sceneIndex }: { sceneIndex: number }) {
   return (
     <div class="event-sheet" ref={sheet} tabIndex={0} aria-label="Event sheet"
       onKeyDown={(event) => {
-        const typing = (event.target as HTMLElement).matches("input, textarea, select");
-        if (!typing && (event.key === "Delete" || event.key === "Backspace") && selection.length) {
-          event.preventDefault();
-          remove();
-        }
+        if ((event.target as HTMLElement).matches("input, textarea, select, .event-editor *")) return;
+        const key = (event.ctrlKey || event.metaKey ? "Ctrl+" : "") + event.key.toLowerCase();
+        // The clipboard's keys, also where the browser sends no copy or paste event without a selection.
+        const keys: Record<string, () => unknown> = {
+          delete: remove,
+          backspace: remove,
+          "Ctrl+c": copy,
+          "Ctrl+x": cut,
+          "Ctrl+v": () => navigator.clipboard.readText().then(paste, () => setPasting("")),
+        };
+        if (!keys[key]) return;
+        event.preventDefault();
+        event.stopPropagation();
+        void keys[key]();
       }}>
       <div class="sheet-toolbar">
         <button onClick={() => addEvent("standard")}>Add event</button>

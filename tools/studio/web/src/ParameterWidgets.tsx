@@ -84,8 +84,10 @@ function keyFromEvent(event: KeyboardEvent, keys: string[]): string | null {
     Escape: "Escape", Space: "Space", Enter: "Return", Backspace: "Back", Tab: "Tab", ArrowLeft: "Left", ArrowRight: "Right",
     ArrowUp: "Up", ArrowDown: "Down", ShiftLeft: "LShift", ShiftRight: "RShift", ControlLeft: "LControl", ControlRight: "RControl",
     AltLeft: "LAlt", AltRight: "RAlt", Delete: "Delete", Insert: "Insert", Home: "Home", End: "End", PageUp: "PageUp", PageDown: "PageDown",
+    NumpadAdd: "Add", NumpadSubtract: "Subtract", NumpadMultiply: "Multiply", NumpadDivide: "Divide", Pause: "Pause",
   };
-  const candidates = [named[code], /^Key([A-Z])$/.exec(code)?.[1], /^Digit(\d)$/.exec(code) && "Num" + code.slice(5),
+  // Games name the letters in lower case.
+  const candidates = [named[code], /^Key([A-Z])$/.exec(code)?.[1].toLowerCase(), /^Digit(\d)$/.exec(code) && "Num" + code.slice(5),
     /^Numpad(\d)$/.exec(code) && "Numpad" + code.slice(6), /^F\d+$/.exec(code) && code];
   return candidates.find((name): name is string => !!name && keys.includes(name)) ?? null;
 }
