@@ -1,7 +1,7 @@
 // A number or text expression, kept exactly as typed: completion of OBJ(, VAL(, GBL(, the
 // expression functions and the game's names, and the checker's verdict as one types, with the
 // place of the mistake marked.
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { api } from "./api";
 import { catalogue } from "./catalogue";
 import type { GameNames } from "./gameNames";
@@ -94,22 +94,24 @@ export function ExpressionField({
   const complete = (caret: number, typed: string) => {
     const found = suggestionsFor(typed.slice(0, caret), names);
     const prefix = typed.slice(caret - found.from, caret).toLowerCase();
-    const items = found.items.filter((item) => item.label.toLowerCase().startsWith(prefix) && item.label.toLowerCase() !== prefix).slice(0, 12);
+    const items = found.items.filter((item) => item.label.toLowerCase().startsWith(prefix)).slice(0, 12);
     setOpen(items.length ? { from: found.from, items } : null);
     setChosen(0);
   };
+  // The caret goes after what a completion inserted, once the field shows it.
+  const caretAfter = useRef<number | null>(null);
+  useLayoutEffect(() => {
+    if (caretAfter.current === null || !input.current) return;
+    input.current.setSelectionRange(caretAfter.current, caretAfter.current);
+    caretAfter.current = null;
+  });
   const accept = (item: Suggestion) => {
-    const field = input.current!;
-    const caret = field.selectionStart ?? text.length;
-    const next = text.slice(0, caret - open!.from) + item.insert + text.slice(caret);
+    const caret = input.current?.selectionStart ?? text.length;
+    const start = caret - open!.from;
+    const next = text.slice(0, start) + item.insert + text.slice(caret);
+    caretAfter.current = start + item.insert.length;
     setText(next);
-    setOpen(null);
-    const at = caret - open!.from + item.insert.length;
-    requestAnimationFrame(() => {
-      field.focus();
-      field.setSelectionRange(at, at);
-      complete(at, next);
-    });
+    complete(start + item.insert.length, next);
   };
   const commit = () => {
     setOpen(null);
@@ -163,7 +165,7 @@ export function ExpressionField({
           </code>
         )}
         {findings.map((finding) => (
-          <em class={finding.severity}>{finding.severity}: {finding.message}{finding.position !== null ? ` (at character ${finding.position + 1})` : ""}</em>
+          <em class={finding.severity}>{finding.severity}: {finding.message}</em>
         ))}
       </div>
     </div>
