@@ -73,8 +73,12 @@ test("the title scene of Starfall rebuilt through the sheet plays as the example
     await build(page, wanted, []);
     assert.deepEqual(normalised(await eventsOf(studio, 0)), normalised(wanted));
     if (takeScreenshots) {
-      await selectEvent(page, [3]);
+      await page.locator(".instruction").filter({ hasText: "Y of" }).first().click();
       await page.screenshot({ path: join(screenshots, "event-sheet.png") });
+      await page.getByRole("button", { name: "Add action" }).click();
+      await page.getByRole("dialog").getByRole("searchbox").fill("force");
+      await page.screenshot({ path: join(screenshots, "instruction-picker.png") });
+      await page.keyboard.press("Escape");
     }
     await page.keyboard.press("Control+s");
     await page.locator(".toolbar .unsaved").waitFor({ state: "detached" });
