@@ -113,14 +113,14 @@ function EventBody({ row, handlers }: { row: Row; handlers: RowHandlers }): JSX.
         </div>
       );
     case "folder":
-      return <div class="note folder" style={{ background: colourOf(event.colour) }}>📁 {event.com1 || "(folder)"} <small>{event.com2}</small></div>;
+      return <div class="note folder" style={{ background: colourOf(event.colour) }}>Folder: {event.com1 || "(folder)"} <small>{event.com2}</small></div>;
     case "folderEnd":
       return <div class="note folder-end" style={{ background: colourOf(event.colour) }}>end of the folder {event.com1}</div>;
     case "link": {
       const scene = store.state!.document.scenes.findIndex((each) => each.name === event.scene);
       return (
         <div class="link-event">
-          🔗 Link: {linkRange(event.start, event.end)} of the scene{" "}
+          Link: {linkRange(event.start, event.end)} of the scene{" "}
           {scene >= 0
             ? <button class="link" onClick={(click) => { click.stopPropagation(); store.go({ panel: "scene", scene, view: "events" }); }}>{event.scene}</button>
             : <b class="value">"{event.scene}" (no such scene)</b>}
