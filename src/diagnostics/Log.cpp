@@ -16,12 +16,25 @@ struct RecentLines
     std::deque<std::string> lines;
 };
 std::unique_ptr<RecentLines> recentLines;
+std::ostream* progressLog = nullptr;
+
+std::ostream& Progress()
+{
+    return progressLog ? *progressLog : std::cout;
+}
 
 void KeepLine(std::string line)
 {
     recentLines->lines.push_back(std::move(line));
     if (recentLines->lines.size() > recentLines->capacity)
         recentLines->lines.pop_front();
+}
+
+void WriteLine(std::ostream& out, const std::string& category, const std::string& message)
+{
+    out << category << " : " << message << '\n';
+    if (recentLines)
+        KeepLine(category + " : " + message);
 }
 } // namespace
 
@@ -35,24 +48,29 @@ void BufferLog()
 
 void FlushLog()
 {
+    if (progressLog)
+        progressLog->flush();
     std::cout.flush();
     std::fflush(stdout);
+}
+
+void SetProgressLog(std::ostream* stream)
+{
+    progressLog = stream;
 }
 
 bool InitLog()
 {
     VersionWrapper version;
-    std::cout << "Orvane - " << version.FullString() << " " << version.Status() << "\n"
-              << "Build du " << version.Date() << "/" << version.Month() << "/" << version.Year() << "\n"
-              << "Systeme cible : Linux\n\n";
+    Progress() << "Orvane - " << version.FullString() << " " << version.Status() << "\n"
+               << "Build du " << version.Date() << "/" << version.Month() << "/" << version.Year() << "\n"
+               << "Systeme cible : Linux\n\n";
     return true;
 }
 
 bool EcrireLog(const std::string& category, const std::string& message)
 {
-    std::cout << category << " : " << message << '\n';
-    if (recentLines)
-        KeepLine(category + " : " + message);
+    WriteLine(std::cout, category, message);
     return true;
 }
 
@@ -85,5 +103,5 @@ float LoadingPercentage(std::size_t done, std::size_t count)
 
 void MessageLoading(const std::string& text, float)
 {
-    EcrireLog("Chargement", text);
+    WriteLine(Progress(), "Chargement", text);
 }

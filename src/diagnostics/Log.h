@@ -2,6 +2,7 @@
 #define ORVANE_DIAGNOSTICS_LOG_H
 
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ void BufferLog();
 
 // Writes what the buffer holds.
 void FlushLog();
+
+// Where the banner and the loading progress go from now on: null (the default) for standard
+// output, as every other line. A tool whose terminal shows only warnings and errors sends them
+// elsewhere; FlushLog flushes that stream too.
+void SetProgressLog(std::ostream* stream);
 
 // Writes the banner: name and version, build date, target system, an empty line.
 bool InitLog();

@@ -87,11 +87,45 @@ int TerminalLog::sync()
     return 0;
 }
 
+TerminalLog::int_type TerminalLog::CopyOnlyBuffer::overflow(int_type byte)
+{
+    if (traits_type::eq_int_type(byte, traits_type::eof()))
+        return traits_type::not_eof(byte);
+    log.PutCopyOnly(traits_type::to_char_type(byte));
+    return byte;
+}
+
+void TerminalLog::PutCopyOnly(char byte)
+{
+    // A full buffer, or no range left to note where the terminal's text resumes: written out first.
+    if (pptr() == epptr() || rangeCount == maxRanges)
+        WriteOut();
+    const std::size_t at = static_cast<std::size_t>(pptr() - pbase());
+    if (rangeCount > 0 && copyOnlyRanges[rangeCount - 1].end == at)
+        ++copyOnlyRanges[rangeCount - 1].end;
+    else
+        copyOnlyRanges[rangeCount++] = {at, at + 1};
+    *pptr() = byte;
+    pbump(1);
+}
+
+void TerminalLog::WriteToTerminal(const char* bytes, std::size_t size)
+{
+    WriteAll(terminal, converted, ForTerminal(bytes, size, utf8, converted));
+}
+
 void TerminalLog::WriteOut()
 {
     const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
     if (copy >= 0)
         WriteAll(copy, pbase(), size);
-    WriteAll(terminal, converted, ForTerminal(pbase(), size, utf8, converted));
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < rangeCount; ++i)
+    {
+        WriteToTerminal(pbase() + shown, copyOnlyRanges[i].start - shown);
+        shown = copyOnlyRanges[i].end;
+    }
+    WriteToTerminal(pbase() + shown, size - shown);
+    rangeCount = 0;
     setp(text, text + sizeof text);
 }

@@ -10,7 +10,8 @@ bool TerminalIsUtf8();
 
 // Where a game played by the launcher writes its log (standard output's stream): the lines go to
 // a file descriptor, the terminal, in its encoding with control characters escaped, and unchanged,
-// Latin-1, to a copy (a file).
+// Latin-1, to a copy (a file). What is written through CopyOnly() goes to the copy alone, in its
+// place among the other lines.
 // Text collects in a fixed buffer written out when the stream is flushed (at the end of every
 // frame) or the buffer is full: writing needs no memory of its own, even when it has run out.
 class TerminalLog : public std::streambuf
@@ -22,16 +23,45 @@ public:
     TerminalLog(const TerminalLog&) = delete;
     TerminalLog& operator=(const TerminalLog&) = delete;
 
+    std::streambuf& CopyOnly() { return copyOnly; }
+
 protected:
     int_type overflow(int_type byte) override;
     int sync() override;
 
 private:
+    // Writes every byte it is given into the log's buffer, for the copy alone.
+    class CopyOnlyBuffer : public std::streambuf
+    {
+    public:
+        explicit CopyOnlyBuffer(TerminalLog& log) : log(log) {}
+
+    protected:
+        int_type overflow(int_type byte) override;
+        int sync() override { return log.sync(); }
+
+    private:
+        TerminalLog& log;
+    };
+
+    // Bytes of the buffer, from `start` to before `end`, that the terminal does not show.
+    struct Range
+    {
+        std::size_t start;
+        std::size_t end;
+    };
+    static constexpr std::size_t maxRanges = 1024;
+
+    void PutCopyOnly(char byte);
     void WriteOut();
+    void WriteToTerminal(const char* bytes, std::size_t size);
 
     int terminal;
     bool utf8;
     int copy;
+    CopyOnlyBuffer copyOnly{*this};
+    Range copyOnlyRanges[maxRanges];
+    std::size_t rangeCount = 0;
     char text[1 << 16];
     char converted[4 << 16]; // a control character is shown in four bytes
 };
