@@ -181,7 +181,6 @@ std::vector<TiXmlElement*> EventsAt(TiXmlDocument& document, const json& argumen
     return outermost;
 }
 
-
 // "events.move": the events, in the order given, into the list of "parent" before the event at "at".
 void MoveEvents(ActionContext& context)
 {
