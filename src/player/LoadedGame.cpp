@@ -2,28 +2,14 @@
 
 #include "instructions/StorageFile.h"
 #include "package/GamePackage.h"
-#include "package/RessourcesLoader.h"
 #include "player/StartUp.h"
-#include "runtime/FontManager.h"
-#include "runtime/Playback.h"
-#include "runtime/SoundManager.h"
 
-std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile)
+std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile, const std::string& mediaFolder)
 {
-    RessourcesLoader& loader = *RessourcesLoader::GetInstance();
-    loader.SetExeOV(packageFile);
     storage::ReserveFromSaves(packageFile);
-    auto loaded = std::make_unique<LoadedGame>();
-    if (!ReadGame(loader.LoadPlainText(srcEntryName), loaded->game))
+    auto loaded = std::make_unique<LoadedGame>(packageFile, mediaFolder);
+    if (!ReadGame(loaded->media.loader.LoadPlainText(srcEntryName), loaded->game))
         return nullptr;
     loaded->images.LoadImagesFromFile(loaded->game);
     return loaded;
-}
-
-void ReleaseGameMedia()
-{
-    PauseAudioDevice();
-    SoundManager::DestroySingleton();
-    ResumeAudioDevice();
-    FontManager::DestroySingleton();
 }

@@ -226,7 +226,7 @@ void CheckFormula(const SceneContext& context, const std::string& text, const Cu
         return report.Error(
             row, "the expression " + Quoted(text) + " is nested too deeply for the formula parser: it reads as 0",
             offset);
-    static FunctionParser parser = ParserWrapper::GetInstance()->NewParser();
+    static FunctionParser parser = ParserWrapper().NewParser();
     const int at = parser.Parse(formula, "x");
     if (at < 0)
         return;

@@ -137,8 +137,8 @@ Json Instances(const SceneObjects& objects)
         if (!instance->GetName().empty())
         {
             auto& [count, text] = positions[instance->GetName()];
-            text += (count++ == 0 ? "[\n" : ",\n") + positionIndent + "[" + Number(instance->X).scalar + ", " +
-                    Number(instance->Y).scalar + "]";
+            text += (count++ == 0 ? "[\n" : ",\n") + positionIndent + "[" + Number(instance->GetX()).scalar + ", " +
+                    Number(instance->GetY()).scalar + "]";
         }
     std::map<std::string, Json> instances;
     for (auto& [name, counted] : positions)
