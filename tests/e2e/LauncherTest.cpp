@@ -255,7 +255,7 @@ TEST_F(LauncherRun, LooseMediaBesideThePackageAreFoundAsThePlayerFindsThem)
                                root / "game/gam.eov"));
     WriteFile(root / "game/bounce.wav", ToneWav(0.1));
     const ProcessResult launched = Launch({"../game"});
-    const ProcessResult run = RunProcess({ORVANE_RUN_BIN, root / "game"}, root / "elsewhere");
+    const ProcessResult run = RunProcess({ORVANE_RUN_BIN, root / "game", "--verbose"}, root / "elsewhere");
     for (const ProcessResult* result : {&launched, &run})
     {
         EXPECT_EQ(result->exitCode, 0) << result->err;

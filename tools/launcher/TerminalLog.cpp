@@ -87,11 +87,36 @@ int TerminalLog::sync()
     return 0;
 }
 
+TerminalLog::int_type TerminalLog::CopyOnlyBuffer::overflow(int_type byte)
+{
+    if (traits_type::eq_int_type(byte, traits_type::eof()))
+        return traits_type::not_eof(byte);
+    log.PutCopyOnly(traits_type::to_char_type(byte));
+    return byte;
+}
+
+void TerminalLog::PutCopyOnly(char byte)
+{
+    if (copyOnlyBytes == 0 || copyOnlyBytes == sizeof text)
+        WriteOut();
+    text[copyOnlyBytes++] = byte;
+    setp(text, text);
+}
+
 void TerminalLog::WriteOut()
 {
-    const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
-    if (copy >= 0)
-        WriteAll(copy, pbase(), size);
-    WriteAll(terminal, converted, ForTerminal(pbase(), size, utf8, converted));
+    if (copyOnlyBytes > 0)
+    {
+        if (copy >= 0)
+            WriteAll(copy, text, copyOnlyBytes);
+        copyOnlyBytes = 0;
+    }
+    else
+    {
+        const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+        if (copy >= 0)
+            WriteAll(copy, pbase(), size);
+        WriteAll(terminal, converted, ForTerminal(pbase(), size, utf8, converted));
+    }
     setp(text, text + sizeof text);
 }

@@ -10,7 +10,8 @@ bool TerminalIsUtf8();
 
 // Where a game played by the launcher writes its log (standard output's stream): the lines go to
 // a file descriptor, the terminal, in its encoding with control characters escaped, and unchanged,
-// Latin-1, to a copy (a file).
+// Latin-1, to a copy (a file). What is written through CopyOnly() goes to the copy alone, in its
+// place among the other lines (the loading progress a quiet terminal leaves out).
 // Text collects in a fixed buffer written out when the stream is flushed (at the end of every
 // frame) or the buffer is full: writing needs no memory of its own, even when it has run out.
 class TerminalLog : public std::streambuf
@@ -22,18 +23,40 @@ public:
     TerminalLog(const TerminalLog&) = delete;
     TerminalLog& operator=(const TerminalLog&) = delete;
 
+    std::streambuf& CopyOnly() { return copyOnly; }
+
 protected:
     int_type overflow(int_type byte) override;
     int sync() override;
 
 private:
+    // Hands every byte it is given to the log, for the copy alone.
+    class CopyOnlyBuffer : public std::streambuf
+    {
+    public:
+        explicit CopyOnlyBuffer(TerminalLog& log) : log(log) {}
+
+    protected:
+        int_type overflow(int_type byte) override;
+        int sync() override { return log.sync(); }
+
+    private:
+        TerminalLog& log;
+    };
+
+    // The buffer holds text for both or for the copy alone, never a mix: text of the other kind
+    // first writes out what it holds. While it holds the copy's, the put area is empty, so that
+    // the stream's next byte comes through overflow.
+    void PutCopyOnly(char byte);
     void WriteOut();
 
     int terminal;
     bool utf8;
     int copy;
     char text[1 << 16];
-    char converted[4 << 16]; // a control character is shown in four bytes
+    char converted[4 << 16];       // a control character is shown in four bytes
+    std::size_t copyOnlyBytes = 0; // the copy's alone at the start of `text`
+    CopyOnlyBuffer copyOnly{*this};
 };
 
 // While it exists, the stream writes into another buffer; the stream's own comes back after.
