@@ -76,6 +76,13 @@ Animation* Object::GetAnimationToModify(unsigned index)
     return nullptr;
 }
 
+void Object::ShareAnimationsOf(const Object& model)
+{
+    animations = model.animations;
+    currentSpriteDatas = nullptr;
+    needUpdate = true;
+}
+
 bool Object::ReportInvalid(const std::string& prefix, int number, const std::string& suffix) const
 {
     if (errorReport)

@@ -69,6 +69,9 @@ public:
     const Animation& GetAnimation(unsigned index) const;
     // The object first stops sharing its tree, so the change stays its own.
     Animation* GetAnimationToModify(unsigned index);
+    // Shares the tree of that model from now on, all else kept: an instance carried into the same
+    // scene of a game read anew takes the animations of its new model, bound to that game's images.
+    void ShareAnimationsOf(const Object& model);
 
     // Select the current animation, direction and sprite; false when refused (nothing changes).
     bool SetAnim(int a);

@@ -13,7 +13,8 @@ std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile)
     loader.SetExeOV(packageFile);
     storage::ReserveFromSaves(packageFile);
     auto loaded = std::make_unique<LoadedGame>();
-    if (!ReadGame(loader.LoadPlainText(srcEntryName), loaded->game))
+    loaded->source = loader.LoadPlainText(srcEntryName);
+    if (!ReadGame(loaded->source, loaded->game))
         return nullptr;
     loaded->images.LoadImagesFromFile(loaded->game);
     return loaded;

@@ -12,6 +12,7 @@ struct LoadedGame
 {
     Game game;
     ImageManager images;
+    std::string source; // the package's entry src it was read from, to tell what a reload changed
 };
 
 // The game of that package (its missing entries read from the working directory), its images

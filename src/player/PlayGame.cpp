@@ -9,6 +9,7 @@
 #include "package/RessourcesLoader.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
+#include "player/KeptScene.h"
 #include "player/LoadedGame.h"
 #include "player/LoadingWindow.h"
 #include "player/StartUp.h"
@@ -25,26 +26,42 @@ std::unique_ptr<SceneWindow> PlayHooks::MakeWindow(sf::RenderWindow& window, con
 
 namespace
 {
-// A game read anew while another played, and the scene it starts with.
+// A game read anew while another played, the scene that was playing, and what that scene held
+// when the hooks let it be kept.
 struct NextGame
 {
     std::unique_ptr<LoadedGame> loaded;
     int scene = 0;
+    std::unique_ptr<KeptScene> kept;
 };
 
-// Plays the game from the scene the hooks choose (`playing`: see PlayHooks::StartScene) until it
-// ends, its window is closed, or the hooks asked for a reload that read a game, which is then left
-// in `next`. Everything the play owns is
-// a local here, declared in the order it is built, so that every way out destroys it in the
-// reverse order.
-int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, int playing, NextGame& next)
+// Loads the scene the game starts at; after a reload, with the state of the scene that was playing
+// when that is the same scene, unchanged.
+void StartScene(PlayHooks& hooks, GameRunner& runner, const LoadedGame& loaded, int index, const NextGame* reload)
 {
-    const int firstScene = hooks.StartScene(loaded.game, playing);
+    LoadFirstScene(runner, index);
+    if (!reload)
+        return;
+    const bool kept = reload->kept && reload->kept->Fits(loaded, index);
+    if (kept)
+        reload->kept->Restore(runner.CurrentScene());
+    hooks.SceneReloaded(runner, kept);
+}
+
+// Plays the game from the scene the hooks choose (see PlayHooks::StartScene; after a reload,
+// `reload` says which scene was playing and what it held) until it ends, its window is closed, or
+// the hooks asked for a reload that read a game, which is then left in `next`. Everything the play
+// owns is a local here, declared in the order it is built, so that every way out destroys it in
+// the reverse order.
+int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, const NextGame* reload,
+                   NextGame& next)
+{
+    const int firstScene = hooks.StartScene(loaded.game, reload ? reload->scene : -1);
     const std::unique_ptr<SceneWindow> window = hooks.MakeWindow(gameWindow, loaded.game);
     GameRunner runner(*window, loaded.game, loaded.images, GetInstructionTable());
     runner.SetDialogs(hooks.Dialogs());
-    LoadFirstScene(runner,
-                   firstScene >= 0 && firstScene < static_cast<int>(loaded.game.scenes.size()) ? firstScene : 0);
+    StartScene(hooks, runner, loaded,
+               firstScene >= 0 && firstScene < static_cast<int>(loaded.game.scenes.size()) ? firstScene : 0, reload);
     // The first scene's title stays the window's title for the whole run.
     gameWindow.setTitle(WindowTitle(loaded.game.scenes.front().title));
     gameWindow.setActive(true);
@@ -52,10 +69,12 @@ int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& l
     {
         if (hooks.ReloadNow(runner))
         {
-            next = {ReadGameFrom(packageFileName), runner.SceneIndex()};
+            next = {ReadGameFrom(packageFileName), runner.SceneIndex(), nullptr};
             hooks.Reloaded(next.loaded != nullptr);
             if (next.loaded)
             {
+                if (hooks.KeepsScene())
+                    next.kept = std::make_unique<KeptScene>(runner.CurrentScene(), runner.SceneIndex(), loaded);
                 // The game read anew starts as a fresh run would: in a window, in silence.
                 if (window->IsFullScreen())
                     window->SetFullScreen(false, "");
@@ -75,14 +94,16 @@ int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
     sf::RenderWindow gameWindow;
     OpenGameWindow(gameWindow, loaded->game);
     NextGame next;
-    int code = PlayLoadedGame(hooks, gameWindow, *loaded, -1, next);
+    int code = PlayLoadedGame(hooks, gameWindow, *loaded, nullptr, next);
     while (next.loaded)
     {
         // Sounds and fonts load anew from the game read anew, not from what the last one kept.
         ReleaseGameMedia();
-        loaded = std::move(next.loaded);
+        NextGame reload = std::move(next);
+        next = NextGame();
+        loaded = std::move(reload.loaded);
         FitGameWindow(gameWindow, loaded->game);
-        code = PlayLoadedGame(hooks, gameWindow, *loaded, next.scene, next);
+        code = PlayLoadedGame(hooks, gameWindow, *loaded, &reload, next);
     }
     return code;
 }
@@ -101,14 +122,13 @@ int PlayGame(PlayHooks& hooks)
     // A save of the game can never replace the game.
     for (const char* gameFile : {packageFileName, srcEntryName, loadingScreenEntryName})
         storage::ReserveFromSaves(gameFile);
-    const std::string encodedGame = loader.LoadPlainText(srcEntryName);
-
     auto loaded = std::make_unique<LoadedGame>();
+    loaded->source = loader.LoadPlainText(srcEntryName);
     OpenSaveLoadingScreen(loaded->game.loadingScreen).OpenFromString(loader.LoadPlainText(loadingScreenEntryName));
     sf::RenderWindow loadingWindow;
     OpenLoadingWindow(loadingWindow, loaded->game.loadingScreen);
 
-    if (!ReadGame(encodedGame, loaded->game))
+    if (!ReadGame(loaded->source, loaded->game))
         return 1;
     loaded->images.LoadImagesFromFile(loaded->game);
     CloseLoadingWindow(loadingWindow);

@@ -1,6 +1,7 @@
 #include "launcher/WatchHooks.h"
 
 #include "check/Checker.h"
+#include "diagnostics/Latin1.h"
 #include "package/Packager.h"
 #include "player/GameRunner.h"
 
@@ -22,19 +23,18 @@ bool WatchHooks::Check()
 {
     const std::vector<Finding> findings = CheckGame(folder);
     const bool errors = HasErrors(findings);
-    std::vector<std::string> lines;
+    findingLines.clear();
     if (errors)
-        lines.push_back("The checker found errors: the game plays on as it was");
+        findingLines.push_back("The checker found errors: the game plays on as it was");
     else if (!findings.empty())
-        lines.push_back("The checker found warnings");
+        findingLines.push_back("The checker found warnings");
     for (const Finding& finding : findings)
     {
-        const std::string line = FormatFinding(finding);
-        err << line << "\n";
-        lines.push_back("  " + line);
+        err << FormatFinding(finding) << "\n";
+        findingLines.push_back("  " + FormatFindingMessageFirst(finding, folder));
     }
     err.flush();
-    SetCheckerLines(std::move(lines));
+    ShowWatchLines();
     if (errors)
         controls.overlayShown = true;
     return !errors;
@@ -68,6 +68,25 @@ void WatchHooks::Reloaded(bool played)
     inner->Reloaded(played);
     if (played)
         controls.paused = false;
-    err << "orvane: " << folder << (played ? " reloaded" : " could not be read: the game plays on as it was")
-        << std::endl;
+    else
+        err << "orvane: " << folder << " could not be read: the game plays on as it was" << std::endl;
+}
+
+void WatchHooks::SceneReloaded(const GameRunner& runner, bool kept)
+{
+    inner->SceneReloaded(runner, kept);
+    const std::string scene = "the scene \"" + Latin1ToUtf8(runner.SceneName()) + "\"";
+    const std::string said = kept ? scene + " keeps its instances, variables and timers (its description is unchanged)"
+                                  : scene + " starts from its beginning";
+    err << "orvane: " << folder << " reloaded: " << said << std::endl;
+    reloadLine = "Reloaded: " + said;
+    ShowWatchLines();
+}
+
+void WatchHooks::ShowWatchLines()
+{
+    std::vector<std::string> lines = findingLines;
+    if (!reloadLine.empty())
+        lines.insert(lines.begin(), reloadLine);
+    SetCheckerLines(std::move(lines));
 }
