@@ -36,7 +36,7 @@ bool WatchHooks::Check()
     err.flush();
     ShowWatchLines();
     if (errors)
-        controls.overlayShown = true;
+        state.controls.overlayShown = true;
     return !errors;
 }
 
@@ -67,7 +67,7 @@ void WatchHooks::Reloaded(bool played)
 {
     inner->Reloaded(played);
     if (played)
-        controls.paused = false;
+        state.controls.paused = false;
     else
         err << "orvane: " << folder << " could not be read: the game plays on as it was" << std::endl;
 }
@@ -88,5 +88,5 @@ void WatchHooks::ShowWatchLines()
     std::vector<std::string> lines = findingLines;
     if (!reloadLine.empty())
         lines.insert(lines.begin(), reloadLine);
-    SetCheckerLines(std::move(lines));
+    SetWatchLines(std::move(lines));
 }

@@ -40,7 +40,7 @@ constexpr unsigned defaultSeed = 0;
 // The bound of a run given neither --frames nor --max-frames: an hour of game time, and never more
 // frames than an hour holds at 60 a second, however short the frames.
 constexpr double defaultBoundSeconds = 3600;
-constexpr std::uint64_t defaultBoundFrames = 3600 * 60;
+constexpr std::uint64_t defaultBoundFrames = std::uint64_t(3600) * 60;
 
 // Reads the arguments (without the program's name); false with the reason on a usage error.
 bool ParseRunOptions(const std::vector<std::string>& arguments, RunOptions& options, std::string& error);
