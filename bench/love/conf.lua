@@ -1,4 +1,4 @@
--- The window of the player's sprite benchmark: 800 x 600, frames not held back by the screen.
+-- The window of the sprite and frame-pacing comparisons: 800 x 600, frames not held back by the screen.
 function love.conf(t)
     t.identity = "orvane-sprite-bench"
     t.window.title = "bench"

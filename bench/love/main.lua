@@ -3,28 +3,22 @@
 -- love.graphics.draw, one sixtieth of a second a frame, as fast as it goes.
 --
 --   love bench/love <count> <frames>
+--   love bench/love pacing <seconds>      (frame pacing, see pacing.lua)
 --
 -- After a few frames to warm up, it times `frames` frames with the CPU clock of its main thread
 -- (read through LuaJIT's FFI, as the benchmark reads its own) and prints one line:
 --   love <count> <milliseconds a frame>
-local ffi = require("ffi")
-ffi.cdef [[
-typedef struct { long tv_sec; long tv_nsec; } bench_timespec;
-int clock_gettime(int clock, bench_timespec* now);
-]]
-local CLOCK_THREAD_CPUTIME_ID = 3
-local now = ffi.new("bench_timespec")
-
-local function threadSeconds()
-    ffi.C.clock_gettime(CLOCK_THREAD_CPUTIME_ID, now)
-    return tonumber(now.tv_sec) + tonumber(now.tv_nsec) * 1e-9
-end
+local threadSeconds = require("threadseconds")
+local quitAsked = require("quit")
 
 local warmUpFrames = 30
 local frameSeconds = 1 / 60
 
 function love.run()
     local arguments = love.arg.parseGameArguments(arg)
+    if arguments[1] == "pacing" then
+        return require("pacing")(tonumber(arguments[2]) or 10)
+    end
     local count = tonumber(arguments[1]) or 1000
     local frames = tonumber(arguments[2]) or 300
 
@@ -40,11 +34,8 @@ function love.run()
     local frame = 0
     local started
     return function()
-        love.event.pump()
-        for name in love.event.poll() do
-            if name == "quit" then
-                return 1
-            end
+        if quitAsked() then
+            return 1
         end
         if frame == warmUpFrames then
             started = threadSeconds()

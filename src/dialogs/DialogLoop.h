@@ -6,12 +6,17 @@
 
 #include <FL/Fl_Window.H>
 
+#include <string>
 #include <utility>
 
 namespace nw
 {
 // Connects the dialogs to the display, once; false when there is no display to show them on.
 bool OpenDisplay();
+
+// Shows the window titled with the game's Latin-1 text: the toolkit writes its UTF-8 label as the
+// plain title too, which holds Latin-1, so that one is written again.
+void ShowTitled(Fl_Window& window, const std::string& latin1Title);
 
 // Runs the toolkit's event loop until the window is hidden (by a button, the window manager's
 // close box or the Escape key).

@@ -2,6 +2,7 @@
 
 #include "diagnostics/Latin1.h"
 #include "dialogs/Buttons.h"
+#include "dialogs/DialogLoop.h"
 #include "dialogs/DialogText.h"
 #include "dialogs/MessageText.h"
 #include "dialogs/Styles.h"
@@ -29,7 +30,8 @@ void Close(Fl_Widget* window, void*)
 }
 } // namespace
 
-MessageWindow::MessageWindow(const std::string& title, const std::string& text, int roomBelow) : Fl_Double_Window(1, 1)
+MessageWindow::MessageWindow(const std::string& title, const std::string& text, int roomBelow)
+    : Fl_Double_Window(1, 1), title(title)
 {
     RegisterStyles();
     copy_label(DialogTitle(title).c_str());
@@ -57,7 +59,7 @@ void MessageWindow::Finish(Rect textArea, Rect button)
     const int bottom = std::max(textArea.y + textArea.h, button.y + button.h) - 1;
     end();
     size(right - left + 11, bottom - top + 16);
-    show();
+    ShowTitled(*this, title);
 }
 
 int MessageWindow::OkLeft(int messageWidth, int buttonWidth)

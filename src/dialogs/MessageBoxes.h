@@ -45,6 +45,9 @@ protected:
     // Where "Ok" goes: 20 under a narrow message, else centred under it.
     static int OkLeft(int messageWidth, int buttonWidth);
     static Rect Of(const Fl_Widget& widget);
+
+private:
+    std::string title;
 };
 
 class MsgBox : public MessageWindow

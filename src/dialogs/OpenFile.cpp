@@ -1,6 +1,7 @@
 #include "dialogs/OpenFile.h"
 
 #include "dialogs/Buttons.h"
+#include "dialogs/DialogLoop.h"
 #include "dialogs/DialogText.h"
 #include "dialogs/FolderListing.h"
 #include "dialogs/ListBox.h"
@@ -75,7 +76,7 @@ OpenFile::OpenFile(const std::string& title, bool fileNameField, std::string& an
     set_sizes();
 
     StartInWorkingDirectory();
-    show();
+    ShowTitled(*this, title);
 }
 
 void OpenFile::StartInWorkingDirectory()

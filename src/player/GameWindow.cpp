@@ -3,8 +3,8 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "model/Game.h"
+#include "player/DesktopWindow.h"
 #include "player/XErrors.h"
-#include "runtime/Latin1String.h"
 
 #include <SFML/Window/Event.hpp>
 
@@ -24,13 +24,14 @@ sf::VideoMode GameVideoMode(const Game& game)
     return sf::VideoMode(size.x, size.y, 32);
 }
 
-// At 32 bits per pixel, a 24-bit depth and 8-bit stencil buffer, no antialiasing, and the game's
-// frame-rate limit.
-void CreateGameWindow(sf::RenderWindow& window, sf::VideoMode mode, const Game& game, const sf::String& title,
-                      sf::Uint32 style)
+// At 32 bits per pixel, a 24-bit depth and 8-bit stencil buffer, no antialiasing; a window (not
+// full screen) centred in the work area.
+void CreateGameWindow(sf::RenderWindow& window, sf::VideoMode mode, const std::string& title, sf::Uint32 style)
 {
-    window.create(mode, title, style, sf::ContextSettings(24, 8, 0));
-    window.setFramerateLimit(static_cast<unsigned>(std::max(game.maxFPS, 0)));
+    window.create(mode, "", style, sf::ContextSettings(24, 8, 0));
+    DressWindow(window, title);
+    if (!(style & sf::Style::Fullscreen))
+        CentreInWorkArea(window, {mode.width, mode.height});
 }
 
 // The graphics library switches to the best mode the screen has when the asked size is not one of
@@ -46,14 +47,14 @@ sf::Vector2u GameWindowSize(const Game& game)
     return {WindowSide(game.windowWidth), WindowSide(game.windowHeight)};
 }
 
-sf::String WindowTitle(const std::string& latin1Title)
+unsigned FrameRateLimit(const Game& game)
 {
-    return Latin1String(latin1Title.substr(0, maxWindowTitleLength));
+    return static_cast<unsigned>(std::max(game.maxFPS, 0));
 }
 
 void OpenGameWindow(sf::RenderWindow& window, const Game& game)
 {
-    CreateGameWindow(window, GameVideoMode(game), game, "", sf::Style::Close);
+    CreateGameWindow(window, GameVideoMode(game), "", sf::Style::Close);
     window.setVerticalSyncEnabled(game.verticalSync);
 }
 
@@ -61,10 +62,18 @@ void FitGameWindow(sf::RenderWindow& window, const Game& game)
 {
     const sf::Vector2u size = GameWindowSize(game);
     if (window.getSize() != size)
+    {
         window.setSize(size);
-    window.setFramerateLimit(static_cast<unsigned>(std::max(game.maxFPS, 0)));
+        CentreInWorkArea(window, size);
+    }
     window.setVerticalSyncEnabled(game.verticalSync);
     window.setMouseCursorVisible(true);
+}
+
+void GameWindow::Display()
+{
+    DirectWindow::Display();
+    pacer.EndFrame();
 }
 
 bool GameWindow::PollEvent(sf::Event& event)
@@ -88,8 +97,7 @@ bool GameWindow::SetFullScreen(bool full, const std::string& title)
         EcrireLog("Affichage", "Aucun mode plein écran n'est disponible : la fenêtre reste telle quelle"_latin1);
         return false;
     }
-    CreateGameWindow(window, mode, game, WindowTitle(title),
-                     fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
+    CreateGameWindow(window, mode, title, fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
     window.setVerticalSyncEnabled(false);
     window.setMouseCursorVisible(cursorVisible);
     window.setActive(true);

@@ -5,6 +5,7 @@
 #include "package/RessourcesLoader.h"
 #include "player/StartUp.h"
 #include "runtime/FontManager.h"
+#include "runtime/Playback.h"
 #include "runtime/SoundManager.h"
 
 std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile)
@@ -22,6 +23,8 @@ std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile)
 
 void ReleaseGameMedia()
 {
+    PauseAudioDevice();
     SoundManager::DestroySingleton();
+    ResumeAudioDevice();
     FontManager::DestroySingleton();
 }

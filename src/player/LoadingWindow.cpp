@@ -1,6 +1,7 @@
 #include "player/LoadingWindow.h"
 
 #include "package/RessourcesLoader.h"
+#include "player/DesktopWindow.h"
 #include "runtime/DefaultFont.h"
 #include "runtime/Latin1String.h"
 
@@ -38,8 +39,11 @@ void DrawText(sf::RenderWindow& window, const LoadingScreen& settings)
 
 void OpenLoadingWindow(sf::RenderWindow& window, const LoadingScreen& settings)
 {
-    window.create(sf::VideoMode(WindowSide(settings.width), WindowSide(settings.height), 32), "Chargement en cours...",
+    const sf::Vector2u size(WindowSide(settings.width), WindowSide(settings.height));
+    window.create(sf::VideoMode(size.x, size.y, 32), loadingWindowTitle,
                   settings.border ? sf::Style::Titlebar : sf::Style::None, sf::ContextSettings(24, 8, 0));
+    DressWindow(window, loadingWindowTitle);
+    CentreInWorkArea(window, size);
     if (!settings.afficher)
         window.setVisible(false);
 

@@ -5,8 +5,10 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-// Opens the loading window and draws it once; it is not redrawn afterwards. Sizes are kept within
-// 1..maxLoadingWindowSide: the windowing system rejects a zero size and stalls on huge ones.
+constexpr const char* loadingWindowTitle = "Chargement en cours...";
+
+// Opens the loading window, centred in the work area, and draws it once; it is not redrawn afterwards. Sizes are kept
+// within 1..maxLoadingWindowSide: the windowing system rejects a zero size and stalls on huge ones.
 constexpr int maxLoadingWindowSide = 8192;
 void OpenLoadingWindow(sf::RenderWindow& window, const LoadingScreen& settings);
 

@@ -7,6 +7,7 @@
 #include "model/OpenSaveLoadingScreen.h"
 #include "package/GamePackage.h"
 #include "package/RessourcesLoader.h"
+#include "player/DesktopWindow.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
 #include "player/KeptScene.h"
@@ -63,7 +64,7 @@ int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& l
     StartScene(hooks, runner, loaded,
                firstScene >= 0 && firstScene < static_cast<int>(loaded.game.scenes.size()) ? firstScene : 0, reload);
     // The first scene's title stays the window's title for the whole run.
-    gameWindow.setTitle(WindowTitle(loaded.game.scenes.front().title));
+    SetWindowTitle(gameWindow, loaded.game.scenes.front().title);
     gameWindow.setActive(true);
     const auto beforeFrame = [&]
     {

@@ -1,6 +1,7 @@
 #include "player/ScaledWindow.h"
 
 #include "model/Game.h"
+#include "player/DesktopWindow.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -48,12 +49,6 @@ int ToWindowPixel(int gamePixel, double factor, double origin)
         offset += 1;
     return ClampedPixel(origin + offset);
 }
-
-sf::Vector2u ScreenSize()
-{
-    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    return {desktop.width, desktop.height};
-}
 } // namespace
 
 ScaledWindow::ScaledWindow(sf::RenderWindow& window, const Game& game, const WindowScale& scale)
@@ -61,16 +56,14 @@ ScaledWindow::ScaledWindow(sf::RenderWindow& window, const Game& game, const Win
 {
     const sf::Vector2u gameSize = GameWindowSize(game);
     frame.create(gameSize.x, gameSize.y);
-    windowedSize = ScaledSize(gameSize, fit ? FittingFactor(gameSize, ScreenSize()) : scale.factor);
+    windowedSize = ScaledSize(gameSize, fit ? FittingFactor(gameSize, RoomInWorkArea(window)) : scale.factor);
     if (scale.fullScreen && SetFullScreen(true, ""))
     {
         window.setVerticalSyncEnabled(game.verticalSync);
         return;
     }
     window.setSize(windowedSize);
-    const sf::Vector2u screen = ScreenSize();
-    window.setPosition({(static_cast<int>(screen.x) - static_cast<int>(windowedSize.x)) / 2,
-                        (static_cast<int>(screen.y) - static_cast<int>(windowedSize.y)) / 2});
+    CentreInWorkArea(window, windowedSize);
 }
 
 ScaledWindow::Placement ScaledWindow::Place() const
@@ -96,6 +89,7 @@ void ScaledWindow::Display()
     window.clear(sf::Color::Black);
     window.draw(picture);
     window.display();
+    pacer.EndFrame();
 }
 
 sf::Vector2i ScaledWindow::ToGame(int x, int y) const

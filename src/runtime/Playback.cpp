@@ -1,6 +1,7 @@
 #include "runtime/Playback.h"
 
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 bool AudioDeviceOpen()
 {
@@ -8,11 +9,39 @@ bool AudioDeviceOpen()
     return alcGetCurrentContext() != nullptr;
 }
 
+namespace
+{
+// The device's extension function of that name, null when it has none.
+template <typename Function> Function DeviceFunction(ALCdevice* device, const char* name)
+{
+    if (!device || !alcIsExtensionPresent(device, "ALC_SOFT_pause_device"))
+        return nullptr;
+    return reinterpret_cast<Function>(alcGetProcAddress(device, name));
+}
+
+ALCdevice* CurrentDevice()
+{
+    ALCcontext* context = alcGetCurrentContext();
+    return context ? alcGetContextsDevice(context) : nullptr;
+}
+} // namespace
+
+void PauseAudioDevice()
+{
+    if (const auto pause = DeviceFunction<LPALCDEVICEPAUSESOFT>(CurrentDevice(), "alcDevicePauseSOFT"))
+        pause(CurrentDevice());
+}
+
+void ResumeAudioDevice()
+{
+    if (const auto resume = DeviceFunction<LPALCDEVICERESUMESOFT>(CurrentDevice(), "alcDeviceResumeSOFT"))
+        resume(CurrentDevice());
+}
+
 std::size_t AudioSourceLimit()
 {
     constexpr ALCint librarysDefault = 256;
-    ALCcontext* context = alcGetCurrentContext();
-    ALCdevice* device = context ? alcGetContextsDevice(context) : nullptr;
+    ALCdevice* device = CurrentDevice();
     ALCint mono = 0;
     ALCint stereo = 0;
     if (device)

@@ -13,6 +13,12 @@
 // they then leave the library alone, since it could only answer with errors and undefined values.
 bool AudioDeviceOpen();
 
+// Stops and restarts the device's mixing. While the mixer runs, every source that goes waits for
+// it, which can add up to seconds when a game's sounds and musics all go at once: they go while
+// it is paused.
+void PauseAudioDevice();
+void ResumeAudioDevice();
+
 // How many sources (sounds and musics, playing or not) the audio library's device can hold at
 // once, as the device says; 256, the library's usual figure, when it cannot say.
 std::size_t AudioSourceLimit();

@@ -169,6 +169,9 @@ TEST_F(DialogBoxes, TitleAndMessageShowTheirLatin1Characters)
 {
     nw::MsgBox box("R\xE9sultat", "Bient\xF4t\nd\xE9j\xE0");
     EXPECT_STREQ(box.label(), "R\xC3\xA9sultat");
+    // As the window manager reads them: the plain title in Latin-1, the desktop's in UTF-8.
+    EXPECT_EQ(TextProperty(box, "WM_NAME"), "R\xE9sultat");
+    EXPECT_EQ(TextProperty(box, "_NET_WM_NAME"), "R\xC3\xA9sultat");
     ASSERT_EQ(box.message->Lines().size(), 2u);
     EXPECT_EQ(box.message->Lines()[0], "Bient\xC3\xB4t");
     EXPECT_EQ(box.message->Lines()[1], "d\xC3\xA9j\xC3\xA0");

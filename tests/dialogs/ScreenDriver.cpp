@@ -168,4 +168,25 @@ int CentreY(const Fl_Widget& widget)
 {
     return widget.y() + widget.h() / 2;
 }
+std::string TextProperty(const Fl_Window& window, const char* name)
+{
+    // The window and its properties may still wait in the toolkit's connection.
+    XSync(fl_display, False);
+    std::string bytes;
+    SendFromOutside(window,
+                    [&](Display* display, Window id)
+                    {
+                        Atom type = 0;
+                        int format = 0;
+                        unsigned long count = 0, left = 0;
+                        unsigned char* data = nullptr;
+                        XGetWindowProperty(display, id, XInternAtom(display, name, False), 0, 1 << 16, False,
+                                           AnyPropertyType, &type, &format, &count, &left, &data);
+                        if (data && format == 8)
+                            bytes.assign(reinterpret_cast<const char*>(data), count);
+                        if (data)
+                            XFree(data);
+                    });
+    return bytes;
+}
 } // namespace screen

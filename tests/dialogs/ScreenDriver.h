@@ -74,6 +74,9 @@ private:
 using Rgb = std::array<int, 3>;
 Rgb Pixel(Fl_Window& window, int x, int y);
 
+// The bytes of a text property of a shown window (WM_NAME, say), as another client reads them.
+std::string TextProperty(const Fl_Window& window, const char* name);
+
 // The centre of a widget, in its window.
 int CentreX(const Fl_Widget& widget);
 int CentreY(const Fl_Widget& widget);

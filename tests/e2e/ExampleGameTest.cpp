@@ -1,8 +1,11 @@
 #include "e2e/ExampleGame.h"
+#include "e2e/Process.h"
 #include "runtime/InputEvents.h"
 #include "runtime/Music.h"
 #include "runtime/Son.h"
 #include "runtime/SoundManager.h"
+
+#include <SFML/Graphics/Image.hpp>
 
 namespace
 {
@@ -130,3 +133,29 @@ TEST_F(BreakoutDemo, ThePlayerTakesThePaddleAndTheDemoComesBack)
     testing::internal::GetCapturedStdout();
 }
 } // namespace
+
+// What the player reads on the demo's screen: the score and the best score at the top, in white
+// and in yellow, and the controls along the bottom, in grey.
+TEST(BreakoutScreen, ShowsTheScoreTheBestScoreAndTheControls)
+{
+    TempDirectory root;
+    const std::string shot = root / "frame.png";
+    const ProcessResult run = RunProcess(
+        {ORVANE_RUN_BIN, std::string(ORVANE_SOURCE_DIR) + "/examples/breakout", "--frames", "2", "--shot", "1:" + shot},
+        root.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    sf::Image frame;
+    ASSERT_TRUE(frame.loadFromFile(shot));
+    // Pixels of that colour within the rectangle.
+    const auto count = [&](unsigned left, unsigned top, unsigned right, unsigned bottom, sf::Color colour)
+    {
+        int found = 0;
+        for (unsigned y = top; y < bottom; ++y)
+            for (unsigned x = left; x < right; ++x)
+                found += frame.getPixel(x, y) == colour;
+        return found;
+    };
+    EXPECT_GT(count(32, 8, 140, 34, sf::Color(255, 255, 255)), 20);
+    EXPECT_GT(count(400, 8, 600, 34, sf::Color(255, 230, 109)), 20);
+    EXPECT_GT(count(32, 456, 560, 478, sf::Color(170, 185, 215)), 20);
+}

@@ -140,9 +140,9 @@ TEST_F(InstallTest, TheInstalledStudioServesItsPageAndDrawsAFirstFrame)
 // program.
 TEST(InstallBuild, TheProgramsScriptsPlayBuildsAreAllAnInstallNeeds)
 {
-    EXPECT_NE(
-        ReadFile(std::string(ORVANE_SOURCE_DIR) + "/scripts/play").find("setup\" RelWithDebInfo orvane-programs\n"),
-        std::string::npos);
+    EXPECT_NE(ReadFile(std::string(ORVANE_SOURCE_DIR) + "/scripts/play")
+                  .find("setup\" --play RelWithDebInfo orvane-programs\n"),
+              std::string::npos);
     TempDirectory work;
     const std::string tree = work / "build", prefix = work / "prefix";
     // Built with the flags scripts/test builds with, so that the compiler cache holds what the

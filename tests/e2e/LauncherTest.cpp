@@ -82,7 +82,7 @@ TEST_F(LauncherRun, ReadOnlyPackagePlaysAndSavesInItsHome)
     EXPECT_EQ(home, root / "data/orvane/Hello");
     const ProcessResult run = Launch({"../games/hello.eov"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out.rfind("Orvane - ", 0), 0u) << run.out;
+    EXPECT_EQ(ReadFile(home + "/last-run.log").rfind("Orvane - ", 0), 0u);
     EXPECT_NE(ReadFile(home + "/sauvegarde.xml").find("<Best value=\"42.000000\" />"), std::string::npos);
     EXPECT_EQ(FilesIn(root / "games"), "hello.eov ");
 
@@ -181,20 +181,31 @@ TEST_F(LauncherRun, GameFolderItsPackageAndAMovedCopyShareOneHome)
 }
 
 // The log is written in Latin-1: the terminal shows it in its encoding, last-run.log as written.
+// The terminal shows the warnings and errors, the whole log with --verbose; last-run.log holds it
+// all, the banner and the loading progress included.
 TEST_F(LauncherRun, LogShowsInTheTerminalsEncodingAndStaysInTheHome)
 {
     // No group to store in: the game reports it.
     WriteHelloFolder(root / "source", HelloWithEvents(StoreAndQuit("", "1")));
     const std::string reported = "Erreur report\xE9"
                                  "e : Aucun groupe dans lequel enregistrer la valeur.\n";
-    for (const std::string locale : {"C.UTF-8", "C"})
-    {
-        const ProcessResult run = Launch({"../source"}, ORVANE_LAUNCHER_BIN, locale);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        const std::string log = ReadFile(Home("../source") + "/last-run.log");
-        EXPECT_NE(log.find(reported), std::string::npos) << log;
-        EXPECT_EQ(run.out, locale == "C" ? log : Latin1ToUtf8(log)) << locale;
-    }
+    for (const bool verbose : {false, true})
+        for (const std::string locale : {"C.UTF-8", "C"})
+        {
+            std::vector<std::string> arguments{"../source"};
+            if (verbose)
+                arguments.push_back("--verbose");
+            const ProcessResult run = Launch(arguments, ORVANE_LAUNCHER_BIN, locale);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            const std::string log = ReadFile(Home("../source") + "/last-run.log");
+            EXPECT_EQ(log.rfind("Orvane - ", 0), 0u) << log;
+            const std::size_t reportedAt = log.find(reported);
+            ASSERT_NE(reportedAt, std::string::npos) << log;
+            EXPECT_NE(log.find("Chargement : Chargement termin\xE9.\n"), std::string::npos) << log;
+            // Quiet, the terminal starts at the error and ends with the log.
+            const std::string shown = verbose ? log : log.substr(reportedAt);
+            EXPECT_EQ(run.out, locale == "C" ? shown : Latin1ToUtf8(shown)) << locale << " verbose " << verbose;
+        }
 }
 
 // A game's text holding terminal sequences reaches the terminal escaped, and the log as it is.
@@ -254,7 +265,8 @@ TEST_F(LauncherRun, LooseMediaBesideThePackageAreFoundAsThePlayerFindsThem)
                                 {"vide.png", "", ReadFile(hello + "/vide.png")}},
                                root / "game/gam.eov"));
     WriteFile(root / "game/bounce.wav", ToneWav(0.1));
-    const ProcessResult launched = Launch({"../game"});
+    // The whole log, loading progress included, in the launcher's terminal as in orvane-run's.
+    const ProcessResult launched = Launch({"--verbose", "../game"});
     const ProcessResult run = RunProcess({ORVANE_RUN_BIN, root / "game", "--verbose"}, root / "elsewhere");
     for (const ProcessResult* result : {&launched, &run})
     {
@@ -273,7 +285,7 @@ TEST_F(LauncherRun, PlaysInItsOwnProcessAlone)
 
     const ProcessResult run = Launch({"../source"}, root / "bin/orvane");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out.rfind("Orvane - ", 0), 0u) << run.out;
+    EXPECT_EQ(ReadFile(Home("../source") + "/last-run.log").rfind("Orvane - ", 0), 0u);
     EXPECT_TRUE(fs::exists(Home("../source") + "/sauvegarde.xml"));
 }
 

@@ -21,13 +21,14 @@ inline bool ShowsWindow(const std::string& title)
 }
 
 // The id of a shown window titled exactly `title`, waiting up to `seconds` for one; empty when none
-// shows in time.
-inline std::string ShownWindow(const std::string& title, double seconds = 20)
+// shows in time. `environment` (NAME=value words) names another display than the tests' own.
+inline std::string ShownWindow(const std::string& title, double seconds = 20, const std::string& environment = "")
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     do
     {
-        const std::string found = CommandOutput("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null");
+        const std::string found =
+            CommandOutput(environment + " xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null");
         if (!found.empty())
             return found.substr(0, found.find('\n'));
         usleep(20000);

@@ -1,6 +1,5 @@
 #include "player/XErrors.h"
 #include "diagnostics/Latin1.h"
-#include "player/GameWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -59,13 +58,4 @@ TEST(XErrors, AWindowAnotherClientDestroyedIsKnownGone)
     XDestroyWindow(display, kept);
     XCloseDisplay(other);
     XCloseDisplay(display);
-}
-
-TEST(WindowTitle, Latin1BytesBecomeTheirCharactersAndLongTitlesAreCut)
-{
-    using CodePoints = std::basic_string<sf::Uint32>;
-    EXPECT_EQ(WindowTitle("pièces"_latin1).toUtf32(), (CodePoints{'p', 'i', 0xE8, 'c', 'e', 's'}));
-
-    const std::string huge(17'000'000, 'x');
-    EXPECT_EQ(WindowTitle(huge).toUtf32(), CodePoints(maxWindowTitleLength, 'x'));
 }

@@ -6,6 +6,7 @@
 #include "diagnostics/Version.h"
 #include "instructions/StorageFile.h"
 #include "launcher/DebugHooks.h"
+#include "launcher/FailureBox.h"
 #include "launcher/GameHome.h"
 #include "launcher/Options.h"
 #include "launcher/Recorder.h"
@@ -181,7 +182,7 @@ int OpenRunLog(const std::string& path, std::ostream& err)
 }
 
 // The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
-// is written.
+// is written; unless verbose, the banner and the loading progress reach only last-run.log.
 int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
                 std::ostream& err)
 {
@@ -190,8 +191,7 @@ int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, c
         storage::ReserveFromSaves(ownFile);
     int code = 0;
     {
-        TerminalLog log(STDOUT_FILENO, TerminalIsUtf8(), copy);
-        const StreamRedirection toLog(std::cout, log);
+        const GameLogOnTerminal log(copy, options.verbose);
         BufferLog();
         ProfileSample mainSample("Main");
         InitLog();
@@ -259,5 +259,9 @@ int RunLauncher(const std::vector<std::string>& arguments, const LauncherInstall
         return UsageError(err, "--scale and --fit each choose the size: give one of them");
     if (!options.dump.empty() && options.record.empty())
         return UsageError(err, "--dump goes with --record");
-    return options.where ? Where(options.game, out, err) : Play(options, err);
+    if (options.where)
+        return Where(options.game, out, err);
+    if (options.open)
+        return SayFailureOnScreen(err, [&](std::ostream& said) { return Play(options, said); });
+    return Play(options, err);
 }

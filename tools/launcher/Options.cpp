@@ -41,12 +41,14 @@ std::vector<CommandOption> LauncherOptionTable(LauncherOptions& options)
     return {
         {"--where", nullptr, nullptr, "print the folder where GAME keeps its saves, and play nothing",
          SetsFlag(options.where)},
-        {"--open", nullptr, nullptr, "play GAME, or the demo when none is given (for the desktop)",
+        {"--open", nullptr, nullptr,
+         "play GAME, or the demo when none is given; a failure also shows in a message box (for the desktop)",
          SetsFlag(options.open)},
         {"--scale", nullptr, "N", "show the game N times larger, every pixel a sharp square (N from 1 to 16)",
          SetsScale(options.scale)},
         {"--fit", nullptr, nullptr,
-         "show the game as large as the screen allows, aspect kept (softened when not a whole factor)",
+         "show the game as large as the screen less its panels allows, title bar included, aspect kept (softened "
+         "when not a whole factor)",
          SetsFlag(options.fit)},
         {"--fullscreen", nullptr, nullptr,
          "play full screen: the largest whole factor that fits (with --fit: the largest size), black bars around",
@@ -65,6 +67,9 @@ std::vector<CommandOption> LauncherOptionTable(LauncherOptions& options)
          KeepsPath(options.record)},
         {"--dump", nullptr, "FILE", "with --record: write the state the game ends in, as orvane-run --dump does",
          KeepsPath(options.dump)},
+        {"--verbose", nullptr, nullptr,
+         "show the whole log in the terminal, loading progress included (by default: warnings and errors)",
+         SetsFlag(options.verbose)},
         {"--help", "-h", nullptr, "print this help", SetsFlag(options.help)},
         {"--version", nullptr, nullptr, "print the version", SetsFlag(options.version)},
     };

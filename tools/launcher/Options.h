@@ -19,6 +19,8 @@ struct LauncherOptions
     bool fullScreen = false;
     bool debug = false; // the debug overlay and its keys
     bool watch = false; // the game is a folder, reloaded when its files change (with the overlay)
+    // The terminal shows the whole log, loading progress included.
+    bool verbose = false;
     std::string record; // the input script a recording writes (absolute), empty when not recording
     std::string dump;   // with a recording: where the state the game ends in is written (absolute)
     std::string scene;  // the scene the game starts at, as given (UTF-8); empty for the first one

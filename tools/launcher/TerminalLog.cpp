@@ -1,9 +1,12 @@
 #include "launcher/TerminalLog.h"
 
+#include "diagnostics/Log.h"
+
 #include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <initializer_list>
+#include <iostream>
 
 #include <langinfo.h>
 #include <unistd.h>
@@ -97,26 +100,47 @@ TerminalLog::int_type TerminalLog::CopyOnlyBuffer::overflow(int_type byte)
 
 void TerminalLog::PutCopyOnly(char byte)
 {
-    if (copyOnlyBytes == 0 || copyOnlyBytes == sizeof text)
+    // A full buffer, or no range left to note where the terminal's text resumes: written out first.
+    if (pptr() == epptr() || rangeCount == maxRanges)
         WriteOut();
-    text[copyOnlyBytes++] = byte;
-    setp(text, text);
+    const std::size_t at = static_cast<std::size_t>(pptr() - pbase());
+    if (rangeCount > 0 && copyOnlyRanges[rangeCount - 1].end == at)
+        ++copyOnlyRanges[rangeCount - 1].end;
+    else
+        copyOnlyRanges[rangeCount++] = {at, at + 1};
+    *pptr() = byte;
+    pbump(1);
+}
+
+void TerminalLog::WriteToTerminal(const char* bytes, std::size_t size)
+{
+    WriteAll(terminal, converted, ForTerminal(bytes, size, utf8, converted));
 }
 
 void TerminalLog::WriteOut()
 {
-    if (copyOnlyBytes > 0)
+    const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+    if (copy >= 0)
+        WriteAll(copy, pbase(), size);
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < rangeCount; ++i)
     {
-        if (copy >= 0)
-            WriteAll(copy, text, copyOnlyBytes);
-        copyOnlyBytes = 0;
+        WriteToTerminal(pbase() + shown, copyOnlyRanges[i].start - shown);
+        shown = copyOnlyRanges[i].end;
     }
-    else
-    {
-        const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
-        if (copy >= 0)
-            WriteAll(copy, pbase(), size);
-        WriteAll(terminal, converted, ForTerminal(pbase(), size, utf8, converted));
-    }
+    WriteToTerminal(pbase() + shown, size - shown);
+    rangeCount = 0;
     setp(text, text + sizeof text);
+}
+
+GameLogOnTerminal::GameLogOnTerminal(int copy, bool verbose)
+    : log(STDOUT_FILENO, TerminalIsUtf8(), copy), toLog(std::cout, log), progress(&log.CopyOnly())
+{
+    SetProgressLog(verbose ? nullptr : &progress);
+}
+
+GameLogOnTerminal::~GameLogOnTerminal()
+{
+    FlushLog();
+    SetProgressLog(nullptr);
 }

@@ -30,17 +30,12 @@ int RunWithLog(const RunOptions& options)
     }
     int code = 0;
     {
-        TerminalLog log(STDOUT_FILENO, TerminalIsUtf8(), logFile);
-        const StreamRedirection toLog(std::cout, log);
-        std::ostream progress(&log.CopyOnly());
-        SetProgressLog(options.verbose ? nullptr : &progress);
+        const GameLogOnTerminal log(logFile, options.verbose);
         BufferLog();
         InitLog();
         LogXErrorsInsteadOfExiting();
         CatchStopSignals();
         code = RunGame(options, std::cerr);
-        FlushLog();
-        SetProgressLog(nullptr);
     }
     if (logFile >= 0)
         ::close(logFile);
