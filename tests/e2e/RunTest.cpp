@@ -58,6 +58,15 @@ const std::string inputGame = HelloWithEvents(
                       Action("ShowTextInput", {"unanswered", "Nom ?", "Question"})) +
     "</Events>");
 
+// On its first frame: reads a count from its save, adds one, and saves it again.
+const std::string saveAndCount =
+    "<Events>" +
+    StandardEvent(Condition("DepartScene", {}),
+                  Action("LireFichierExp", {"sauvegarde.xml", "Run/Count", "count"}) +
+                      Action("ModVarScene", {"count", "1", "+"}) +
+                      Action("EcrireFichierExp", {"sauvegarde.xml", "Run/Count", "VAL(count[])"})) +
+    "</Events>";
+
 // orvane-run started from root/elsewhere.
 class RunTool : public testing::Test
 {
@@ -320,13 +329,6 @@ TEST_F(RunTool, ALongRunHoldsNoMoreMemoryThanAShortOne)
 
 TEST_F(RunTool, SavesStartEmptyAndStayOutOfTheGameFolder)
 {
-    const std::string saveAndCount =
-        "<Events>" +
-        StandardEvent(Condition("DepartScene", {}),
-                      Action("LireFichierExp", {"sauvegarde.xml", "Run/Count", "count"}) +
-                          Action("ModVarScene", {"count", "1", "+"}) +
-                          Action("EcrireFichierExp", {"sauvegarde.xml", "Run/Count", "VAL(count[])"})) +
-        "</Events>";
     WriteHelloFolder(root / "game", HelloWithEvents(saveAndCount));
     fs::create_directories(root / "tmp");
     for (const std::string run : {"a", "b"})
@@ -452,13 +454,6 @@ TEST_F(RunTool, AGameThatNeverEndsStopsAtTheBound)
 // files out at the end, the package the run made of the game folder left out.
 TEST_F(RunTool, SavesAreSeededFromAFolderAndKept)
 {
-    const std::string saveAndCount =
-        "<Events>" +
-        StandardEvent(Condition("DepartScene", {}),
-                      Action("LireFichierExp", {"sauvegarde.xml", "Run/Count", "count"}) +
-                          Action("ModVarScene", {"count", "1", "+"}) +
-                          Action("EcrireFichierExp", {"sauvegarde.xml", "Run/Count", "VAL(count[])"})) +
-        "</Events>";
     WriteHelloFolder(root / "game", HelloWithEvents(saveAndCount));
     ASSERT_EQ(Run({root / "game", "--frames", "1", "--keep-saves", "../first"}).exitCode, 0);
     fs::create_directories(root / "first/slots");

@@ -70,9 +70,7 @@ std::vector<CommandOption> RunOptionTable(RunOptions& options)
          KeepsText(options.keptSavesFolder)},
         {"--log", nullptr, "FILE", "write the whole log to FILE as the game writes it (Latin-1)",
          KeepsText(options.logFile)},
-        {"--verbose", nullptr, nullptr,
-         "show the whole log in the terminal, loading progress included (by default: warnings and errors)",
-         SetsFlag(options.verbose)},
+        VerboseOption(options.verbose),
         {"--help", nullptr, nullptr, "print this help", SetsFlag(options.help)},
     };
 }
