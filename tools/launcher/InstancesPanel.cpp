@@ -99,7 +99,7 @@ std::vector<std::string> InstanceLines(RuntimeScene& scene, const std::string& c
         lines.push_back(Shown(chosenObject) + ": " + Count(shown.size()) + " (click: the mouse's)");
     }
     else if (!mouse)
-        lines.push_back("Move the mouse over the game, or click a name in State");
+        lines.push_back("Point at an instance, or click a name in State");
     else
     {
         shown = UnderTheMouse(scene, *mouse);

@@ -25,9 +25,9 @@ bool WatchHooks::Check()
     const bool errors = HasErrors(findings);
     findingLines.clear();
     if (errors)
-        findingLines.push_back("The checker found errors: the game plays on as it was");
+        findingLines.push_back("Checker: errors, the game plays on as it was");
     else if (!findings.empty())
-        findingLines.push_back("The checker found warnings");
+        findingLines.push_back("Checker: warnings");
     for (const Finding& finding : findings)
     {
         err << FormatFinding(finding) << "\n";
@@ -75,11 +75,13 @@ void WatchHooks::Reloaded(bool played)
 void WatchHooks::SceneReloaded(const GameRunner& runner, bool kept)
 {
     inner->SceneReloaded(runner, kept);
-    const std::string scene = "the scene \"" + Latin1ToUtf8(runner.SceneName()) + "\"";
-    const std::string said = kept ? scene + " keeps its instances, variables and timers (its description is unchanged)"
-                                  : scene + " starts from its beginning";
-    err << "orvane: " << folder << " reloaded: " << said << std::endl;
-    reloadLine = "Reloaded: " + said;
+    const std::string name = "\"" + Latin1ToUtf8(runner.SceneName()) + "\"";
+    err << "orvane: " << folder << " reloaded: the scene " << name
+        << (kept ? " keeps its instances, variables and timers (its description is unchanged)"
+                 : " starts from its beginning")
+        << std::endl;
+    // The overlay's line is short: a panel shows the start of a line.
+    reloadLine = "Reloaded: " + name + (kept ? " kept its place" : " starts again");
     ShowWatchLines();
 }
 
