@@ -29,11 +29,11 @@ using Clock = std::chrono::steady_clock;
 // Frames timed together on each side, so that reading the clock weighs little.
 constexpr int framesPerSide = 16;
 
-std::shared_ptr<Object> Sized(const std::string& name, int width, int height, float x, float y)
+std::shared_ptr<RuntimeObject> Sized(const std::string& name, int width, int height, float x, float y)
 {
     auto object = SizedObject(name, width, height);
-    object->X = x;
-    object->Y = y;
+    object->SetX(x);
+    object->SetY(y);
     return object;
 }
 
@@ -74,20 +74,21 @@ struct BreakoutScene
     {
         ++frame;
         scene.timeFromStart = 0.016f * static_cast<float>(frame % 1000);
-        ball->X = 312.f + static_cast<float>(frame % 64);
+        ball->SetX(312.f + static_cast<float>(frame % 64));
         ball->forces.clear();
     }
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    std::shared_ptr<Object> ball, paddle;
+    std::shared_ptr<RuntimeObject> ball, paddle;
     unsigned frame = 0;
 };
 
 // What the events below do, in plain code.
 struct HandWritten
 {
-    void Frame(RuntimeScene& scene, Object& ball, Object& paddle, const std::vector<std::shared_ptr<Object>>& bricks)
+    void Frame(RuntimeScene& scene, RuntimeObject& ball, RuntimeObject& paddle,
+               const std::vector<std::shared_ptr<RuntimeObject>>& bricks)
     {
         Force force;
         force.SetX(static_cast<float>(dx));
@@ -97,7 +98,7 @@ struct HandWritten
         scene.backgroundColorR = 20;
         scene.backgroundColorG = 30;
         scene.backgroundColorB = static_cast<int>(60 + score / 3);
-        paddle.X = static_cast<float>(ball.X - 32 + 28 * std::sin(scene.timeFromStart * 1.7));
+        paddle.SetX(static_cast<float>(ball.GetX() - 32 + 28 * std::sin(scene.timeFromStart * 1.7)));
         for (const auto& brick : bricks)
             if (CheckCollisionNP(ball, *brick))
                 dy = std::abs(dy);
@@ -137,12 +138,14 @@ void BM_BreakoutFrame(benchmark::State& state)
         EventOf({Instruction("CollisionNP", Parameters({"Ball", "Brick"}), true)},
                 {Instruction("ModVarObjet", Parameters({"Ball", "dy", "abs(OBJ(Ball[dy]))", "="}), true)}),
     };
-    EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
+    const std::vector<BoundEvent> bound =
+        EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
+    ParserWrapper parser;
 
     BreakoutScene handFixture;
     HandWritten hand;
-    const std::vector<std::shared_ptr<Object>> bricks(handFixture.scene.objects.begin() + 2,
-                                                      handFixture.scene.objects.end());
+    const std::vector<std::shared_ptr<RuntimeObject>> bricks(handFixture.scene.objects.begin() + 2,
+                                                             handFixture.scene.objects.end());
     double events = 0, written = 0;
     for (auto _ : state)
     {
@@ -150,7 +153,7 @@ void BM_BreakoutFrame(benchmark::State& state)
             [&](int)
             {
                 fixture.NextFrame();
-                benchmark::DoNotOptimize(EventsExecutor(fixture.scene).ExecuteEventsScene());
+                benchmark::DoNotOptimize(EventsExecutor(fixture.scene, bound, parser).ExecuteEventsScene());
             });
         written += SecondsOf(
             [&](int)
@@ -162,7 +165,7 @@ void BM_BreakoutFrame(benchmark::State& state)
     }
     // Values pass through six-digit texts in expressions: the paddle may differ in its last bits.
     if (fixture.scene.backgroundColorB != handFixture.scene.backgroundColorB ||
-        std::abs(fixture.paddle->X - handFixture.paddle->X) > 0.01f)
+        std::abs(fixture.paddle->GetX() - handFixture.paddle->GetX()) > 0.01f)
         return state.SkipWithError("the events and the hand-written frame disagree");
     ReportRatio(state, events, written, "events_us", "hand_us");
 }
@@ -173,13 +176,15 @@ BENCHMARK(BM_BreakoutFrame);
 void BM_SceneBackground(benchmark::State& state)
 {
     BreakoutScene fixture;
-    const Instruction action("SceneBackground", Parameters({"20;30;60+VAL(score[])/3"}), true);
     const InstructionFunction background = GetInstructionTable().actions.at("SceneBackground").function;
+    const BoundInstruction action(Instruction("SceneBackground", Parameters({"20;30;60+VAL(score[])/3"}), true),
+                                  background);
     ObjectsConcerned objects(&fixture.scene.objects, &fixture.scene.objectGroups);
-    Evaluateur eval(fixture.scene);
+    ParserWrapper parser;
+    Evaluateur eval(fixture.scene, parser);
     eval.SetObjectsConcerned(&objects);
 
-    std::vector<FunctionParser> parts(3, ParserWrapper::GetInstance()->NewParser());
+    std::vector<FunctionParser> parts(3, parser.NewParser());
     parts[0].Parse("20", "v");
     parts[1].Parse("30", "v");
     parts[2].Parse("60+v/3", "v");

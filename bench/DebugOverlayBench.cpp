@@ -8,6 +8,7 @@
 #include "model/Game.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
+#include "runtime/GameMedia.h"
 #include "runtime/ImageManager.h"
 #include "runtime/RuntimeFixtures.h"
 
@@ -30,7 +31,7 @@ void Populate(GameRunner& runner)
     for (int i = 0; i < 40; ++i)
     {
         auto object = SizedObject("Ball" + std::to_string(i % 4), 8, 8);
-        object->X = static_cast<float>(i * 7);
+        object->SetX(static_cast<float>(i * 7));
         object->forces.push_back(ForceXY(10, 5, 1));
         runner.CurrentScene().objects.push_back(object);
     }
@@ -54,10 +55,11 @@ void DebugFrameBeside(benchmark::State& state, bool overlayShown)
     ImageManager images{[](const std::string&) { return sf::Image(); }};
     sf::RenderWindow window(sf::VideoMode(320, 240), "", sf::Style::Close);
     GameWindow plainWindow(window, game);
-    GameRunner plain(plainWindow, game, images, GetInstructionTable());
+    GameMedia media;
+    GameRunner plain(plainWindow, game, images, media, GetInstructionTable());
     ShownOrHidden hooks(overlayShown);
     const std::unique_ptr<SceneWindow> debugWindow = hooks.MakeWindow(window, game);
-    GameRunner debug(*debugWindow, game, images, GetInstructionTable());
+    GameRunner debug(*debugWindow, game, images, media, GetInstructionTable());
     Populate(plain);
     Populate(debug);
 

@@ -3,8 +3,10 @@
 #include "events/EventsExecutor.h"
 #include "events/EventsOptimizer.h"
 #include "events/ObjectsConcerned.h"
+#include "events/ParserWrapper.h"
 #include "model/Event.h"
 #include "model/Game.h"
+#include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
 #include <benchmark/benchmark.h>
@@ -19,8 +21,8 @@ void FillScene(RuntimeScene& scene, int instances)
 {
     for (int i = 0; i < instances; ++i)
     {
-        auto object = std::make_shared<Object>(i % 2 ? "Wall" : "Enemy");
-        object->X = static_cast<float>(i);
+        auto object = NewInstance(i % 2 ? "Wall" : "Enemy");
+        object->SetX(static_cast<float>(i));
         scene.objects.push_back(object);
     }
 }
@@ -37,7 +39,7 @@ void BM_ConditionPickingByName(benchmark::State& state)
     {
         working = root;
         for (const auto& object : working.PickAndRemove("Enemy", false))
-            if (object->X < 1e9f)
+            if (object->GetX() < 1e9f)
                 working.objectsPicked.push_back(object);
         benchmark::DoNotOptimize(working.Pick("Enemy", false).size());
     }
@@ -45,11 +47,11 @@ void BM_ConditionPickingByName(benchmark::State& state)
 }
 BENCHMARK(BM_ConditionPickingByName)->Arg(100)->Arg(10000);
 
-bool EnemyBelow(RuntimeScene&, ObjectsConcerned& objects, const Instruction& condition, const Evaluateur&)
+bool EnemyBelow(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& condition, const Evaluateur&)
 {
     bool held = false;
     for (const auto& object : objects.PickAndRemove(condition.GetParameter(0).GetPlainString(), !condition.local))
-        if (object->X < 500)
+        if (object->GetX() < 500)
         {
             objects.objectsPicked.push_back(object);
             held = true;
@@ -57,10 +59,10 @@ bool EnemyBelow(RuntimeScene&, ObjectsConcerned& objects, const Instruction& con
     return held;
 }
 
-bool Touch(RuntimeScene&, ObjectsConcerned& objects, const Instruction& action, const Evaluateur&)
+bool Touch(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& action, const Evaluateur&)
 {
     for (const auto& object : objects.Pick(action.GetParameter(0).GetPlainString(), !action.local))
-        object->hidden = !object->hidden;
+        object->SetHidden(!object->IsHidden());
     return true;
 }
 
@@ -81,9 +83,10 @@ void BM_EventsFrame(benchmark::State& state)
     InstructionTable table;
     table.conditions["EnemyBelow"] = EnemyBelow;
     table.actions["Touch"] = Touch;
-    EventsOptimizer::OptimizeFunctionsCalls(scene.events, table);
+    const std::vector<BoundEvent> bound = EventsOptimizer::OptimizeFunctionsCalls(scene.events, table);
+    ParserWrapper parser;
     for (auto _ : state)
-        benchmark::DoNotOptimize(EventsExecutor(scene).ExecuteEventsScene());
+        benchmark::DoNotOptimize(EventsExecutor(scene, bound, parser).ExecuteEventsScene());
     state.SetItemsProcessed(state.iterations() * 50);
 }
 BENCHMARK(BM_EventsFrame)->Arg(100)->Arg(2000);

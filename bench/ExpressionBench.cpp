@@ -11,6 +11,7 @@
 #include "model/Event.h"
 #include "model/Game.h"
 #include "model/OVExpression.h"
+#include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
 #include <benchmark/benchmark.h>
@@ -28,16 +29,17 @@ struct ExpressionScene
     {
         scene.variables.variables.emplace_back("score");
         scene.variables.variables.back().Setvalue(20);
-        ball = std::make_shared<Object>("Ball");
+        ball = NewInstance("Ball");
         scene.objects.push_back(ball);
         eval.SetObjectsConcerned(&objects);
     }
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{scene};
+    ParserWrapper parser;
+    Evaluateur eval{scene, parser};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
-    std::shared_ptr<Object> ball;
+    std::shared_ptr<RuntimeObject> ball;
 };
 
 // Positions a moving Ball goes through, none of them whole.
@@ -61,8 +63,8 @@ enum Approach
 void RunFormula(benchmark::State& state, const char* formula, const char* shape, bool moving)
 {
     ExpressionScene fixture;
-    const OVExpression expression(formula);
-    FunctionParser parsed = ParserWrapper::GetInstance()->NewParser();
+    const CompiledExpression expression(formula);
+    FunctionParser parsed = fixture.parser.NewParser();
     parsed.Parse(shape, "v");
     const auto positions = Positions();
     std::size_t frame = 0;
@@ -70,7 +72,7 @@ void RunFormula(benchmark::State& state, const char* formula, const char* shape,
     {
         const float x = positions[frame++ % positions.size()];
         if (moving)
-            fixture.ball->X = x;
+            fixture.ball->SetX(x);
         double value = 0;
         switch (state.range(0))
         {
@@ -84,7 +86,7 @@ void RunFormula(benchmark::State& state, const char* formula, const char* shape,
             break;
         }
         default:
-            value = ParserWrapper::GetInstance()->EvalFormula(fixture.eval.AssembleFormula(expression));
+            value = fixture.parser.EvalFormula(fixture.eval.AssembleFormula(expression));
         }
         benchmark::DoNotOptimize(value);
     }
@@ -128,8 +130,8 @@ struct EnemyScene
     {
         for (int i = 0; i < enemies; ++i)
         {
-            auto enemy = std::make_shared<Object>("Enemy");
-            enemy->X = static_cast<float>(i);
+            auto enemy = NewInstance("Enemy");
+            enemy->SetX(static_cast<float>(i));
             scene.objects.push_back(enemy);
         }
         scene.variables.variables.emplace_back("limit");
@@ -161,12 +163,14 @@ void BM_EnemyFrameEvents(benchmark::State& state)
     event.conditions.emplace_back("PosX", Parameters({"Enemy", "VAL(limit[])", "<"}), true);
     event.actions.emplace_back("AddForceXY", Parameters({"Enemy", "100", "0", "0"}), true);
     fixture.scene.events = {event};
-    EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
-    if (!fixture.scene.events[0].conditions[0].function || !fixture.scene.events[0].actions[0].function)
+    const std::vector<BoundEvent> bound =
+        EventsOptimizer::OptimizeFunctionsCalls(fixture.scene.events, GetInstructionTable());
+    ParserWrapper parser;
+    if (!bound[0].conditions[0].function || !bound[0].actions[0].function)
         return state.SkipWithError("PosX or AddForceXY is not bound");
     for (auto _ : state)
     {
-        EventsExecutor executor(fixture.scene);
+        EventsExecutor executor(fixture.scene, bound, parser);
         benchmark::DoNotOptimize(executor.ExecuteEventsScene());
         state.PauseTiming();
         fixture.ClearForces();
@@ -186,7 +190,7 @@ void BM_EnemyFrameHandWritten(benchmark::State& state)
         const double limit = fixture.scene.variables.variables[0].Getvalue();
         picked.clear();
         for (const auto& object : fixture.scene.objects)
-            if (object->GetName() == "Enemy" && object->X < limit)
+            if (object->GetName() == "Enemy" && object->GetX() < limit)
                 picked.push_back(object);
         for (const auto& enemy : picked)
         {

@@ -12,6 +12,7 @@
 #include "model/Game.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
+#include "runtime/GameMedia.h"
 #include "runtime/ImageManager.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -94,11 +95,12 @@ Game EmptyGame()
 void BM_FramePacingPlayer(benchmark::State& state)
 {
     const Game game = EmptyGame();
-    ImageManager images;
+    GameMedia media;
+    ImageManager images(media.loader);
     sf::RenderWindow window;
     OpenGameWindow(window, game);
     GameWindow gameWindow(window, game);
-    GameRunner runner(gameWindow, game, images, GetInstructionTable());
+    GameRunner runner(gameWindow, game, images, media, GetInstructionTable());
     runner.LoadScene(0);
     MeasureFrames(state, [&] { runner.RenderAndStep(1); });
 }

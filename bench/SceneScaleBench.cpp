@@ -5,10 +5,12 @@
 
 #include "events/EventsExecutor.h"
 #include "events/EventsOptimizer.h"
+#include "events/ParserWrapper.h"
 #include "events/VariableChange.h"
 #include "instructions/AllInstructions.h"
 #include "model/Event.h"
 #include "model/Game.h"
+#include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
 #include <benchmark/benchmark.h>
@@ -41,11 +43,11 @@ struct MoverScene
         for (int i = 0; i < movers || i < otherNames; ++i)
         {
             if (i < otherNames)
-                scene.objects.push_back(std::make_shared<Object>("Other" + std::to_string(i)));
+                scene.objects.push_back(NewInstance("Other" + std::to_string(i)));
             if (i < movers)
             {
-                auto mover = std::make_shared<Object>("Mover");
-                mover->X = static_cast<float>(i + 5);
+                auto mover = NewInstance("Mover");
+                mover->SetX(static_cast<float>(i + 5));
                 scene.objects.push_back(mover);
             }
         }
@@ -54,13 +56,15 @@ struct MoverScene
             event.actions.push_back(Instruction(
                 "ModVarScene", {OVExpression("a"), OVExpression("OBJ(Mover[x])+10"), OVExpression("=")}, true));
         scene.events = {event};
-        EventsOptimizer::OptimizeFunctionsCalls(scene.events, GetInstructionTable());
+        bound = EventsOptimizer::OptimizeFunctionsCalls(scene.events, GetInstructionTable());
     }
 
-    void Frame() { benchmark::DoNotOptimize(EventsExecutor(scene).ExecuteEventsScene()); }
+    void Frame() { benchmark::DoNotOptimize(EventsExecutor(scene, bound, parser).ExecuteEventsScene()); }
 
     Game game;
     RuntimeScene scene{nullptr, &game};
+    std::vector<BoundEvent> bound;
+    ParserWrapper parser;
 };
 
 // range(0) Movers and range(1) calls per frame, beside one Mover and the same calls.

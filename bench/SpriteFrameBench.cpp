@@ -105,10 +105,11 @@ struct PlayerScene
         const Animation animation = OneDirection({sprite});
         for (int i = 0; i < count; ++i)
         {
-            auto object = std::make_shared<Object>("Sprite");
-            object->AddAnimation(animation);
-            object->X = PlaceOf(i).x;
-            object->Y = PlaceOf(i).y;
+            auto model = std::make_shared<Object>("Sprite");
+            model->AddAnimation(animation);
+            auto object = std::make_shared<RuntimeObject>(model);
+            object->SetX(PlaceOf(i).x);
+            object->SetY(PlaceOf(i).y);
             if (i % 2)
                 object->forces.push_back(ForceXY(SpeedOf(i).x, SpeedOf(i).y, 1));
             scene.objects.push_back(object);

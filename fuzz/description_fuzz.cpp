@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scene.eventsRunner = &events;
     scene.LoadFromScene(game.scenes[0], game, images);
     scene.frameClock.SetFixedFrameDuration(1.f / 60);
-    for (int frame = 0; frame < 3 && scene.RenderAndStep(1) == -1; ++frame)
+    for (int frame = 0; frame < 3 && scene.RenderAndStep(1).GoesOn(); ++frame)
         continue;
     return 0;
 }

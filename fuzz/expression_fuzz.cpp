@@ -2,10 +2,11 @@
 // Balls and a Paddle (without sprites: what they show is the fallback sprite), variables of the
 // scene, the game and the objects. The scene is made anew for
 // every input, as evaluating may create variables.
+#include "events/CompiledExpression.h"
 #include "events/Evaluateur.h"
 #include "events/ObjectsConcerned.h"
+#include "events/ParserWrapper.h"
 #include "model/Game.h"
-#include "model/OVExpression.h"
 #include "runtime/RuntimeScene.h"
 
 #include <cstdint>
@@ -21,11 +22,11 @@ void SetVariable(ListVariable& list, const std::string& name, double value)
     list.variables.back().Setvalue(value);
 }
 
-std::shared_ptr<Object> AddObject(RuntimeScene& scene, const std::string& name, float x, float y)
+std::shared_ptr<RuntimeObject> AddObject(RuntimeScene& scene, const std::string& name, float x, float y)
 {
-    auto object = std::make_shared<Object>(name);
-    object->X = x;
-    object->Y = y;
+    auto object = std::make_shared<RuntimeObject>(std::make_shared<Object>(name));
+    object->SetX(x);
+    object->SetY(y);
     scene.objects.push_back(object);
     return object;
 }
@@ -47,10 +48,11 @@ struct SmallScene
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur evaluateur{scene};
+    ParserWrapper parser;
+    Evaluateur evaluateur{scene, parser};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
-    std::shared_ptr<Object> ball;
-    std::shared_ptr<Object> paddle;
+    std::shared_ptr<RuntimeObject> ball;
+    std::shared_ptr<RuntimeObject> paddle;
 };
 } // namespace
 
@@ -63,7 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     SmallScene small;
-    const OVExpression expression(std::string(reinterpret_cast<const char*>(data), size));
+    const CompiledExpression expression(std::string(reinterpret_cast<const char*>(data), size));
     small.evaluateur.EvalExp(expression, small.ball, small.paddle);
     small.evaluateur.EvalTxt(expression, small.ball);
     // A second evaluation goes through what the first one prepared.

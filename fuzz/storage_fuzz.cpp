@@ -11,8 +11,10 @@
 //   d <group path>             "DeleteGroupFichier"
 //   r <group path>             "GroupExists" and "LireFichierTxt"
 // Without "#ops" a number is written to the group fuzz/seed.
+#include "events/BoundEvents.h"
 #include "events/Evaluateur.h"
 #include "events/ObjectsConcerned.h"
+#include "events/ParserWrapper.h"
 #include "events/VariableChange.h"
 #include "instructions/AllInstructions.h"
 #include "instructions/StorageFile.h"
@@ -268,11 +270,12 @@ private:
     bool Run(const char* type, const std::vector<std::string>& parameters, bool condition = false)
     {
         const std::vector<OVExpression> expressions(parameters.begin(), parameters.end());
-        const Instruction instruction(type, expressions, true, false);
         const InstructionTable& table = GetInstructionTable();
+        const InstructionFunction function = (condition ? table.conditions : table.actions).at(type).function;
+        const BoundInstruction instruction(Instruction(type, expressions, true, false), function);
         objects = ObjectsConcerned(&scene.objects, &scene.objectGroups);
         eval.SetObjectsConcerned(&objects);
-        return (condition ? table.conditions : table.actions).at(type).function(scene, objects, instruction, eval);
+        return function(scene, objects, instruction, eval);
     }
 
     // A change that is not saved leaves the file as it was; a saved one leaves a file that reads
@@ -328,7 +331,8 @@ private:
     std::vector<Group> model;
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{scene};
+    ParserWrapper parser;
+    Evaluateur eval{scene, parser};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
 };
 

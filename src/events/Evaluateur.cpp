@@ -1,9 +1,9 @@
 #include "events/Evaluateur.h"
 
 #include "diagnostics/Log.h"
+#include "events/CompiledExpression.h"
 #include "events/EvaluateurFormula.h"
 #include "events/ObjectsConcerned.h"
-#include "model/OVExpression.h"
 #include "runtime/RuntimeScene.h"
 
 namespace
@@ -17,46 +17,50 @@ ObjectsConcerned& NoObjectsConcerned()
     return none;
 }
 
-const std::shared_ptr<Object> noObject;
+const std::shared_ptr<RuntimeObject> noObject;
 } // namespace
 
-Evaluateur::Evaluateur(RuntimeScene& scene_) : scene(scene_)
+Evaluateur::Evaluateur(RuntimeScene& scene_, ParserWrapper& parser_) : scene(scene_), parser(parser_)
 {
 }
 
-std::shared_ptr<Object> Evaluateur::CallObject(const std::string& name, const std::shared_ptr<Object>& object1,
-                                               const std::shared_ptr<Object>& object2) const
+std::shared_ptr<RuntimeObject> Evaluateur::CallObject(const std::string& name,
+                                                      const std::shared_ptr<RuntimeObject>& object1,
+                                                      const std::shared_ptr<RuntimeObject>& object2) const
 {
     if (!objectsConcerned)
         return nullptr;
     return objectsConcerned->PickForCall(name, object1, object2);
 }
 
-std::string Evaluateur::CallText(const OVExpression& expression, std::size_t i, const std::shared_ptr<Object>& object1,
-                                 const std::shared_ptr<Object>& object2) const
+std::string Evaluateur::CallText(const CompiledExpression& expression, std::size_t i,
+                                 const std::shared_ptr<RuntimeObject>& object1,
+                                 const std::shared_ptr<RuntimeObject>& object2) const
 {
     ObjectsConcerned& objects = objectsConcerned ? *objectsConcerned : NoObjectsConcerned();
     const ExpressionFunction function = expression.callFunctions[i];
     if (expression.callObjects[i].empty())
         return function(scene, objects, object1, object2, expression.callArguments[i], noObject);
-    const std::shared_ptr<Object> object = CallObject(expression.callObjects[i], object1, object2);
+    const std::shared_ptr<RuntimeObject> object = CallObject(expression.callObjects[i], object1, object2);
     return object ? function(scene, objects, object1, object2, expression.callArguments[i], object) : "0";
 }
 
-double Evaluateur::CallNumber(const OVExpression& expression, std::size_t i, NumberFunction numberForm,
-                              const std::shared_ptr<Object>& object1, const std::shared_ptr<Object>& object2) const
+double Evaluateur::CallNumber(const CompiledExpression& expression, std::size_t i, NumberFunction numberForm,
+                              const std::shared_ptr<RuntimeObject>& object1,
+                              const std::shared_ptr<RuntimeObject>& object2) const
 {
     ObjectsConcerned& objects = objectsConcerned ? *objectsConcerned : NoObjectsConcerned();
     if (expression.callObjects[i].empty())
         return numberForm(scene, objects, object1, object2, expression.callArguments[i], noObject);
     if (!objectsConcerned)
         return 0;
-    const std::shared_ptr<Object> object = objects.PickForCall(expression.callObjects[i], object1, object2);
+    const std::shared_ptr<RuntimeObject> object = objects.PickForCall(expression.callObjects[i], object1, object2);
     return object ? numberForm(scene, objects, object1, object2, expression.callArguments[i], object) : 0;
 }
 
-std::string Evaluateur::AssembleFormula(const OVExpression& expression, const std::shared_ptr<Object>& object1,
-                                        const std::shared_ptr<Object>& object2) const
+std::string Evaluateur::AssembleFormula(const CompiledExpression& expression,
+                                        const std::shared_ptr<RuntimeObject>& object1,
+                                        const std::shared_ptr<RuntimeObject>& object2) const
 {
     if (!expression.preprocessed)
         PreprocessExpression(expression);
@@ -66,15 +70,15 @@ std::string Evaluateur::AssembleFormula(const OVExpression& expression, const st
     return formula;
 }
 
-double Evaluateur::EvalExp(const OVExpression& expression, const std::shared_ptr<Object>& object1,
-                           const std::shared_ptr<Object>& object2) const
+double Evaluateur::EvalExp(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
+                           const std::shared_ptr<RuntimeObject>& object2) const
 {
     if (!expression.preprocessed)
         PreprocessExpression(expression);
     if (!objectsConcerned)
         LogLine("objectsConcerned == NULL");
     if (!expression.formulaCache)
-        expression.formulaCache = BuildFormulaCache(expression);
+        expression.formulaCache = BuildFormulaCache(expression, parser);
 
     FormulaCache& cache = *expression.formulaCache;
     switch (cache.kind)
@@ -84,14 +88,15 @@ double Evaluateur::EvalExp(const OVExpression& expression, const std::shared_ptr
     case FormulaCache::Kind::Shape:
         return EvalShape(expression, cache, object1, object2);
     default:
-        return EvalFormulaText(cache, AssembleFormula(expression, object1, object2));
+        return EvalFormulaText(cache, AssembleFormula(expression, object1, object2), parser);
     }
 }
 
 // The calls are made once each, in order, as for the text: when a value is not safe for the shape,
 // the text is made from the numbers already computed and the texts of the calls after it.
-double Evaluateur::EvalShape(const OVExpression& expression, FormulaCache& cache,
-                             const std::shared_ptr<Object>& object1, const std::shared_ptr<Object>& object2) const
+double Evaluateur::EvalShape(const CompiledExpression& expression, FormulaCache& cache,
+                             const std::shared_ptr<RuntimeObject>& object1,
+                             const std::shared_ptr<RuntimeObject>& object2) const
 {
     const std::size_t calls = expression.callFunctions.size();
     std::size_t variable = 0;
@@ -115,7 +120,7 @@ double Evaluateur::EvalShape(const OVExpression& expression, FormulaCache& cache
             else
                 formula += CallText(expression, j, object1, object2);
         }
-        return EvalFormulaText(cache, formula);
+        return EvalFormulaText(cache, formula, parser);
     }
     return cache.shape.Eval(cache.values.data());
 }

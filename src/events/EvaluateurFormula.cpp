@@ -1,7 +1,7 @@
 #include "events/EvaluateurFormula.h"
 
+#include "events/CompiledExpression.h"
 #include "events/ParserWrapper.h"
-#include "model/OVExpression.h"
 
 #include <algorithm>
 #include <cctype>
@@ -184,7 +184,7 @@ void AddFunctionLayouts(std::vector<ShapeLayout>& layouts)
 }
 
 // The shape of the formula: each call replaced by its variable; whether the parser accepts it.
-bool ParseShape(const OVExpression& expression, FormulaCache& cache)
+bool ParseShape(const CompiledExpression& expression, FormulaCache& cache, const ParserWrapper& parser)
 {
     std::string shape, variables;
     for (std::size_t i = 0; i < expression.callFunctions.size(); ++i)
@@ -199,11 +199,11 @@ bool ParseShape(const OVExpression& expression, FormulaCache& cache)
             cache.values.push_back(0);
         }
     }
-    cache.shape = Singleton<ParserWrapper>::GetInstance()->NewParser();
+    cache.shape = parser.NewParser();
     return cache.shape.Parse(shape, variables) < 0;
 }
 
-std::string ConstantText(const OVExpression& expression)
+std::string ConstantText(const CompiledExpression& expression)
 {
     std::string text;
     for (std::size_t i = 0; i < expression.callArguments.size(); ++i)
@@ -212,7 +212,7 @@ std::string ConstantText(const OVExpression& expression)
 }
 } // namespace
 
-const std::string& ConstantPiece(const OVExpression& expression, std::size_t call)
+const std::string& ConstantPiece(const CompiledExpression& expression, std::size_t call)
 {
     static const std::string none;
     const std::vector<std::string>& arguments = expression.callArguments[call];
@@ -251,7 +251,7 @@ std::string LayoutOf(const std::vector<const std::string*>& pieces)
     return layout;
 }
 
-std::shared_ptr<FormulaCache> BuildFormulaCache(const OVExpression& expression)
+std::shared_ptr<FormulaCache> BuildFormulaCache(const CompiledExpression& expression, ParserWrapper& parser)
 {
     auto cache = std::make_shared<FormulaCache>();
     std::vector<const std::string*> pieces;
@@ -268,11 +268,11 @@ std::shared_ptr<FormulaCache> BuildFormulaCache(const OVExpression& expression)
     if (constant)
     {
         cache->kind = FormulaCache::Kind::Constant;
-        cache->constantValue = Singleton<ParserWrapper>::GetInstance()->EvalFormula(ConstantText(expression));
+        cache->constantValue = parser.EvalFormula(ConstantText(expression));
         return cache;
     }
     const ShapeLayout* layout = numbersOnly ? FindLayout(LayoutOf(pieces)) : nullptr;
-    if (layout && ParseShape(expression, *cache))
+    if (layout && ParseShape(expression, *cache, parser))
     {
         cache->kind = FormulaCache::Kind::Shape;
         cache->zeroAllowed = layout->zeroAllowed;
@@ -280,12 +280,12 @@ std::shared_ptr<FormulaCache> BuildFormulaCache(const OVExpression& expression)
     return cache;
 }
 
-double EvalFormulaText(FormulaCache& cache, const std::string& formula)
+double EvalFormulaText(FormulaCache& cache, const std::string& formula, ParserWrapper& parser)
 {
     for (const FormulaCache::ParsedText& parsed : cache.parsedTexts)
         if (parsed.formula == formula)
             return parsed.value;
-    const double value = Singleton<ParserWrapper>::GetInstance()->EvalFormula(formula);
+    const double value = parser.EvalFormula(formula);
     if (cache.parsedTexts.size() < FormulaCache::textsKept)
         cache.parsedTexts.push_back({formula, value});
     else

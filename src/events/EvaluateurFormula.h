@@ -25,7 +25,8 @@
 #include <string>
 #include <vector>
 
-class OVExpression;
+class CompiledExpression;
+class ParserWrapper;
 
 struct FormulaCache
 {
@@ -55,11 +56,11 @@ struct FormulaCache
     std::size_t oldestText = 0;
 };
 
-// Prepares the numeric form of a preprocessed expression.
-std::shared_ptr<FormulaCache> BuildFormulaCache(const OVExpression& expression);
+// Prepares the numeric form of a preprocessed expression with that parser.
+std::shared_ptr<FormulaCache> BuildFormulaCache(const CompiledExpression& expression, ParserWrapper& parser);
 
 // The text of a constant-text call: its first argument, empty when it has none.
-const std::string& ConstantPiece(const OVExpression& expression, std::size_t call);
+const std::string& ConstantPiece(const CompiledExpression& expression, std::size_t call);
 
 // Whether a call's value may go to the shape as a variable.
 inline bool IsShapeSafe(double value, bool zeroAllowed)
@@ -70,8 +71,8 @@ inline bool IsShapeSafe(double value, bool zeroAllowed)
     return magnitude >= 1e-100 && magnitude <= 1e100; // false for NaN and infinities too
 }
 
-// The value of the formula text, from the texts the cache keeps or parsed again.
-double EvalFormulaText(FormulaCache& cache, const std::string& formula);
+// The value of the formula text, from the texts the cache keeps or parsed again with that parser.
+double EvalFormulaText(FormulaCache& cache, const std::string& formula, ParserWrapper& parser);
 
 // The layouts of the Shape kind, tokens separated by one space: T a call, c a number written in
 // the text, then operators, function names, parentheses and commas. The flag tells whether a

@@ -4,10 +4,10 @@
 #include "events/Evaluateur.h"
 #include "events/EvaluateurTokens.h"
 
+#include "events/CompiledExpression.h"
 #include "events/ObjectsConcerned.h"
 #include "events/VariableChange.h"
 #include "model/NumberText.h"
-#include "model/OVExpression.h"
 #include "runtime/RuntimeScene.h"
 
 #include <cstdio>
@@ -89,32 +89,33 @@ std::vector<std::string> CalculatedSegments(const std::string& text)
 
 // The segments are cut once per expression and kept with it, each one prepared on its first
 // evaluation; the text is cut again in the same order, segment k standing for the k-th cut.
-std::string Evaluateur::EvalTxt(const OVExpression& expression, const std::shared_ptr<Object>& object1,
-                                const std::shared_ptr<Object>& object2) const
+std::string Evaluateur::EvalTxt(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
+                                const std::shared_ptr<RuntimeObject>& object2) const
 {
-    const std::vector<OVExpression>& segments =
+    const std::vector<CompiledExpression>& segments =
         KeptExpressions(expression.calculatedSegments, [&] { return CalculatedSegments(expression.GetPlainString()); });
     std::size_t next = 0;
     const std::string calculated = ReplaceSegments(
         expression.GetPlainString(), "CAL\"", '"', true,
         [&](const std::string&) { return FormatCalValue(EvalExp(segments[next++], object1, object2)); });
     return ReplaceSegments(calculated, "TXT\"", '"', true,
-                           [&](const std::string& content) { return EvalExpTxt(OVExpression(content)); });
+                           [&](const std::string& content) { return EvalExpTxt(content); });
 }
 
-std::string Evaluateur::EvalExpTxt(const OVExpression& expression, const std::shared_ptr<Object>& object1,
-                                   const std::shared_ptr<Object>& object2) const
+std::string Evaluateur::EvalExpTxt(const std::string& text, const std::shared_ptr<RuntimeObject>& object1,
+                                   const std::shared_ptr<RuntimeObject>& object2) const
 {
-    const std::string withObjects =
-        ReplaceSegments(expression.GetPlainString(), "OBJ(", ')', false,
-                        [&](const std::string& content)
-                        {
-                            const std::shared_ptr<Object> object = CallObject(TokenName(content), object1, object2);
-                            if (!object)
-                                return std::string();
-                            const Variable* variable = FindVariable(object->variables, TokenArgument(content));
-                            return variable ? variable->Gettexte() : std::string("0");
-                        });
+    const std::string withObjects = ReplaceSegments(text, "OBJ(", ')', false,
+                                                    [&](const std::string& content)
+                                                    {
+                                                        const std::shared_ptr<RuntimeObject> object =
+                                                            CallObject(TokenName(content), object1, object2);
+                                                        if (!object)
+                                                            return std::string();
+                                                        const Variable* variable =
+                                                            FindVariable(object->variables, TokenArgument(content));
+                                                        return variable ? variable->Gettexte() : std::string("0");
+                                                    });
     const std::string withValues =
         ReplaceSegments(withObjects, "VAL(", ')', false,
                         [&](const std::string& content) { return VariableText(scene.variables, TokenName(content)); });

@@ -4,8 +4,8 @@
 #include "events/EvaluateurTokens.h"
 
 #include "diagnostics/Log.h"
+#include "events/CompiledExpression.h"
 #include "events/Evaluateur.h"
-#include "model/OVExpression.h"
 
 namespace
 {
@@ -33,7 +33,7 @@ const TokenKind globalToken{"GBL(", ExpressionPiece::Kind::Global,
                             "Malformed expression : A Global Expression has a parameter not terminated."};
 const TokenKind* const tokenKinds[] = {&objectToken, &valueToken, &globalToken};
 
-void AddCall(const OVExpression& expression, ExpressionFunction function, const std::string& object,
+void AddCall(const CompiledExpression& expression, ExpressionFunction function, const std::string& object,
              std::vector<std::string> arguments)
 {
     expression.callFunctions.push_back(function);
@@ -73,7 +73,7 @@ std::vector<std::string> WithoutFirst(const std::vector<std::string>& arguments)
     return std::vector<std::string>(arguments.begin() + 1, arguments.end());
 }
 
-void AddFunctionCall(const OVExpression& expression, const ExpressionPiece& token)
+void AddFunctionCall(const CompiledExpression& expression, const ExpressionPiece& token)
 {
     const ExpTable& table = GetExpBuiltinTable();
     const auto found = table.find(token.text);
@@ -83,13 +83,13 @@ void AddFunctionCall(const OVExpression& expression, const ExpressionPiece& toke
         AddCall(expression, ExpGetVariableValue, "", {token.text});
 }
 
-void AddGlobalFunctionCall(const OVExpression& expression, const ExpressionPiece& token)
+void AddGlobalFunctionCall(const CompiledExpression& expression, const ExpressionPiece& token)
 {
     AddCall(expression, ExpGetGlobalVariableValue, "", {token.text});
 }
 
 // Without any bracketed argument the token makes no call.
-void AddObjectFunctionCall(const OVExpression& expression, const ExpressionPiece& token)
+void AddObjectFunctionCall(const CompiledExpression& expression, const ExpressionPiece& token)
 {
     if (token.arguments.empty())
         return;
@@ -101,7 +101,7 @@ void AddObjectFunctionCall(const OVExpression& expression, const ExpressionPiece
         AddCall(expression, ExpGetObjectVariableValue, token.text, {token.arguments[0]});
 }
 
-void AddCalls(const OVExpression& expression, const ExpressionPiece& piece)
+void AddCalls(const CompiledExpression& expression, const ExpressionPiece& piece)
 {
     switch (piece.kind)
     {
@@ -161,7 +161,7 @@ CutExpression CutExpressionText(const std::string& text)
     return cut;
 }
 
-void Evaluateur::PreprocessExpression(const OVExpression& expression) const
+void Evaluateur::PreprocessExpression(const CompiledExpression& expression) const
 {
     expression.callFunctions.clear();
     expression.callObjects.clear();

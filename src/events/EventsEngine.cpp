@@ -1,14 +1,29 @@
 #include "events/EventsEngine.h"
 
+#include "events/BoundEvents.h"
 #include "events/EventsExecutor.h"
 #include "events/Preprocessing.h"
+#include "runtime/RuntimeScene.h"
+
+namespace
+{
+// A scene's events as the engine runs them, kept with the scene.
+struct EngineEvents : PreparedEvents
+{
+    explicit EngineEvents(std::vector<BoundEvent> events) : events(std::move(events)) {}
+    const std::vector<BoundEvent> events;
+};
+} // namespace
 
 void EventsEngine::PrepareEvents(RuntimeScene& scene, const Game& game)
 {
-    PreprocessScene(scene, game, table);
+    scene.preparedEvents = std::make_shared<EngineEvents>(PreprocessScene(scene, game, table));
 }
 
-int EventsEngine::ExecuteEvents(RuntimeScene& scene)
+FrameResult EventsEngine::ExecuteEvents(RuntimeScene& scene)
 {
-    return EventsExecutor(scene).ExecuteEventsScene();
+    const auto* prepared = dynamic_cast<const EngineEvents*>(scene.preparedEvents.get());
+    if (!prepared)
+        return FrameResult::GoOn();
+    return EventsExecutor(scene, prepared->events, parser).ExecuteEventsScene();
 }

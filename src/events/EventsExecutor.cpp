@@ -6,7 +6,6 @@
 #include "events/ChercherScene.h"
 #include "events/ObjectsConcerned.h"
 #include "events/Parameters.h"
-#include "model/Event.h"
 #include "model/Game.h"
 #include "runtime/RuntimeScene.h"
 
@@ -18,44 +17,43 @@ const char executeEventsSample[] = "ExecuteEvents";
 const char conditionSample[] = "Condition";
 const char actionSample[] = "Action";
 
-constexpr int endGameCode = -2;
-
 std::size_t FirstIndex(int first)
 {
     return first < 0 ? 0 : static_cast<std::size_t>(first);
 }
 
-const std::string& ObjectNameParam(const Instruction& instruction)
+const std::string& ObjectNameParam(const BoundInstruction& instruction)
 {
     return instruction.GetParameter(0).GetPlainString();
 }
 } // namespace
 
-const Instruction& EventsExecutor::LoopInstruction(const Event& event, std::size_t index, LoopPlace place)
+const BoundInstruction& EventsExecutor::LoopInstruction(const BoundEvent& event, std::size_t index, LoopPlace place)
 {
     return place == LoopPlace::Condition ? event.conditions[index] : event.actions[index];
 }
 
-EventsExecutor::EventsExecutor(RuntimeScene& scene) : scene(scene), evaluateur(scene)
+EventsExecutor::EventsExecutor(RuntimeScene& scene, const std::vector<BoundEvent>& events, ParserWrapper& parser)
+    : scene(scene), events(events), evaluateur(scene, parser)
 {
 }
 
-int EventsExecutor::ExecuteEventsScene()
+FrameResult EventsExecutor::ExecuteEventsScene()
 {
     ProfileSample sample(executeEventsSceneSample);
     const ObjectsConcerned root(&scene.objects, &scene.objectGroups);
-    ExecuteEvents(scene.events, root);
+    ExecuteEvents(events, root);
     if (loopPasses >= passesBeforeWindowCheck)
         scene.ManageRenderTargetEvents();
     return returnValue;
 }
 
-EventsExecutor::Result EventsExecutor::ExecuteEvents(std::vector<Event>& events,
+EventsExecutor::Result EventsExecutor::ExecuteEvents(const std::vector<BoundEvent>& list,
                                                      const ObjectsConcerned& parentObjectsConcerned)
 {
     ProfileSample sample(executeEventsSample);
     ObjectsConcerned working(parentObjectsConcerned);
-    for (Event& event : events)
+    for (const BoundEvent& event : list)
     {
         // Siblings never see each other's picks: every event starts again from the parent's.
         working = parentObjectsConcerned;
@@ -65,7 +63,7 @@ EventsExecutor::Result EventsExecutor::ExecuteEvents(std::vector<Event>& events,
     return Continue;
 }
 
-EventsExecutor::Result EventsExecutor::RunBody(Event& event, ObjectsConcerned& objects, int firstAction)
+EventsExecutor::Result EventsExecutor::RunBody(const BoundEvent& event, ObjectsConcerned& objects, int firstAction)
 {
     if (ExecuteActions(event, objects, firstAction) == StopAll)
         return StopAll;
@@ -76,18 +74,18 @@ EventsExecutor::Result EventsExecutor::RunBody(Event& event, ObjectsConcerned& o
 
 // "AND": every condition must hold, evaluation stops at the first false one. "OR": every condition
 // is evaluated and one must hold. Any other type: every condition is evaluated, the event holds.
-EventsExecutor::Result EventsExecutor::ExecuteConditions(Event& event, ObjectsConcerned& objects, int first)
+EventsExecutor::Result EventsExecutor::ExecuteConditions(const BoundEvent& event, ObjectsConcerned& objects, int first)
 {
     const std::size_t start = FirstIndex(first);
     if (start >= event.conditions.size())
         return ConditionsTrue; // an event without conditions holds, whatever its type
-    const bool isOr = event.type == "OR";
-    const bool isAnd = !isOr && event.type == "AND";
+    const bool isOr = event.combine == EventConditions::Any;
+    const bool isAnd = event.combine == EventConditions::All;
     bool atLeastOne = !isOr;
     for (std::size_t i = start; i < event.conditions.size(); ++i)
     {
         ProfileSample sample(conditionSample);
-        const Instruction& condition = event.conditions[i];
+        const BoundInstruction& condition = event.conditions[i];
         evaluateur.SetObjectsConcerned(&objects);
         bool holds = false;
         if (condition.function)
@@ -117,7 +115,8 @@ EventsExecutor::Result EventsExecutor::ExecuteConditions(Event& event, ObjectsCo
 
 // "While" (P0 "Faux"/"False" to loop while the test fails): the next condition, with all those
 // after it, is the loop test; the conditions after the test filter each pass.
-EventsExecutor::Result EventsExecutor::WhileCondition(Event& event, ObjectsConcerned& objects, std::size_t index)
+EventsExecutor::Result EventsExecutor::WhileCondition(const BoundEvent& event, ObjectsConcerned& objects,
+                                                      std::size_t index)
 {
     const ObjectsConcerned saved(objects);
     evaluateur.SetObjectsConcerned(&objects);
@@ -142,18 +141,18 @@ EventsExecutor::Result EventsExecutor::WhileCondition(Event& event, ObjectsConce
     return ConditionsFalse;
 }
 
-EventsExecutor::Result EventsExecutor::ExecuteActions(Event& event, ObjectsConcerned& objects, int first)
+EventsExecutor::Result EventsExecutor::ExecuteActions(const BoundEvent& event, ObjectsConcerned& objects, int first)
 {
     for (std::size_t i = FirstIndex(first); i < event.actions.size(); ++i)
     {
         ProfileSample sample(actionSample);
-        const Instruction& action = event.actions[i];
+        const BoundInstruction& action = event.actions[i];
         evaluateur.SetObjectsConcerned(&objects);
         if (action.function)
             action.function(scene, objects, action, evaluateur);
         else if (action.flow == InstructionFlow::Quit)
         {
-            returnValue = endGameCode;
+            returnValue = FrameResult::EndGame();
             return StopAll;
         }
         else if (action.flow == InstructionFlow::Scene)
@@ -172,18 +171,18 @@ EventsExecutor::Result EventsExecutor::ExecuteActions(Event& event, ObjectsConce
 }
 
 // "Scene" (P0 text, scene name): asks for that scene when the game has one of exactly that name.
-bool EventsExecutor::SceneAction(const Instruction& action)
+bool EventsExecutor::SceneAction(const BoundInstruction& action)
 {
     const int index = ChercherScene(scene.game->scenes, evaluateur.EvalTxt(action.GetParameter(0)));
     if (index < 0)
         return false;
-    returnValue = index;
+    returnValue = FrameResult::ChangeScene(index);
     return true;
 }
 
 // One pass of the loop at `index`. After a condition loop: the conditions after it, then when they
 // hold the actions and sub-events. After an action loop: the following actions, then the sub-events.
-EventsExecutor::Result EventsExecutor::LoopPass(Event& event, ObjectsConcerned& objects, std::size_t index,
+EventsExecutor::Result EventsExecutor::LoopPass(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index,
                                                 LoopPlace place)
 {
     ++loopPasses;
@@ -196,7 +195,7 @@ EventsExecutor::Result EventsExecutor::LoopPass(Event& event, ObjectsConcerned& 
 }
 
 // "Repeat" (P0 count): count passes, each from the picks before the loop.
-EventsExecutor::Result EventsExecutor::Repeat(Event& event, ObjectsConcerned& objects, std::size_t index,
+EventsExecutor::Result EventsExecutor::Repeat(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index,
                                               LoopPlace place)
 {
     ObjectsConcerned saved(objects);
@@ -213,10 +212,10 @@ EventsExecutor::Result EventsExecutor::Repeat(Event& event, ObjectsConcerned& ob
 
 // "ForEach" (P0 object name): one pass per instance, with that instance alone picked among those of
 // its name.
-EventsExecutor::Result EventsExecutor::ForEach(Event& event, ObjectsConcerned& objects, std::size_t index,
+EventsExecutor::Result EventsExecutor::ForEach(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index,
                                                LoopPlace place)
 {
-    const Instruction& loop = LoopInstruction(event, index, place);
+    const BoundInstruction& loop = LoopInstruction(event, index, place);
     const ObjList taken = objects.PickAndRemove(ObjectNameParam(loop), !loop.local);
     const ObjectsConcerned saved(objects);
     for (const auto& object : taken)
@@ -230,7 +229,7 @@ EventsExecutor::Result EventsExecutor::ForEach(Event& event, ObjectsConcerned& o
     return Continue;
 }
 
-int EventsExecutor::RepeatCount(const Instruction& instruction, ObjectsConcerned& objects) const
+int EventsExecutor::RepeatCount(const BoundInstruction& instruction, ObjectsConcerned& objects) const
 {
     evaluateur.SetObjectsConcerned(&objects);
     return TruncToInt(evaluateur.EvalExp(instruction.GetParameter(0))).value_or(0);

@@ -1,16 +1,16 @@
 #ifndef ORVANE_EVENTS_EVENTSEXECUTOR_H
 #define ORVANE_EVENTS_EVENTSEXECUTOR_H
 
+#include "events/BoundEvents.h"
 #include "events/Evaluateur.h"
+#include "runtime/FrameResult.h"
 
 #include <vector>
 
-class Event;
-class Instruction;
 class ObjectsConcerned;
 class RuntimeScene;
 
-// Runs a scene's events once; made anew for every frame.
+// Runs a scene's bound events once; made anew for every frame.
 class EventsExecutor
 {
 public:
@@ -30,18 +30,19 @@ public:
     // the game after this frame, not after the next one, which would run the loop again.
     static constexpr long long passesBeforeWindowCheck = 100000;
 
-    explicit EventsExecutor(RuntimeScene& scene);
+    // The expressions are evaluated through that parser.
+    EventsExecutor(RuntimeScene& scene, const std::vector<BoundEvent>& events, ParserWrapper& parser);
     virtual ~EventsExecutor() = default;
 
-    // -1 to go on, -2 to end the game, or the index of the scene to play next.
-    int ExecuteEventsScene();
+    // What the frame asks for: the last scene change or end of the game asked, else to go on.
+    FrameResult ExecuteEventsScene();
 
     // Each event starts from a copy of the parent's picks; Continue or StopAll.
-    Result ExecuteEvents(std::vector<Event>& events, const ObjectsConcerned& parentObjectsConcerned);
+    Result ExecuteEvents(const std::vector<BoundEvent>& events, const ObjectsConcerned& parentObjectsConcerned);
     // The conditions from `first` (0 when negative) on; ConditionsTrue or ConditionsFalse.
-    Result ExecuteConditions(Event& event, ObjectsConcerned& objects, int first);
+    Result ExecuteConditions(const BoundEvent& event, ObjectsConcerned& objects, int first);
     // The actions from `first` (0 when negative) on; Continue or StopAll.
-    Result ExecuteActions(Event& event, ObjectsConcerned& objects, int first);
+    Result ExecuteActions(const BoundEvent& event, ObjectsConcerned& objects, int first);
 
 private:
     // Where a loop instruction stands. A condition loop runs the rest of the event itself and the
@@ -51,25 +52,26 @@ private:
         Condition,
         Action
     };
-    static const Instruction& LoopInstruction(const Event& event, std::size_t index, LoopPlace place);
-    Result LoopPass(Event& event, ObjectsConcerned& objects, std::size_t index, LoopPlace place);
+    static const BoundInstruction& LoopInstruction(const BoundEvent& event, std::size_t index, LoopPlace place);
+    Result LoopPass(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index, LoopPlace place);
     // Continue or StopAll.
-    Result Repeat(Event& event, ObjectsConcerned& objects, std::size_t index, LoopPlace place);
-    Result ForEach(Event& event, ObjectsConcerned& objects, std::size_t index, LoopPlace place);
+    Result Repeat(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index, LoopPlace place);
+    Result ForEach(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index, LoopPlace place);
     // Always ConditionsFalse.
-    Result WhileCondition(Event& event, ObjectsConcerned& objects, std::size_t index);
+    Result WhileCondition(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index);
     // Actions then sub-events, as an event whose conditions hold; Continue or StopAll.
-    Result RunBody(Event& event, ObjectsConcerned& objects, int firstAction);
+    Result RunBody(const BoundEvent& event, ObjectsConcerned& objects, int firstAction);
 
     // Whether a scene was found and asked for.
-    bool SceneAction(const Instruction& action);
+    bool SceneAction(const BoundInstruction& action);
 
     // Parameter 0 evaluated with no context object, truncated toward zero; 0 when not finite.
-    int RepeatCount(const Instruction& instruction, ObjectsConcerned& objects) const;
+    int RepeatCount(const BoundInstruction& instruction, ObjectsConcerned& objects) const;
 
-    int returnValue = -1;
+    FrameResult returnValue = FrameResult::GoOn();
     long long loopPasses = 0; // in all the loops of the frame
     RuntimeScene& scene;
+    const std::vector<BoundEvent>& events;
     Evaluateur evaluateur;
 };
 

@@ -10,16 +10,22 @@ namespace
 {
 using FunctionsByName = std::unordered_map<std::string, InstructionInfo>;
 
-void Bind(Instruction& instruction, InstructionFlow flow, const FunctionsByName& functions)
+BoundInstruction Bind(const Instruction& instruction, InstructionFlow flow, const FunctionsByName& functions)
 {
     if (flow != InstructionFlow::None)
-    {
-        instruction.flow = flow;
-        return;
-    }
+        return BoundInstruction(instruction, nullptr, flow);
     const auto found = functions.find(instruction.type);
-    if (found != functions.end())
-        instruction.function = found->second.function;
+    return BoundInstruction(instruction, found != functions.end() ? found->second.function : nullptr);
+}
+
+std::vector<BoundInstruction> BindAll(const std::vector<Instruction>& instructions,
+                                      InstructionFlow (*flowOf)(const std::string&), const FunctionsByName& functions)
+{
+    std::vector<BoundInstruction> bound;
+    bound.reserve(instructions.size());
+    for (const Instruction& instruction : instructions)
+        bound.push_back(Bind(instruction, flowOf(instruction.type), functions));
+    return bound;
 }
 } // namespace
 
@@ -33,15 +39,19 @@ void EventsOptimizer::DeleteUselessEvents(std::vector<Event>& events)
             DeleteUselessEvents(event.events);
 }
 
-void EventsOptimizer::OptimizeFunctionsCalls(std::vector<Event>& events, const InstructionTable& table)
+std::vector<BoundEvent> EventsOptimizer::OptimizeFunctionsCalls(const std::vector<Event>& events,
+                                                                const InstructionTable& table)
 {
-    for (Event& event : events)
+    std::vector<BoundEvent> bound;
+    bound.reserve(events.size());
+    for (const Event& event : events)
     {
-        for (Instruction& condition : event.conditions)
-            Bind(condition, ConditionFlow(condition.type), table.conditions);
-        for (Instruction& action : event.actions)
-            Bind(action, ActionFlow(action.type), table.actions);
+        BoundEvent& added = bound.emplace_back();
+        added.combine = ConditionsOf(event.type);
+        added.conditions = BindAll(event.conditions, ConditionFlow, table.conditions);
+        added.actions = BindAll(event.actions, ActionFlow, table.actions);
         if (!event.events.empty())
-            OptimizeFunctionsCalls(event.events, table);
+            added.events = OptimizeFunctionsCalls(event.events, table);
     }
+    return bound;
 }

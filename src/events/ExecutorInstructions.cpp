@@ -1,58 +1,19 @@
 #include "events/ExecutorInstructions.h"
 
-#include "events/VariableChange.h"
 #include "runtime/RuntimeScene.h"
 
 namespace
 {
 // "Toujours": always true.
-bool CondToujours(RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool CondToujours(RuntimeScene&, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     return true;
 }
 
 // "DepartScene": true during the first frame of the scene only.
-bool CondDepartScene(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool CondDepartScene(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     return scene.firstLoop;
-}
-
-// P0 variable name, P1 number, P2 modification sign; the variable is created even when the sign
-// changes nothing.
-bool ModifyNumber(ListVariable& variables, const Instruction& action, const Evaluateur& eval)
-{
-    Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0));
-    ChangeVariableValue(variable, ReadModifySign(action, 2), [&] { return NumberParam(action, 1, eval); });
-    return true;
-}
-
-// P0 variable name, P1 text, P2 "=" or "+".
-bool ModifyText(ListVariable& variables, const Instruction& action, const Evaluateur& eval, ErrorReport& errors)
-{
-    Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0));
-    ChangeVariableText(
-        variable, ReadModifySign(action, 2), [&] { return TextParam(action, 1, eval); }, errors);
-    return true;
-}
-
-bool ActModVarScene(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
-{
-    return ModifyNumber(scene.variables, action, eval);
-}
-
-bool ActModVarSceneTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
-{
-    return ModifyText(scene.variables, action, eval, scene.errors);
-}
-
-bool ActModVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
-{
-    return ModifyNumber(*scene.gameVariables, action, eval);
-}
-
-bool ActModVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
-{
-    return ModifyText(*scene.gameVariables, action, eval, scene.errors);
 }
 
 InstructionFlow FlowOf(const FlowTable& flows, const std::string& name)
@@ -67,20 +28,6 @@ void RegisterExecutorInstructions(InstructionTable& table)
     table.AddConditions({
         {"Toujours", {CondToujours, "", "Always true."}},
         {"DepartScene", {CondDepartScene, "", "True during the first frame of the scene only."}},
-    });
-    table.AddActions({
-        {"ModVarScene",
-         {ActModVarScene, "plain Variable, number Value, modify Sign",
-          "Changes the scene variable by the sign, creating it when missing."}},
-        {"ModVarSceneTxt",
-         {ActModVarSceneTxt, "plain Variable, text Text, modify Sign",
-          "Sets (\"=\") or appends to (\"+\") the text of the scene variable, creating it when missing."}},
-        {"ModVarGlobal",
-         {ActModVarGlobal, "plain Variable, number Value, modify Sign",
-          "Changes the game variable by the sign, creating it when missing; game variables last across scenes."}},
-        {"ModVarGlobalTxt",
-         {ActModVarGlobalTxt, "plain Variable, text Text, modify Sign",
-          "Sets (\"=\") or appends to (\"+\") the text of the game variable, creating it when missing."}},
     });
 }
 

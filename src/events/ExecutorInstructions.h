@@ -2,11 +2,11 @@
 #define ORVANE_EVENTS_EXECUTORINSTRUCTIONS_H
 
 // The instructions the events engine provides itself, beside the families: the conditions
-// "Toujours" and "DepartScene" and the variable actions on the scene and the game. The loops,
-// "Scene" and "Quit" steer the executor and are bound to an InstructionFlow instead.
+// "Toujours" and "DepartScene". The loops, "Scene" and "Quit" steer the executor and are bound to
+// an InstructionFlow instead.
 
+#include "events/BoundEvents.h"
 #include "events/InstructionTable.h"
-#include "model/Instruction.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,8 +1,8 @@
 #ifndef ORVANE_EVENTS_EXPRESSIONFUNCTIONS_H
 #define ORVANE_EVENTS_EXPRESSIONFUNCTIONS_H
 
+#include "events/InstructionFunction.h"
 #include "events/ObjectsConcerned.h"
-#include "model/InstructionFunction.h"
 
 #include <memory>
 #include <string>
@@ -35,9 +35,9 @@ std::vector<ExpFunctionInfo> DescribeExpObjectBuiltinTable();
 
 // The same function returning the number its text reads as, for formulas kept parsed: a NaN means
 // the text is not a plain number and must be used as text.
-using NumberFunction = double (*)(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<Object>& obj1,
-                                  const std::shared_ptr<Object>& obj2, const std::vector<std::string>& arguments,
-                                  const std::shared_ptr<Object>& callObject);
+using NumberFunction = double (*)(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<RuntimeObject>& obj1,
+                                  const std::shared_ptr<RuntimeObject>& obj2, const std::vector<std::string>& arguments,
+                                  const std::shared_ptr<RuntimeObject>& callObject);
 
 // How a function's number is written, so that its text can be made again from the number.
 enum class NumberWriting
@@ -60,21 +60,21 @@ NumberForm FindNumberForm(ExpressionFunction function);
 std::string WriteNumber(double number, NumberWriting writing);
 
 // Its only argument, unchanged: the text between and around tokens.
-std::string ExpConstantText(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<Object>&,
-                            const std::shared_ptr<Object>&, const std::vector<std::string>& arguments,
-                            const std::shared_ptr<Object>&);
+std::string ExpConstantText(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<RuntimeObject>&,
+                            const std::shared_ptr<RuntimeObject>&, const std::vector<std::string>& arguments,
+                            const std::shared_ptr<RuntimeObject>&);
 // Value of the scene variable named by the argument; 0 when there is none.
-std::string ExpGetVariableValue(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<Object>&,
-                                const std::shared_ptr<Object>&, const std::vector<std::string>& arguments,
-                                const std::shared_ptr<Object>&);
+std::string ExpGetVariableValue(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<RuntimeObject>&,
+                                const std::shared_ptr<RuntimeObject>&, const std::vector<std::string>& arguments,
+                                const std::shared_ptr<RuntimeObject>&);
 // Value of the game variable named by the argument; 0 when there is none.
-std::string ExpGetGlobalVariableValue(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<Object>&,
-                                      const std::shared_ptr<Object>&, const std::vector<std::string>& arguments,
-                                      const std::shared_ptr<Object>&);
+std::string ExpGetGlobalVariableValue(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<RuntimeObject>&,
+                                      const std::shared_ptr<RuntimeObject>&, const std::vector<std::string>& arguments,
+                                      const std::shared_ptr<RuntimeObject>&);
 // Value of the call object's variable named by the argument; 0 when it has none.
-std::string ExpGetObjectVariableValue(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<Object>&,
-                                      const std::shared_ptr<Object>&, const std::vector<std::string>& arguments,
-                                      const std::shared_ptr<Object>&);
+std::string ExpGetObjectVariableValue(const RuntimeScene&, ObjectsConcerned&, const std::shared_ptr<RuntimeObject>&,
+                                      const std::shared_ptr<RuntimeObject>&, const std::vector<std::string>& arguments,
+                                      const std::shared_ptr<RuntimeObject>&);
 
 // The double that the six-digit text of the number reads back as (what a formula receives).
 double RoundLikeText(double number);

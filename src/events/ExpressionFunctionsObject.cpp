@@ -11,12 +11,12 @@ namespace
 // name gives the sprite image's top-left corner.
 sf::Vector2f PointInScene(const ExpCall& call)
 {
-    Object& object = *call.object;
+    RuntimeObject& object = *call.object;
     const Point& point = object.GetCurrentSpriteDatas().GetPoint(call.Argument(0));
     return object.GetCurrentSprite().getTransform().transformPoint(sf::Vector2f(point.x, point.y));
 }
 
-sf::Vector2f CentreInScene(Object& object)
+sf::Vector2f CentreInScene(RuntimeObject& object)
 {
     return {object.GetSpriteX() + object.GetCenterX(), object.GetSpriteY() + object.GetCenterY()};
 }
@@ -25,7 +25,7 @@ sf::Vector2f CentreInScene(Object& object)
 // argument (chosen like the call object); 0 when that name has no instance.
 double SquaredDistanceToOther(const ExpCall& call)
 {
-    const std::shared_ptr<Object> other = call.objects.PickForCall(call.Argument(0), call.object1, call.object2);
+    const std::shared_ptr<RuntimeObject> other = call.objects.PickForCall(call.Argument(0), call.object1, call.object2);
     if (!other)
         return 0;
     const sf::Vector2f a = CentreInScene(*call.object);
@@ -36,23 +36,23 @@ double SquaredDistanceToOther(const ExpCall& call)
 
 double ExpGetObjectX(const ExpCall& c)
 {
-    return c.arguments.empty() ? c.object->X : PointInScene(c).x;
+    return c.arguments.empty() ? c.object->GetX() : PointInScene(c).x;
 }
 double ExpGetObjectY(const ExpCall& c)
 {
-    return c.arguments.empty() ? c.object->Y : PointInScene(c).y;
+    return c.arguments.empty() ? c.object->GetY() : PointInScene(c).y;
 }
 long long ExpGetObjectDirection(const ExpCall& c)
 {
-    return c.object->direction;
+    return c.object->GetDirec();
 }
 long long ExpGetObjectAnimationNb(const ExpCall& c)
 {
-    return c.object->animation;
+    return c.object->GetAnim();
 }
 long long ExpGetObjectSpriteNb(const ExpCall& c)
 {
-    return c.object->sprite;
+    return c.object->GetSpriteIndex();
 }
 double ExpGetObjectTotalForceX(const ExpCall& c)
 {
@@ -80,15 +80,15 @@ double ExpGetObjectHeight(const ExpCall& c)
 }
 double ExpGetObjectScaleX(const ExpCall& c)
 {
-    return c.object->scaleX;
+    return c.object->GetScaleX();
 }
 double ExpGetObjectScaleY(const ExpCall& c)
 {
-    return c.object->scaleY;
+    return c.object->GetScaleY();
 }
 long long ExpGetObjectZOrder(const ExpCall& c)
 {
-    return c.object->plan;
+    return c.object->GetPlan();
 }
 long long ExpGetObjectCount(const ExpCall& c)
 {

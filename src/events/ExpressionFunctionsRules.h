@@ -15,10 +15,10 @@ struct ExpCall
 {
     const RuntimeScene& scene;
     ObjectsConcerned& objects;
-    const std::shared_ptr<Object>& object1;
-    const std::shared_ptr<Object>& object2;
+    const std::shared_ptr<RuntimeObject>& object1;
+    const std::shared_ptr<RuntimeObject>& object2;
     const std::vector<std::string>& arguments;
-    const std::shared_ptr<Object>& object; // the object the call is made on; null for value tokens
+    const std::shared_ptr<RuntimeObject>& object; // the object the call is made on; null for value tokens
 
     // Argument i; empty text when it was not given.
     const std::string& Argument(std::size_t i) const
@@ -29,9 +29,9 @@ struct ExpCall
 };
 
 #define EXP_PARAMETERS                                                                                                 \
-    const RuntimeScene &scene, ObjectsConcerned &objects, const std::shared_ptr<Object>&object1,                       \
-        const std::shared_ptr<Object>&object2, const std::vector<std::string>&arguments,                               \
-        const std::shared_ptr<Object>&callObject
+    const RuntimeScene &scene, ObjectsConcerned &objects, const std::shared_ptr<RuntimeObject>&object1,                \
+        const std::shared_ptr<RuntimeObject>&object2, const std::vector<std::string>&arguments,                        \
+        const std::shared_ptr<RuntimeObject>&callObject
 #define EXP_CALL                                                                                                       \
     ExpCall                                                                                                            \
     {                                                                                                                  \

@@ -1,7 +1,7 @@
 #ifndef ORVANE_EVENTS_INSTRUCTIONTABLE_H
 #define ORVANE_EVENTS_INSTRUCTIONTABLE_H
 
-#include "model/InstructionFunction.h"
+#include "events/InstructionFunction.h"
 
 #include <initializer_list>
 #include <optional>

@@ -11,7 +11,7 @@ namespace
 {
 constexpr std::size_t typicalPickCount = 50;
 
-bool NameIs(const std::shared_ptr<Object>& object, const std::string& name)
+bool NameIs(const std::shared_ptr<RuntimeObject>& object, const std::string& name)
 {
     return object->GetName() == name;
 }
@@ -126,8 +126,9 @@ void ObjectsConcerned::ConcernWhole(const std::string& name)
     MarkConcerned(name);
 }
 
-std::shared_ptr<Object> ObjectsConcerned::PickForCall(const std::string& name, const std::shared_ptr<Object>& object1,
-                                                      const std::shared_ptr<Object>& object2)
+std::shared_ptr<RuntimeObject> ObjectsConcerned::PickForCall(const std::string& name,
+                                                             const std::shared_ptr<RuntimeObject>& object1,
+                                                             const std::shared_ptr<RuntimeObject>& object2)
 {
     if (!PicksWithoutLists(name))
     {
@@ -172,10 +173,10 @@ std::size_t ObjectsConcerned::PickCount(const std::string& name)
     return objectsPicked.CountNamed(name);
 }
 
-int Picker::PickOneObject(const ObjList& objects, const std::string& name)
+int Picker::PickOneObject(const std::vector<std::shared_ptr<Object>>& models, const std::string& name)
 {
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        if (NameIs(objects[i], name))
+    for (std::size_t i = 0; i < models.size(); ++i)
+        if (models[i]->GetName() == name)
             return static_cast<int>(i);
     return -1;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class Object;
+class RuntimeObject;
 class ObjectGroup;
 
 // The objects an event has picked so far. A name is "concerned" once any pick has looked it up:
@@ -37,8 +38,8 @@ public:
     // What an object call in an expression does: Pick(name, false), then the instance the call is
     // made on among those returned (object1 when there, else object2, else the first); none when
     // none is returned. It makes no list.
-    std::shared_ptr<Object> PickForCall(const std::string& name, const std::shared_ptr<Object>& object1,
-                                        const std::shared_ptr<Object>& object2);
+    std::shared_ptr<RuntimeObject> PickForCall(const std::string& name, const std::shared_ptr<RuntimeObject>& object1,
+                                               const std::shared_ptr<RuntimeObject>& object2);
     // Pick(name, false).size(), without making the list.
     std::size_t PickCount(const std::string& name);
 
@@ -64,8 +65,8 @@ private:
 
 namespace Picker
 {
-// Index of the first object named exactly name, or -1.
-int PickOneObject(const ObjList& objects, const std::string& name);
+// Index of the first object model named exactly name, or -1.
+int PickOneObject(const std::vector<std::shared_ptr<Object>>& models, const std::string& name);
 } // namespace Picker
 
 #endif

@@ -4,27 +4,26 @@
 #include <cstdint>
 #include <limits>
 
-const std::string& PlainParam(const Instruction& instruction, int index)
+const std::string& PlainParam(const BoundInstruction& instruction, int index)
 {
     return instruction.GetParameter(index).GetPlainString();
 }
 
-double NumberParam(const Instruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1,
+double NumberParam(const BoundInstruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1,
                    const ObjPtr& obj2)
 {
     return eval.EvalExp(instruction.GetParameter(index), obj1, obj2);
 }
 
-std::string TextParam(const Instruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1,
+std::string TextParam(const BoundInstruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1,
                       const ObjPtr& obj2)
 {
     return eval.EvalTxt(instruction.GetParameter(index), obj1, obj2);
 }
 
-bool YesNoParam(const Instruction& instruction, int index)
+bool YesNoParam(const BoundInstruction& instruction, int index)
 {
-    const std::string& text = PlainParam(instruction, index);
-    return text == "oui" || text == "yes";
+    return instruction.GetParameter(index).yes;
 }
 
 namespace
@@ -43,52 +42,28 @@ std::vector<std::string> CutAtSemicolons(const std::string& text)
 }
 } // namespace
 
-const std::vector<OVExpression>& SemicolonPieces(const Instruction& instruction, int index)
+const std::vector<CompiledExpression>& SemicolonPieces(const BoundInstruction& instruction, int index)
 {
-    const OVExpression& parameter = instruction.GetParameter(index);
+    const CompiledExpression& parameter = instruction.GetParameter(index);
     return KeptExpressions(parameter.semicolonPieces, [&] { return CutAtSemicolons(parameter.GetPlainString()); });
 }
 
-std::size_t PiecesWithoutFinalEmpty(const std::vector<OVExpression>& pieces)
+std::size_t PiecesWithoutFinalEmpty(const std::vector<CompiledExpression>& pieces)
 {
     return pieces.back().GetPlainString().empty() ? pieces.size() - 1 : pieces.size();
 }
 
-CompareSign ReadCompareSign(const Instruction& instruction, int index)
+CompareSign ReadCompareSign(const BoundInstruction& instruction, int index)
 {
-    const std::string& text = PlainParam(instruction, index);
-    if (text == "=")
-        return CompareSign::Equal;
-    if (text == "<")
-        return CompareSign::Less;
-    if (text == ">")
-        return CompareSign::Greater;
-    if (text == "<=")
-        return CompareSign::LessOrEqual;
-    if (text == ">=")
-        return CompareSign::GreaterOrEqual;
-    if (text == "!=")
-        return CompareSign::NotEqual;
-    return CompareSign::None;
+    return instruction.GetParameter(index).compareSign;
 }
 
-ModifySign ReadModifySign(const Instruction& instruction, int index)
+ModifySign ReadModifySign(const BoundInstruction& instruction, int index)
 {
-    const std::string& text = PlainParam(instruction, index);
-    if (text == "=")
-        return ModifySign::Set;
-    if (text == "+")
-        return ModifySign::Add;
-    if (text == "-")
-        return ModifySign::Subtract;
-    if (text == "*")
-        return ModifySign::Multiply;
-    if (text == "/")
-        return ModifySign::Divide;
-    return ModifySign::None;
+    return instruction.GetParameter(index).modifySign;
 }
 
-ModifySign ReadModifySignEmptyIsSet(const Instruction& instruction, int index)
+ModifySign ReadModifySignEmptyIsSet(const BoundInstruction& instruction, int index)
 {
     return PlainParam(instruction, index).empty() ? ModifySign::Set : ReadModifySign(instruction, index);
 }

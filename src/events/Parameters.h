@@ -4,65 +4,45 @@
 // The conventions every instruction reads its parameters by: plain and evaluated parameters,
 // yes/no, and the comparison and modification signs.
 
+#include "events/BoundEvents.h"
 #include "events/Evaluateur.h"
-#include "model/Instruction.h"
-#include "model/Object.h"
+#include "events/Signs.h"
+#include "runtime/RuntimeObject.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-using ObjPtr = std::shared_ptr<Object>;
+using ObjPtr = std::shared_ptr<RuntimeObject>;
 
 // ---- Parameters ----------------------------------------------------------------------------
 
 // The parameter as written, not evaluated: object names, signs. Empty when missing.
-const std::string& PlainParam(const Instruction& instruction, int index);
+const std::string& PlainParam(const BoundInstruction& instruction, int index);
 // Evaluated as a number with the given context objects; 0 when missing or unparsable.
-double NumberParam(const Instruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1 = nullptr,
+double NumberParam(const BoundInstruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1 = nullptr,
                    const ObjPtr& obj2 = nullptr);
 // Evaluated as a text with the given context objects; empty when missing.
-std::string TextParam(const Instruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1 = nullptr,
-                      const ObjPtr& obj2 = nullptr);
+std::string TextParam(const BoundInstruction& instruction, int index, const Evaluateur& eval,
+                      const ObjPtr& obj1 = nullptr, const ObjPtr& obj2 = nullptr);
 // "oui" or "yes"; any other text is no.
-bool YesNoParam(const Instruction& instruction, int index);
+bool YesNoParam(const BoundInstruction& instruction, int index);
 // The parameter as written, cut at every ";" into numeric expressions ("red;green;blue"): an
 // empty piece between two ";" or after the last one counts. Cut on first use and kept with the
-// parameter, so that each piece is prepared once.
-const std::vector<OVExpression>& SemicolonPieces(const Instruction& instruction, int index);
+// bound parameter, so that each piece is prepared once.
+const std::vector<CompiledExpression>& SemicolonPieces(const BoundInstruction& instruction, int index);
 // How many of those pieces count when an empty last piece does not: "255;0;" has two, an empty
 // text none.
-std::size_t PiecesWithoutFinalEmpty(const std::vector<OVExpression>& pieces);
+std::size_t PiecesWithoutFinalEmpty(const std::vector<CompiledExpression>& pieces);
 
 // ---- Signs ---------------------------------------------------------------------------------
 
-enum class CompareSign
-{
-    Equal,
-    Less,
-    Greater,
-    LessOrEqual,
-    GreaterOrEqual,
-    NotEqual,
-    None // any other text: every comparison is false
-};
-
-enum class ModifySign
-{
-    Set,
-    Add,
-    Subtract,
-    Multiply,
-    Divide,
-    None // any other text: the target stays unchanged
-};
-
-// Read once per call, before the instances are walked.
-CompareSign ReadCompareSign(const Instruction& instruction, int index);
-ModifySign ReadModifySign(const Instruction& instruction, int index);
+// Read from the text once, when the instruction was bound.
+CompareSign ReadCompareSign(const BoundInstruction& instruction, int index);
+ModifySign ReadModifySign(const BoundInstruction& instruction, int index);
 // For the instructions where an empty sign means "=".
-ModifySign ReadModifySignEmptyIsSet(const Instruction& instruction, int index);
+ModifySign ReadModifySignEmptyIsSet(const BoundInstruction& instruction, int index);
 
 // In doubles: a NaN on either side makes every sign but "!=" false.
 bool Compare(double current, CompareSign sign, double expected);

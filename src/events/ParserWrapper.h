@@ -1,16 +1,14 @@
 #ifndef ORVANE_EVENTS_PARSERWRAPPER_H
 #define ORVANE_EVENTS_PARSERWRAPPER_H
 
-#include "diagnostics/Singleton.h"
-
 #include <fparser.hh>
 
 #include <string>
 
-// The mathematical parser shared by the whole player, with the constants "pi" and "PI" and the
-// function "nthroot" defined. Main thread only: a parse and the evaluation after it must not be
-// interleaved with another.
-class ParserWrapper : public Singleton<ParserWrapper>
+// The mathematical parser, with the constants "pi" and "PI" and the function "nthroot" defined.
+// The events engine keeps one for every scene it runs, so that its tables are built once. Main
+// thread only: a parse and the evaluation after it must not be interleaved with another.
+class ParserWrapper
 {
 public:
     ParserWrapper();

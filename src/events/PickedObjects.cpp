@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-bool PickedObjects::NamedRun::Held(const Object& instance) const
+bool PickedObjects::NamedRun::Held(const RuntimeObject& instance) const
 {
     return scene->JoinedBy(instance, moment) && (instance.GetName() == name || instance.RenamedAt() > moment);
 }
 
-bool PickedObjects::NamedRun::HeldUnderName(const Object& instance) const
+bool PickedObjects::NamedRun::HeldUnderName(const RuntimeObject& instance) const
 {
     return scene->JoinedBy(instance, moment) && instance.GetName() == name;
 }

@@ -16,7 +16,7 @@
 class PickedObjects
 {
 public:
-    using value_type = std::shared_ptr<Object>;
+    using value_type = std::shared_ptr<RuntimeObject>;
     using iterator = ObjList::iterator;
     using const_iterator = ObjList::const_iterator;
 
@@ -68,8 +68,8 @@ private:
         std::string name;
         std::uint64_t moment;
 
-        bool Held(const Object& instance) const;
-        bool HeldUnderName(const Object& instance) const;
+        bool Held(const RuntimeObject& instance) const;
+        bool HeldUnderName(const RuntimeObject& instance) const;
     };
 
     // Calls visit(instance) for every picked instance named `name`, in order, until it returns

@@ -213,11 +213,11 @@ bool LinkExpander::Refuse(const std::string& message, std::size_t index)
 }
 } // namespace
 
-void PreprocessScene(RuntimeScene& scene, const Game& game, const InstructionTable& table)
+std::vector<BoundEvent> PreprocessScene(RuntimeScene& scene, const Game& game, const InstructionTable& table)
 {
     PreprocessEventList(game, scene.events, scene.errors);
     EventsOptimizer::DeleteUselessEvents(scene.events);
-    EventsOptimizer::OptimizeFunctionsCalls(scene.events, table);
+    return EventsOptimizer::OptimizeFunctionsCalls(scene.events, table);
 }
 
 void PreprocessEventList(const Game& game, std::vector<Event>& list, ErrorReport& errors)

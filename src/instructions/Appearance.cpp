@@ -14,16 +14,16 @@ namespace
 
 // Selects an animation, direction or sprite by a computed number. A number that is not finite
 // selects nothing; a number out of range is refused (and reported) by the selection itself.
-void SelectWhole(Object& object, bool (Object::*select)(int), double number)
+void SelectWhole(RuntimeObject& object, bool (RuntimeObject::*select)(int), double number)
 {
     if (const auto whole = TruncToInt(number))
         (object.*select)(*whole);
 }
 
 // 8-direction animations face by their index, rotating ones by their angle.
-bool IsRotating(const Object& object)
+bool IsRotating(const RuntimeObject& object)
 {
-    return !object.GetAnimation(object.animation).typeNormal;
+    return !object.GetAnimation(object.GetAnim()).typeNormal;
 }
 
 // The direction index of an 8-direction animation nearest to an angle of 0 .. 360 degrees.
@@ -34,7 +34,7 @@ int NearestDirection(int degrees)
 
 // Turns the object's centre towards (x, y): the angle itself for a rotating animation, the
 // nearest of the eight directions otherwise.
-void TurnTowards(Object& object, double x, double y)
+void TurnTowards(RuntimeObject& object, double x, double y)
 {
     const auto angle = TruncToInt(LegacyDegrees(std::atan2(y - CentreY(object), x - CentreX(object))));
     if (!angle)
@@ -46,32 +46,28 @@ void TurnTowards(Object& object, double x, double y)
 }
 
 // Where the object faces, in degrees.
-int Facing(const Object& object)
+int Facing(const RuntimeObject& object)
 {
     if (IsRotating(object))
-        return object.direction;
-    return object.direction >= 1 && object.direction <= 7 ? object.direction * 45 : 0;
+        return object.GetDirec();
+    return object.GetDirec() >= 1 && object.GetDirec() <= 7 ? object.GetDirec() * 45 : 0;
 }
 
 // a faces b within half the tolerance, without wrap-around.
-bool Faces(Object& a, Object& b, double tolerance)
+bool Faces(RuntimeObject& a, RuntimeObject& b, double tolerance)
 {
     const auto towards = TruncToInt(ForceAngle(CentreX(b) - CentreX(a), CentreY(b) - CentreY(a)));
     return towards && std::abs(IntoTurn(*towards) - IntoTurn(Facing(a))) < tolerance / 2;
 }
 
 // A scale changes only to a positive value, and a finite one: an infinite image has no place.
-void ModifyScale(Object& object, float& scale, ModifySign sign, double value)
+void ModifyScale(RuntimeObject& object, const InstanceNumber& axis, ModifySign sign, double value)
 {
-    const auto changed = Modified(scale, sign, value);
-    const float newScale = changed ? static_cast<float>(*changed) : 0;
-    if (newScale > 0 && std::isfinite(newScale))
-        scale = newScale;
-    object.needUpdate = true;
+    ModifyInstanceNumber(object, axis, sign, value, [](float scale) { return scale > 0 && std::isfinite(scale); });
 }
 
 // Each component is the truncated value; a value that is not finite leaves the tint unchanged.
-void Tint(Object& object, const std::vector<OVExpression>& pieces, const Evaluateur& eval)
+void Tint(RuntimeObject& object, const std::vector<CompiledExpression>& pieces, const Evaluateur& eval)
 {
     const auto red = TruncToInt(eval.EvalExp(pieces[0]));
     const auto green = TruncToInt(eval.EvalExp(pieces[1]));
@@ -83,76 +79,91 @@ void Tint(Object& object, const std::vector<OVExpression>& pieces, const Evaluat
 // ---- Conditions ----------------------------------------------------------------------------
 
 // "Animation": P0 object, P1 value, P2 comparison sign.
-bool CondAnim(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondAnim(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
-    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.animation; });
+    return ObjectNumberCondition(objects, instruction, eval,
+                                 [](const RuntimeObject& object) { return object.GetAnim(); });
 }
 
 // "Sprite": P0 object, P1 value, P2 comparison sign.
-bool CondSprite(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondSprite(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
-    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.sprite; });
+    return ObjectNumberCondition(objects, instruction, eval,
+                                 [](const RuntimeObject& object) { return object.GetSpriteIndex(); });
 }
 
 // "Direction": P0 object, P1 value, P2 comparison sign.
-bool CondDirection(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondDirection(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                   const Evaluateur& eval)
 {
-    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.direction; });
+    return ObjectNumberCondition(objects, instruction, eval,
+                                 [](const RuntimeObject& object) { return object.GetDirec(); });
 }
 
 // "Opacity": P0 object, P1 value, P2 comparison sign.
-bool CondOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                      const Evaluateur& eval)
 {
-    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.GetOpacite(); });
+    return ObjectNumberCondition(objects, instruction, eval,
+                                 [](const RuntimeObject& object) { return object.GetOpacite(); });
 }
 
 // "Plan": P0 object, P1 value, P2 comparison sign.
-bool CondPlan(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondPlan(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
-    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.plan; });
+    return ObjectNumberCondition(objects, instruction, eval,
+                                 [](const RuntimeObject& object) { return object.GetPlan(); });
 }
 
 // "ScaleWidth": P0 object, P1 value, P2 comparison sign.
-bool CondScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                    const Evaluateur& eval)
 {
-    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.scaleX; });
+    return ObjectNumberCondition(objects, instruction, eval,
+                                 [](const RuntimeObject& object) { return object.GetScaleX(); });
 }
 
 // "ScaleHeight": P0 object, P1 value, P2 comparison sign.
-bool CondScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                     const Evaluateur& eval)
 {
-    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.scaleY; });
+    return ObjectNumberCondition(objects, instruction, eval,
+                                 [](const RuntimeObject& object) { return object.GetScaleY(); });
 }
 
 // "AnimStopped": P0 object.
-bool CondAnimStopped(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondAnimStopped(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                     const Evaluateur& eval)
 {
-    return ObjectCondition(objects, instruction, eval, [](const ObjPtr& object) { return object->animationPaused; });
+    return ObjectCondition(objects, instruction, eval,
+                           [](const ObjPtr& object) { return object->IsAnimationPaused(); });
 }
 
 // "Visible": P0 object.
-bool CondVisibleObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondVisibleObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                      const Evaluateur& eval)
 {
-    return ObjectCondition(objects, instruction, eval, [](const ObjPtr& object) { return !object->hidden; });
+    return ObjectCondition(objects, instruction, eval, [](const ObjPtr& object) { return !object->IsHidden(); });
 }
 
 // "Invisible": P0 object.
-bool CondInvisibleObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool CondInvisibleObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                         const Evaluateur& eval)
 {
-    return ObjectCondition(objects, instruction, eval, [](const ObjPtr& object) { return object->hidden; });
+    return ObjectCondition(objects, instruction, eval, [](const ObjPtr& object) { return object->IsHidden(); });
 }
 
 // "Layer": P0 object, P1 layer name (text).
-bool CondLayer(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondLayer(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectCondition(objects, instruction, eval,
                            [&](const ObjPtr& object)
-                           { return object->layer == TextParam(instruction, 1, eval, object); });
+                           { return object->GetLayer() == TextParam(instruction, 1, eval, object); });
 }
 
 // "EstTourne": P0 objects a, P1 objects b, P2 tolerance in degrees.
-bool CondEstTourne(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondEstTourne(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                   const Evaluateur& eval)
 {
     return PairCondition(objects, instruction, eval,
                          [&](const ObjPtr& a, const ObjPtr& b)
@@ -162,8 +173,9 @@ bool CondEstTourne(RuntimeScene&, ObjectsConcerned& objects, const Instruction& 
 // ---- Actions -------------------------------------------------------------------------------
 
 // An object action selecting by P1 and the modification sign of P2, from the current selection.
-bool ChangeSelection(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
-                     bool (Object::*select)(int), double (*current)(const Object&), double (*whole)(double))
+bool ChangeSelection(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval,
+                     bool (RuntimeObject::*select)(int), double (*current)(const RuntimeObject&),
+                     double (*whole)(double))
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
     return ObjectAction(objects, instruction,
@@ -186,45 +198,46 @@ double Rounded(double value)
 }
 
 // "ChangeAnimation": P0 object, P1 value, P2 modification sign.
-bool ActChangeAnimation(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActChangeAnimation(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                         const Evaluateur& eval)
 {
     return ChangeSelection(
-        objects, instruction, eval, &Object::SetAnim, [](const Object& object) { return double(object.animation); },
-        Truncated);
+        objects, instruction, eval, &RuntimeObject::SetAnim,
+        [](const RuntimeObject& object) { return double(object.GetAnim()); }, Truncated);
 }
 
 // "ChangeSprite": P0 object, P1 value, P2 modification sign.
-bool ActChangeSprite(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActChangeSprite(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                     const Evaluateur& eval)
 {
     return ChangeSelection(
-        objects, instruction, eval, &Object::SetSprite, [](const Object& object) { return double(object.sprite); },
-        Truncated);
+        objects, instruction, eval, &RuntimeObject::SetSprite,
+        [](const RuntimeObject& object) { return double(object.GetSpriteIndex()); }, Truncated);
 }
 
 // "ChangeDirection": P0 object, P1 value, P2 modification sign; rounded to the nearest direction.
-bool ActChangeDirection(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActChangeDirection(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                         const Evaluateur& eval)
 {
     return ChangeSelection(
-        objects, instruction, eval, &Object::SetDirec, [](const Object& object) { return double(object.direction); },
-        Rounded);
+        objects, instruction, eval, &RuntimeObject::SetDirec,
+        [](const RuntimeObject& object) { return double(object.GetDirec()); }, Rounded);
 }
 
 // "PauseAnimation": P0 object.
-bool ActPauseAnimation(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActPauseAnimation(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
-    return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->animationPaused = true; });
+    return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->SetAnimationPaused(true); });
 }
 
 // "PlayAnimation": P0 object.
-bool ActPlayAnimation(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActPlayAnimation(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
-    return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->animationPaused = false; });
+    return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->SetAnimationPaused(false); });
 }
 
 // "TourneVers": P0 object, P1 target object.
-bool ActTourneVers(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActTourneVers(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectActionTowards(objects, instruction,
                                [](const ObjPtr& object, const ObjPtr& target)
@@ -232,7 +245,8 @@ bool ActTourneVers(RuntimeScene&, ObjectsConcerned& objects, const Instruction& 
 }
 
 // "TourneVersPos": P0 object, P1 X, P2 Y.
-bool ActTourneVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActTourneVersPos(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                      const Evaluateur& eval)
 {
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object) {
@@ -242,19 +256,19 @@ bool ActTourneVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instructio
 }
 
 // "Cache": P0 object.
-bool ActCacheObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActCacheObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
-    return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->hidden = true; });
+    return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->SetHidden(true); });
 }
 
 // "Montre": P0 object.
-bool ActMontreObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActMontreObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
-    return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->hidden = false; });
+    return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->SetHidden(false); });
 }
 
 // "Opacity": P0 object, P1 value, P2 modification sign; in whole numbers, kept within 0 .. 255.
-bool ActModOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActModOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                         const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
@@ -268,67 +282,71 @@ bool ActModOpacityObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruct
 }
 
 // "ChangePlan": P0 object, P1 value, P2 modification sign; in whole numbers.
-bool ActChangePlan(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActChangePlan(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                   const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
                         {
                             if (const auto plan =
-                                    ModifiedWhole(object->plan, sign, NumberParam(instruction, 1, eval, object)))
-                                object->plan = *plan;
+                                    ModifiedWhole(object->GetPlan(), sign, NumberParam(instruction, 1, eval, object)))
+                                object->SetPlan(*plan);
                         });
 }
 
 // "ChangeLayer": P0 object, P1 layer name (text, no context object).
-bool ActChangeLayer(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActChangeLayer(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                    const Evaluateur& eval)
 {
     return ObjectAction(objects, instruction,
-                        [&](const ObjPtr& object) { object->layer = TextParam(instruction, 1, eval); });
+                        [&](const ObjPtr& object) { object->SetLayer(TextParam(instruction, 1, eval)); });
 }
 
 // "ChangeScale": P0 object, P1 value, P2 modification sign; each axis on its own.
-bool ActChangeScale(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActChangeScale(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                    const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
                         {
                             const double value = NumberParam(instruction, 1, eval, object);
-                            ModifyScale(*object, object->scaleX, sign, value);
-                            ModifyScale(*object, object->scaleY, sign, value);
+                            ModifyScale(*object, instanceScaleX, sign, value);
+                            ModifyScale(*object, instanceScaleY, sign, value);
                         });
 }
 
 // An object action changing the scale of one axis by P1 and the modification sign of P2.
-bool ChangeAxisScale(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
-                     float Object::*scale)
+bool ChangeAxisScale(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval,
+                     const InstanceNumber& axis)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
-                        { ModifyScale(*object, (*object).*scale, sign, NumberParam(instruction, 1, eval, object)); });
+                        { ModifyScale(*object, axis, sign, NumberParam(instruction, 1, eval, object)); });
 }
 
 // "ChangeScaleWidth": P0 object, P1 value, P2 modification sign.
-bool ActChangeScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActChangeScaleWidth(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                          const Evaluateur& eval)
 {
-    return ChangeAxisScale(objects, instruction, eval, &Object::scaleX);
+    return ChangeAxisScale(objects, instruction, eval, instanceScaleX);
 }
 
 // "ChangeScaleHeight": P0 object, P1 value, P2 modification sign.
-bool ActChangeScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActChangeScaleHeight(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                           const Evaluateur& eval)
 {
-    return ChangeAxisScale(objects, instruction, eval, &Object::scaleY);
+    return ChangeAxisScale(objects, instruction, eval, instanceScaleY);
 }
 
 // "ChangeColor": P0 object, P1 "red;green;blue", each an expression with no context object;
 // false, changing nothing, with fewer than three pieces.
-bool ActChangeColor(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActChangeColor(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                    const Evaluateur& eval)
 {
-    const std::vector<OVExpression>& pieces = SemicolonPieces(instruction, 1);
+    const std::vector<CompiledExpression>& pieces = SemicolonPieces(instruction, 1);
     if (PiecesWithoutFinalEmpty(pieces) < 3)
         return false;
     return ObjectAction(objects, instruction, [&](const ObjPtr& object) { Tint(*object, pieces, eval); });

@@ -17,13 +17,13 @@ namespace
 
 // None, after the look-up's message, when the scene has no such layer: the action then does
 // nothing.
-sf::View* CameraToModify(RuntimeScene& scene, const Instruction& instruction, int layerIndex)
+sf::View* CameraToModify(RuntimeScene& scene, const BoundInstruction& instruction, int layerIndex)
 {
     Layer* layer = scene.ModLayer(PlainParam(instruction, layerIndex));
     return layer ? &layer->view : nullptr;
 }
 
-const sf::View& Camera(const RuntimeScene& scene, const Instruction& instruction, int layerIndex)
+const sf::View& Camera(const RuntimeScene& scene, const BoundInstruction& instruction, int layerIndex)
 {
     return scene.GetLayer(PlainParam(instruction, layerIndex)).view;
 }
@@ -34,7 +34,7 @@ bool IsNo(const std::string& text)
 }
 
 // The first object named by P0; null when there is none.
-ObjPtr FollowedObject(ObjectsConcerned& objects, const Instruction& action)
+ObjPtr FollowedObject(ObjectsConcerned& objects, const BoundInstruction& action)
 {
     const ObjList found = objects.Pick(PlainParam(action, 0), !action.local);
     return found.empty() ? nullptr : found.front();
@@ -42,7 +42,7 @@ ObjPtr FollowedObject(ObjectsConcerned& objects, const Instruction& action)
 
 // How far the object's forces will move it when it is drawn this frame; nothing without
 // anticipation.
-sf::Vector2f Anticipation(const RuntimeScene& scene, const Object& object, bool anticipate)
+sf::Vector2f Anticipation(const RuntimeScene& scene, const RuntimeObject& object, bool anticipate)
 {
     if (!anticipate)
         return sf::Vector2f(0, 0);
@@ -67,7 +67,7 @@ float ClampToFloat(double value)
 
 // P0 value, P1 comparison sign, P2 layer: the camera's measure compared with P0.
 template <typename Measure>
-bool CameraCondition(RuntimeScene& scene, const Instruction& condition, const Evaluateur& eval, Measure measure)
+bool CameraCondition(RuntimeScene& scene, const BoundInstruction& condition, const Evaluateur& eval, Measure measure)
 {
     const double value = measure(Camera(scene, condition, 2));
     return Compare(value, ReadCompareSign(condition, 1), NumberParam(condition, 0, eval)) != condition.inverted;
@@ -76,7 +76,7 @@ bool CameraCondition(RuntimeScene& scene, const Instruction& condition, const Ev
 // ---- Conditions ----------------------------------------------------------------------------
 
 // "CameraX": the left edge of the camera's rectangle.
-bool CondCameraX(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondCameraX(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return CameraCondition(scene, condition, eval,
                            [](const sf::View& camera)
@@ -84,7 +84,7 @@ bool CondCameraX(RuntimeScene& scene, ObjectsConcerned&, const Instruction& cond
 }
 
 // "CameraY": the top edge of the camera's rectangle.
-bool CondCameraY(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondCameraY(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return CameraCondition(scene, condition, eval,
                            [](const sf::View& camera)
@@ -92,7 +92,7 @@ bool CondCameraY(RuntimeScene& scene, ObjectsConcerned&, const Instruction& cond
 }
 
 // "CameraAngle": the camera's rotation in [0, 360).
-bool CondCameraAngle(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondCameraAngle(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return CameraCondition(scene, condition, eval, [](const sf::View& camera) { return camera.getRotation(); });
 }
@@ -101,14 +101,14 @@ bool CondCameraAngle(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
 
 // "CentreCamera": P0 object, P1 anticipation ("no" or "non" turn it off), P2 layer. The camera
 // centres on the first object's origin, where its forces will take it this frame.
-bool ActCentreCamera(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& action, const Evaluateur&)
+bool ActCentreCamera(RuntimeScene& scene, ObjectsConcerned& objects, const BoundInstruction& action, const Evaluateur&)
 {
     const ObjPtr object = FollowedObject(objects, action);
     if (!object)
         return true;
     const sf::Vector2f offset = Anticipation(scene, *object, !IsNo(PlainParam(action, 1)));
     if (sf::View* camera = CameraToModify(scene, action, 2))
-        camera->setCenter(object->X + offset.x, object->Y + offset.y);
+        camera->setCenter(object->GetX() + offset.x, object->GetY() + offset.y);
     return true;
 }
 
@@ -116,7 +116,8 @@ bool ActCentreCamera(RuntimeScene& scene, ObjectsConcerned& objects, const Instr
 // no anticipation when P5 is "no" or "non". The camera follows the object along an axis only
 // while the object is strictly inside that axis's bounds and the other's; the bounds are
 // evaluated anew for every comparison.
-bool ActFixCamera(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& action, const Evaluateur& eval)
+bool ActFixCamera(RuntimeScene& scene, ObjectsConcerned& objects, const BoundInstruction& action,
+                  const Evaluateur& eval)
 {
     const ObjPtr object = FollowedObject(objects, action);
     if (!object)
@@ -128,8 +129,8 @@ bool ActFixCamera(RuntimeScene& scene, ObjectsConcerned& objects, const Instruct
         return true;
     sf::View& camera = *followed;
 
-    const double x = object->X;
-    const double y = object->Y;
+    const double x = object->GetX();
+    const double y = object->GetY();
     const auto bound = [&](int index) { return NumberParam(action, index, eval); };
     const auto insideX = [&] { return bound(1) < x && x < bound(3); };
     const auto insideY = [&] { return bound(2) < y && y < bound(4); };
@@ -138,17 +139,17 @@ bool ActFixCamera(RuntimeScene& scene, ObjectsConcerned& objects, const Instruct
 
     const sf::Vector2f centre = camera.getCenter();
     if (insideX() && insideY())
-        camera.setCenter(object->X + offset.x, object->Y + offset.y);
+        camera.setCenter(object->GetX() + offset.x, object->GetY() + offset.y);
     else if (outsideX() && insideY())
-        camera.setCenter(centre.x, object->Y + offset.y);
+        camera.setCenter(centre.x, object->GetY() + offset.y);
     else if (outsideY() && insideX())
-        camera.setCenter(object->X + offset.x, centre.y);
+        camera.setCenter(object->GetX() + offset.x, centre.y);
     return true;
 }
 
 // "ZoomCamera": P0 factor, P1 layer. Absolute: the camera shows the game's window size divided by
 // the factor, around the same centre. A factor of 0, or one that is not finite, changes nothing.
-bool ActZoomCamera(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActZoomCamera(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     const double factor = NumberParam(action, 0, eval);
     if (factor == 0 || !std::isfinite(factor))
@@ -162,7 +163,7 @@ bool ActZoomCamera(RuntimeScene& scene, ObjectsConcerned&, const Instruction& ac
 
 // "RotateCamera": P0 degrees, P1 modification sign (empty counts as "="), P2 layer. The angle is
 // stored reduced into [0, 360).
-bool ActRotateCamera(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActRotateCamera(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     const ModifySign sign = ReadModifySignEmptyIsSet(action, 1);
     if (sign == ModifySign::None)
@@ -177,7 +178,7 @@ bool ActRotateCamera(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
 
 // "SetFullScreen": P0 "yes"/"oui" or "no"/"non"; the window is made anew, with the scene's title,
 // only when its state changes. The window keeps the state across scenes.
-bool ActSetFullScreen(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur&)
+bool ActSetFullScreen(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur&)
 {
     const std::string& answer = PlainParam(action, 0);
     const bool fullScreen = YesNoParam(action, 0);

@@ -112,7 +112,7 @@ template <class Map> std::vector<std::string> SortedNames(const Map& names)
 // ---- Shared rules --------------------------------------------------------------------------
 
 // The number of a joystick games can read (0 or 1), truncated; nothing for any other.
-std::optional<unsigned> JoystickParam(const Instruction& instruction, int index, const Evaluateur& eval)
+std::optional<unsigned> JoystickParam(const BoundInstruction& instruction, int index, const Evaluateur& eval)
 {
     const auto number = TruncToInt(NumberParam(instruction, index, eval));
     if (!number || *number < 0 || *number >= static_cast<int>(InputState::joystickCount))
@@ -121,14 +121,14 @@ std::optional<unsigned> JoystickParam(const Instruction& instruction, int index,
 }
 
 // The stored mouse position in the world of the layer named by P2, each coordinate truncated.
-WorldPoint MouseOnLayer(const RuntimeScene& scene, const Instruction& condition)
+WorldPoint MouseOnLayer(const RuntimeScene& scene, const BoundInstruction& condition)
 {
     const WorldPoint point = scene.MouseInWorld(scene.GetLayer(PlainParam(condition, 2)).view);
     return {std::trunc(point.x), std::trunc(point.y)};
 }
 
 // P0 value, P1 comparison sign: a truncated coordinate of the mouse compared with P0.
-bool MouseCondition(double coordinate, const Instruction& condition, const Evaluateur& eval)
+bool MouseCondition(double coordinate, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return Compare(coordinate, ReadCompareSign(condition, 1), NumberParam(condition, 0, eval)) != condition.inverted;
 }
@@ -153,7 +153,7 @@ void ShowCursor(RuntimeScene& scene, bool visible)
 // Whether the pixel of the object's current image under the world point (mx, my) shows: read as
 // the graphics library reads a sprite's pixel, inside its sub-rectangle with its colour
 // multiplied in; the object's scale and rotation are not taken into account.
-bool ShowsPixelAt(Object& object, double mx, double my)
+bool ShowsPixelAt(RuntimeObject& object, double mx, double my)
 {
     const double offsetX = std::trunc(mx - object.GetSpriteX());
     const double offsetY = std::trunc(my - object.GetSpriteY());
@@ -174,7 +174,7 @@ bool ShowsPixelAt(Object& object, double mx, double my)
 
 // The world point (mx, my) is strictly inside the object's box and, for a precise test, on a
 // pixel that shows.
-bool IsUnder(Object& object, double mx, double my, bool precise)
+bool IsUnder(RuntimeObject& object, double mx, double my, bool precise)
 {
     const double left = object.GetSpriteX();
     const double top = object.GetSpriteY();
@@ -185,7 +185,7 @@ bool IsUnder(Object& object, double mx, double my, bool precise)
 // ---- Conditions ----------------------------------------------------------------------------
 
 // "KeyPressed": P0 key name. A text that names no key is false (true when inverted).
-bool CondKeyPressed(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur&)
+bool CondKeyPressed(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur&)
 {
     const auto found = KeyNames().find(PlainParam(condition, 0));
     const bool down = found != KeyNames().end() && scene.input->IsKeyDown(found->second);
@@ -193,19 +193,19 @@ bool CondKeyPressed(RuntimeScene& scene, ObjectsConcerned&, const Instruction& c
 }
 
 // "SourisBouton": P0 button name. A text that names no button is false (true when inverted).
-bool CondSourisBouton(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur&)
+bool CondSourisBouton(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur&)
 {
     const auto button = MouseButtonNamed(PlainParam(condition, 0));
     return (button && scene.input->IsMouseButtonDown(*button)) != condition.inverted;
 }
 
 // "SourisX": P0 value, P1 sign, P2 layer: the mouse's truncated X in the layer's world.
-bool CondSourisX(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondSourisX(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return MouseCondition(MouseOnLayer(scene, condition).x, condition, eval);
 }
 
-bool CondSourisY(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondSourisY(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return MouseCondition(MouseOnLayer(scene, condition).y, condition, eval);
 }
@@ -213,7 +213,7 @@ bool CondSourisY(RuntimeScene& scene, ObjectsConcerned&, const Instruction& cond
 // "SourisSurObjet": P0 object, P1 "no" or "non" for a test of the box only. Picks the objects
 // under the mouse (those not under it when inverted), layer by layer in the scene's order, the
 // mouse seen through each layer's camera. Objects on no layer of the scene are never picked.
-bool CondSourisSurObjet(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& condition,
+bool CondSourisSurObjet(RuntimeScene& scene, ObjectsConcerned& objects, const BoundInstruction& condition,
                         const Evaluateur& eval)
 {
     EvaluatorOnCopy onCopy(eval, objects);
@@ -231,7 +231,7 @@ bool CondSourisSurObjet(RuntimeScene& scene, ObjectsConcerned& objects, const In
         const double mx = std::trunc(mouse.x);
         const double my = std::trunc(mouse.y);
         for (const ObjPtr& object : candidates)
-            if (object->layer == layer->name && IsUnder(*object, mx, my, precise) != condition.inverted)
+            if (object->GetLayer() == layer->name && IsUnder(*object, mx, my, precise) != condition.inverted)
             {
                 objects.objectsPicked.push_back(object);
                 held = true;
@@ -241,7 +241,7 @@ bool CondSourisSurObjet(RuntimeScene& scene, ObjectsConcerned& objects, const In
 }
 
 // "JoystickButtonDown": P0 joystick, P1 button, both truncated.
-bool CondJoystickButtonDown(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition,
+bool CondJoystickButtonDown(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition,
                             const Evaluateur& eval)
 {
     const auto joystick = JoystickParam(condition, 0, eval);
@@ -253,7 +253,7 @@ bool CondJoystickButtonDown(RuntimeScene& scene, ObjectsConcerned&, const Instru
 
 // "JoystickAxis": P0 joystick, P1 axis name (text), P2 value, P3 sign. An axis name that is not
 // one is false whatever the inversion.
-bool CondJoystickAxis(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondJoystickAxis(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     const auto value = AxisValue(*scene.input, JoystickParam(condition, 0, eval), TextParam(condition, 1, eval));
     if (!value)
@@ -263,20 +263,20 @@ bool CondJoystickAxis(RuntimeScene& scene, ObjectsConcerned&, const Instruction&
 
 // ---- Actions -------------------------------------------------------------------------------
 
-bool ActCacheSouris(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool ActCacheSouris(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     ShowCursor(scene, false);
     return true;
 }
 
-bool ActMontreSouris(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool ActMontreSouris(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     ShowCursor(scene, true);
     return true;
 }
 
 // "CentreSouris": the cursor to the middle of the window, halves rounded down.
-bool ActCentreSouris(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool ActCentreSouris(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     const sf::Vector2u middle = scene.WindowSize() / 2u;
     scene.mouseX = static_cast<float>(middle.x);
@@ -286,7 +286,7 @@ bool ActCentreSouris(RuntimeScene& scene, ObjectsConcerned&, const Instruction&,
 }
 
 // "CentreSourisX": the cursor to the middle of the window's width, at the stored Y truncated.
-bool ActCentreSourisX(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool ActCentreSourisX(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     const unsigned middle = scene.WindowSize().x / 2;
     scene.mouseX = static_cast<float>(middle);
@@ -295,7 +295,7 @@ bool ActCentreSourisX(RuntimeScene& scene, ObjectsConcerned&, const Instruction&
 }
 
 // "CentreSourisY": the cursor to the middle of the window's height, at the stored X truncated.
-bool ActCentreSourisY(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool ActCentreSourisY(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     const unsigned middle = scene.WindowSize().y / 2;
     scene.mouseY = static_cast<float>(middle);
@@ -305,7 +305,7 @@ bool ActCentreSourisY(RuntimeScene& scene, ObjectsConcerned&, const Instruction&
 
 // "SetMouseXY": P0 X, P1 Y in window pixels. The cursor goes to them truncated, the scene keeps
 // them as they are (clamped to the range of int). Coordinates that are not finite change nothing.
-bool ActSetSourisXY(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActSetSourisXY(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     const double x = NumberParam(action, 0, eval);
     const double y = NumberParam(action, 1, eval);
@@ -320,7 +320,7 @@ bool ActSetSourisXY(RuntimeScene& scene, ObjectsConcerned&, const Instruction& a
 
 // "GetJoystickAxis": P0 joystick, P1 axis name (text), P2 scene variable name (text), created
 // when missing. An axis name that is not one changes nothing.
-bool ActGetJoystickAxis(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActGetJoystickAxis(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     const auto value = AxisValue(*scene.input, JoystickParam(action, 0, eval), TextParam(action, 1, eval));
     if (value)

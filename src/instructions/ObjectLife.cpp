@@ -15,7 +15,7 @@ namespace
 // ---- Shared rules --------------------------------------------------------------------------
 
 // The scene's model of that name, else the game's global one; none when neither has it.
-ObjPtr FindModel(const RuntimeScene& scene, const std::string& name)
+std::shared_ptr<const Object> FindModel(const RuntimeScene& scene, const std::string& name)
 {
     const int inScene = Picker::PickOneObject(scene.initialObjects, name);
     if (inScene >= 0)
@@ -30,7 +30,7 @@ void PutBack(ObjectsConcerned& objects, const ObjPtr& object)
 }
 
 // Takes the instances named by P0 out and puts one of them back, chosen at random.
-void PickOneAtRandom(ObjectsConcerned& objects, const Instruction& instruction)
+void PickOneAtRandom(ObjectsConcerned& objects, const BoundInstruction& instruction)
 {
     const ObjList candidates = objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local);
     if (!candidates.empty())
@@ -46,10 +46,11 @@ bool Contains(const ObjList& list, const ObjPtr& object)
 
 // "Create": P0 object name (text), P1 X, P2 Y, P3 layer (text, optional); all with no context
 // object. The new instance joins the event's selection of that name.
-bool ActCreate(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActCreate(RuntimeScene& scene, ObjectsConcerned& objects, const BoundInstruction& instruction,
+               const Evaluateur& eval)
 {
     const std::string name = TextParam(instruction, 0, eval);
-    const ObjPtr model = FindModel(scene, name);
+    const std::shared_ptr<const Object> model = FindModel(scene, name);
     if (!model)
     {
         scene.errors.Add("L'objet à créer ("_latin1 + name + ") n'existe pas dans la liste des objets", "", "", -1, 1);
@@ -58,14 +59,12 @@ bool ActCreate(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction
     if (!scene.RoomForInstance(name))
         return false;
 
-    auto created = std::make_shared<Object>(*model);
-    created->errorReport = &scene.errors;
+    auto created = std::make_shared<RuntimeObject>(model, &scene.errors);
     scene.objects.push_back(created);
-    created->X = static_cast<float>(NumberParam(instruction, 1, eval));
-    created->Y = static_cast<float>(NumberParam(instruction, 2, eval));
-    created->needUpdate = true;
+    created->SetX(static_cast<float>(NumberParam(instruction, 1, eval)));
+    created->SetY(static_cast<float>(NumberParam(instruction, 2, eval)));
     if (instruction.parameters.size() >= 4)
-        created->layer = TextParam(instruction, 3, eval);
+        created->SetLayer(TextParam(instruction, 3, eval));
 
     PutBack(objects, created);
     objects.MarkConcerned(name);
@@ -73,33 +72,35 @@ bool ActCreate(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction
 }
 
 // "Duplicate": P0 object; each copy joins the scene and the selection, and is not copied again.
-bool ActDuplicate(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActDuplicate(RuntimeScene& scene, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                  const Evaluateur&)
 {
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
                         {
                             if (!scene.RoomForInstance(object->GetName()))
                                 return;
-                            auto copy = std::make_shared<Object>(*object);
+                            auto copy = std::make_shared<RuntimeObject>(*object);
                             scene.objects.push_back(copy);
                             PutBack(objects, copy);
                         });
 }
 
 // "Delete": P0 object; the scene removes it once the frame's events have run.
-bool ActDelete(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActDelete(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->SetName(""); });
 }
 
 // "AjoutObjConcern": P0 object; every instance is picked once more.
-bool ActAjoutObjConcern(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActAjoutObjConcern(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                        const Evaluateur&)
 {
     return ObjectAction(objects, instruction, [&](const ObjPtr& object) { PutBack(objects, object); });
 }
 
 // "AjoutHasard": P0 object; one of its instances stays picked, chosen at random.
-bool ActAjoutHasard(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActAjoutHasard(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     PickOneAtRandom(objects, instruction);
     return true;
@@ -109,7 +110,7 @@ bool ActAjoutHasard(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
 
 // "NbObjet": P0 object, P1 value (no context object), P2 comparison sign; every instance stays
 // picked whatever the count.
-bool CondNbObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondNbObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     EvaluatorOnCopy onCopy(eval, objects);
     const ObjList counted = objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local);
@@ -120,7 +121,8 @@ bool CondNbObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& in
 }
 
 // "AjoutObjConcern": P0 object; all its instances become the selection of that name.
-bool CondAjoutObjConcern(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool CondAjoutObjConcern(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                         const Evaluateur&)
 {
     const ObjList all = objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local);
     objects.objectsPicked.insert(objects.objectsPicked.end(), all.begin(), all.end());
@@ -128,7 +130,7 @@ bool CondAjoutObjConcern(RuntimeScene&, ObjectsConcerned& objects, const Instruc
 }
 
 // "AjoutHasard": P0 object; as the action.
-bool CondAjoutHasard(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool CondAjoutHasard(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     PickOneAtRandom(objects, instruction);
     return true;
@@ -136,7 +138,7 @@ bool CondAjoutHasard(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 
 // "Collision": P0 objects a, P1 objects b, pixel-perfect. Every object of both lists is put back
 // once per list when it collides with something, or, inverted, when it collides with nothing.
-bool CondCollision(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool CondCollision(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     ProfileSample sample("Collision");
     const auto lists = PickAndRemovePair(objects, instruction);
@@ -163,7 +165,7 @@ bool CondCollision(RuntimeScene&, ObjectsConcerned& objects, const Instruction& 
 
 // "CollisionNP": P0 objects a, P1 objects b, by bounding boxes. Each colliding pair puts back a
 // then b; inverted, each a that collides with no b is put back.
-bool CondCollisionNP(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool CondCollisionNP(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     const auto lists = PickAndRemovePair(objects, instruction);
     bool putBack = false;

@@ -10,22 +10,11 @@ namespace
 {
 // ---- Shared rules --------------------------------------------------------------------------
 
-// Changes one coordinate by the sign; an unknown sign leaves the object as it was.
-void ModifyCoordinate(Object& object, float& coordinate, ModifySign sign, double value)
-{
-    if (const auto changed = Modified(coordinate, sign, value))
-    {
-        coordinate = static_cast<float>(*changed);
-        object.needUpdate = true;
-    }
-}
-
 // Puts the object's centre on the circle of that radius around (cx, cy), at that angle.
-void PlaceAround(Object& object, double cx, double cy, double distance, double angle)
+void PlaceAround(RuntimeObject& object, double cx, double cy, double distance, double angle)
 {
-    object.X = static_cast<float>(cx + std::cos(LegacyRadians(angle)) * distance - object.GetCenterX());
-    object.Y = static_cast<float>(cy + std::sin(LegacyRadians(angle)) * distance - object.GetCenterY());
-    object.needUpdate = true;
+    object.SetX(static_cast<float>(cx + std::cos(LegacyRadians(angle)) * distance - object.GetCenterX()));
+    object.SetY(static_cast<float>(cy + std::sin(LegacyRadians(angle)) * distance - object.GetCenterY()));
 }
 
 Force ForceXY(double x, double y, double clearing)
@@ -47,7 +36,7 @@ Force ForceAL(double angle, double length, double clearing)
 }
 
 // A force of that length from the object's centre towards (x, y).
-Force ForceTowards(Object& object, double x, double y, double length, double clearing)
+Force ForceTowards(RuntimeObject& object, double x, double y, double length, double clearing)
 {
     const double angle = LegacyDegrees(std::atan2(y - CentreY(object), x - CentreX(object)));
     return ForceAL(angle, length, clearing);
@@ -55,7 +44,7 @@ Force ForceTowards(Object& object, double x, double y, double length, double cle
 
 // A force that, applied for one second, carries the object's centre around (x, y) by `step`
 // degrees onto the circle of that radius.
-Force ForceTurning(Object& object, double x, double y, double step, double distance, double clearing)
+Force ForceTurning(RuntimeObject& object, double x, double y, double step, double distance, double clearing)
 {
     const double dx = CentreX(object) - x;
     const double dy = CentreY(object) - y;
@@ -64,7 +53,7 @@ Force ForceTurning(Object& object, double x, double y, double step, double dista
                    std::trunc(std::sin(angle) * distance) - std::trunc(dy), clearing);
 }
 
-float Distance(Object& a, Object& b)
+float Distance(RuntimeObject& a, RuntimeObject& b)
 {
     const float dx = CentreX(b) - CentreX(a);
     const float dy = CentreY(b) - CentreY(a);
@@ -80,7 +69,7 @@ std::optional<int> WholeTurnDegrees(float angle)
 
 // a's heading and the direction from a to b differ by less than half the tolerance, without
 // wrap-around.
-bool HeadsTowards(Object& a, Object& b, double tolerance)
+bool HeadsTowards(RuntimeObject& a, RuntimeObject& b, double tolerance)
 {
     const auto towards = WholeTurnDegrees(ForceAngle(CentreX(b) - CentreX(a), CentreY(b) - CentreY(a)));
     const auto heading = WholeTurnDegrees(a.TotalForceAngle());
@@ -88,26 +77,25 @@ bool HeadsTowards(Object& a, Object& b, double tolerance)
 }
 
 // Moves a out of b on each axis, by the edges both had before.
-void PushApart(Object& a, Object& b)
+void PushApart(RuntimeObject& a, RuntimeObject& b)
 {
     const float aLeft = a.GetSpriteX(), aTop = a.GetSpriteY(), aWidth = a.GetWidth(), aHeight = a.GetHeight();
     const float bLeft = b.GetSpriteX(), bTop = b.GetSpriteY();
     const float bRight = bLeft + b.GetWidth(), bBottom = bTop + b.GetHeight();
 
     if (bLeft > aLeft)
-        a.X = bLeft - aWidth;
+        a.SetX(bLeft - aWidth);
     else if (aLeft + aWidth > bRight)
-        a.X = bRight;
+        a.SetX(bRight);
     if (bTop > aTop)
-        a.Y = bTop - aHeight;
+        a.SetY(bTop - aHeight);
     else if (aTop + aHeight > bBottom)
-        a.Y = bBottom;
-    a.needUpdate = true;
+        a.SetY(bBottom);
 }
 
 // Gives a, for this frame, a motion of 10 pixels per second away from b on each axis not already
 // set by a bounce.
-void BounceOff(Object& a, Object& b)
+void BounceOff(RuntimeObject& a, RuntimeObject& b)
 {
     if (a.bounceForce.GetX() == 0)
         a.bounceForce.SetX((CentreX(b) > CentreX(a) ? -10 : 10) - a.TotalForceX());
@@ -118,19 +106,19 @@ void BounceOff(Object& a, Object& b)
 // ---- Conditions ----------------------------------------------------------------------------
 
 // "PosX": P0 object, P1 value, P2 comparison sign.
-bool CondPosX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondPosX(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
-    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.X; });
+    return ObjectNumberCondition(objects, instruction, eval, [](const RuntimeObject& object) { return object.GetX(); });
 }
 
 // "PosY": P0 object, P1 value, P2 comparison sign.
-bool CondPosY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondPosY(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
-    return ObjectNumberCondition(objects, instruction, eval, [](const Object& object) { return object.Y; });
+    return ObjectNumberCondition(objects, instruction, eval, [](const RuntimeObject& object) { return object.GetY(); });
 }
 
 // "Distance": P0 objects a, P1 objects b, P2 distance, P3 comparison sign; between centres.
-bool CondDistance(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondDistance(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     const CompareSign sign = ReadCompareSign(instruction, 3);
     return PairCondition(objects, instruction, eval,
@@ -139,22 +127,22 @@ bool CondDistance(RuntimeScene&, ObjectsConcerned& objects, const Instruction& i
 }
 
 // "Arret": P0 object; its forces add up to nothing.
-bool CondArret(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondArret(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectCondition(objects, instruction, eval,
                            [](const ObjPtr& object) { return object->TotalForceLength() == 0; });
 }
 
 // "Vitesse": P0 object, P1 value, P2 comparison sign; the length of the total force.
-bool CondVitesse(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondVitesse(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectNumberCondition(objects, instruction, eval,
-                                 [](const Object& object) { return object.TotalForceLength(); });
+                                 [](const RuntimeObject& object) { return object.TotalForceLength(); });
 }
 
 // "SeDirige": P0 objects a, P1 objects b, P2 tolerance in degrees. An object that does not move
 // heads nowhere: it is kept alone, only when inverted.
-bool CondSeDirige(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool CondSeDirige(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return PairCondition(
         objects, instruction, eval,
@@ -165,43 +153,44 @@ bool CondSeDirige(RuntimeScene&, ObjectsConcerned& objects, const Instruction& i
 // ---- Actions -------------------------------------------------------------------------------
 
 // An object action changing one coordinate by P1 and the modification sign of P2.
-bool ModifyCoordinateAction(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
-                            float Object::*coordinate)
+bool ModifyCoordinateAction(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval,
+                            const InstanceNumber& coordinate)
 {
     const ModifySign sign = ReadModifySign(instruction, 2);
-    return ObjectAction(
-        objects, instruction,
-        [&](const ObjPtr& object)
-        { ModifyCoordinate(*object, (*object).*coordinate, sign, NumberParam(instruction, 1, eval, object)); });
+    return ObjectAction(objects, instruction,
+                        [&](const ObjPtr& object) {
+                            ModifyInstanceNumber(*object, coordinate, sign, NumberParam(instruction, 1, eval, object));
+                        });
 }
 
 // "MettreX": P0 object, P1 value, P2 modification sign.
-bool ActMettreX(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActMettreX(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
-    return ModifyCoordinateAction(objects, instruction, eval, &Object::X);
+    return ModifyCoordinateAction(objects, instruction, eval, instanceX);
 }
 
 // "MettreY": P0 object, P1 value, P2 modification sign.
-bool ActMettreY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActMettreY(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
-    return ModifyCoordinateAction(objects, instruction, eval, &Object::Y);
+    return ModifyCoordinateAction(objects, instruction, eval, instanceY);
 }
 
 // "MettreXY": P0 object, P1 X, P2 X sign, P3 Y, P4 Y sign; an empty sign means "=".
-bool ActMettreXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActMettreXY(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     const ModifySign xSign = ReadModifySignEmptyIsSet(instruction, 2);
     const ModifySign ySign = ReadModifySignEmptyIsSet(instruction, 4);
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
                         {
-                            ModifyCoordinate(*object, object->X, xSign, NumberParam(instruction, 1, eval, object));
-                            ModifyCoordinate(*object, object->Y, ySign, NumberParam(instruction, 3, eval, object));
+                            ModifyInstanceNumber(*object, instanceX, xSign, NumberParam(instruction, 1, eval, object));
+                            ModifyInstanceNumber(*object, instanceY, ySign, NumberParam(instruction, 3, eval, object));
                         });
 }
 
 // "MettreAutour": P0 object, P1 centre object, P2 distance, P3 angle.
-bool ActMettreAutour(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool ActMettreAutour(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                     const Evaluateur& eval)
 {
     return ObjectActionTowards(objects, instruction,
                                [&](const ObjPtr& object, const ObjPtr& centre)
@@ -213,7 +202,7 @@ bool ActMettreAutour(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 }
 
 // "MettreAutourPos": P0 object, P1 X, P2 Y, P3 distance, P4 angle.
-bool ActMettreAutourPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction,
+bool ActMettreAutourPos(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                         const Evaluateur& eval)
 {
     return ObjectAction(
@@ -226,27 +215,27 @@ bool ActMettreAutourPos(RuntimeScene&, ObjectsConcerned& objects, const Instruct
 }
 
 // "Ecarter": P0 object, P1 other objects; meant to follow a collision condition.
-bool ActEcarter(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActEcarter(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectActionAgainst(objects, instruction,
                                [](const ObjPtr& object, const ObjPtr& other) { PushApart(*object, *other); });
 }
 
 // "Rebondir": P0 object, P1 other objects.
-bool ActRebondir(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActRebondir(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectActionAgainst(objects, instruction,
                                [](const ObjPtr& object, const ObjPtr& other) { BounceOff(*object, *other); });
 }
 
 // "Arreter": P0 object; drops its forces (not the bounce).
-bool ActArreter(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur&)
+bool ActArreter(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur&)
 {
     return ObjectAction(objects, instruction, [](const ObjPtr& object) { object->forces.clear(); });
 }
 
 // An object action adding to each instance the force made of P1, P2 and P3.
-bool AddForceMadeOf(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval,
+bool AddForceMadeOf(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval,
                     Force (*make)(double, double, double))
 {
     return ObjectAction(objects, instruction,
@@ -259,19 +248,19 @@ bool AddForceMadeOf(ObjectsConcerned& objects, const Instruction& instruction, c
 }
 
 // "AddForceXY": P0 object, P1 X, P2 Y, P3 clearing.
-bool AddForceXY(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceXY(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return AddForceMadeOf(objects, instruction, eval, ForceXY);
 }
 
 // "AddForceAL": P0 object, P1 angle, P2 length, P3 clearing.
-bool AddForceAL(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceAL(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return AddForceMadeOf(objects, instruction, eval, ForceAL);
 }
 
 // "AddForceVers": P0 object, P1 target object, P2 length, P3 clearing.
-bool AddForceVers(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceVers(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     return ObjectActionTowards(objects, instruction,
                                [&](const ObjPtr& object, const ObjPtr& target)
@@ -284,7 +273,8 @@ bool AddForceVers(RuntimeScene&, ObjectsConcerned& objects, const Instruction& i
 }
 
 // "AddForceVersPos": P0 object, P1 X, P2 Y, P3 length, P4 clearing.
-bool AddForceVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceVersPos(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                     const Evaluateur& eval)
 {
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
@@ -297,7 +287,8 @@ bool AddForceVersPos(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 }
 
 // "AddForceTourne": P0 object, P1 centre object, P2 angle step, P3 distance, P4 clearing.
-bool AddForceTourne(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceTourne(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                    const Evaluateur& eval)
 {
     return ObjectActionTowards(
         objects, instruction,
@@ -310,7 +301,8 @@ bool AddForceTourne(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
 }
 
 // "AddForceTournePos": P0 object, P1 X, P2 Y, P3 angle step, P4 distance, P5 clearing.
-bool AddForceTournePos(RuntimeScene&, ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval)
+bool AddForceTournePos(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
+                       const Evaluateur& eval)
 {
     return ObjectAction(objects, instruction,
                         [&](const ObjPtr& object)
@@ -322,15 +314,15 @@ bool AddForceTournePos(RuntimeScene&, ObjectsConcerned& objects, const Instructi
                         });
 }
 
-// "MoveObjects": moves every object of the scene by its forces for the frame, then damps them.
-bool ActMoveObjects(RuntimeScene& scene, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+// "MoveObjects": moves every object of the scene by its forces for the frame, then damps them:
+// the motion the frame gives each object it draws (runtime/RuntimeSceneRender.cpp), so an object
+// drawn in this frame moves twice.
+bool ActMoveObjects(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     const float seconds = scene.realElapsedTime * scene.timeScale;
     for (const ObjPtr& object : scene.objects)
     {
-        object->X += object->TotalForceX() * seconds;
-        object->Y += object->TotalForceY() * seconds;
-        object->needUpdate = true;
+        object->MoveByForces(seconds);
         object->UpdateForce(seconds);
     }
     return true;

@@ -1,6 +1,6 @@
 #include "instructions/Shapes.h"
 
-std::pair<ObjList, ObjList> PickAndRemovePair(ObjectsConcerned& objects, const Instruction& instruction)
+std::pair<ObjList, ObjList> PickAndRemovePair(ObjectsConcerned& objects, const BoundInstruction& instruction)
 {
     const std::string& firstName = PlainParam(instruction, 0);
     const std::string& secondName = PlainParam(instruction, 1);

@@ -7,11 +7,34 @@
 
 #include "events/ObjectsConcerned.h"
 #include "events/Parameters.h"
-#include "model/Instruction.h"
-#include "model/Object.h"
 
 #include <string>
 #include <utility>
+
+// ---- Numbers of an instance ---------------------------------------------------------------
+
+// A number of an instance that actions change by a sign, read and set through its accessors (the
+// setters note what the drawable must catch up with).
+struct InstanceNumber
+{
+    float (RuntimeObject::*get)() const;
+    void (RuntimeObject::*set)(float);
+};
+constexpr InstanceNumber instanceX{&RuntimeObject::GetX, &RuntimeObject::SetX};
+constexpr InstanceNumber instanceY{&RuntimeObject::GetY, &RuntimeObject::SetY};
+constexpr InstanceNumber instanceScaleX{&RuntimeObject::GetScaleX, &RuntimeObject::SetScaleX};
+constexpr InstanceNumber instanceScaleY{&RuntimeObject::GetScaleY, &RuntimeObject::SetScaleY};
+
+// The number changed by the sign and value, when the sign changes anything and keep(result) holds.
+template <typename Keep = bool (*)(float)>
+void ModifyInstanceNumber(
+    RuntimeObject& object, const InstanceNumber& number, ModifySign sign, double value,
+    Keep keep = [](float) { return true; })
+{
+    if (const auto changed = Modified((object.*number.get)(), sign, value))
+        if (keep(static_cast<float>(*changed)))
+            (object.*number.set)(static_cast<float>(*changed));
+}
 
 // ---- Picking patterns ----------------------------------------------------------------------
 
@@ -37,12 +60,12 @@ private:
 
 // The instances named by parameters 0 and 1, taken out of the picked list. When both name the
 // same objects the second list is a copy of the first.
-std::pair<ObjList, ObjList> PickAndRemovePair(ObjectsConcerned& objects, const Instruction& instruction);
+std::pair<ObjList, ObjList> PickAndRemovePair(ObjectsConcerned& objects, const BoundInstruction& instruction);
 
 // Object condition: the instances named by parameter 0 are taken out and those whose
 // test(object) differs from `inverted` are put back; true when one was put back.
 template <typename Test>
-bool ObjectCondition(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval, Test test)
+bool ObjectCondition(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval, Test test)
 {
     EvaluatorOnCopy onCopy(eval, objects);
     bool held = false;
@@ -58,7 +81,8 @@ bool ObjectCondition(ObjectsConcerned& objects, const Instruction& instruction, 
 // Object condition comparing a number of the object, read(object), with P1 evaluated for that
 // object, by the comparison sign of P2.
 template <typename Read>
-bool ObjectNumberCondition(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval, Read read)
+bool ObjectNumberCondition(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval,
+                           Read read)
 {
     const CompareSign sign = ReadCompareSign(instruction, 2);
     return ObjectCondition(objects, instruction, eval,
@@ -77,7 +101,7 @@ struct AlwaysPaired
 // An instance a for which unpaired(a) holds is tested alone and fails: it is put back alone,
 // once, only when the condition is inverted.
 template <typename Test, typename Unpaired = AlwaysPaired>
-bool PairCondition(ObjectsConcerned& objects, const Instruction& instruction, const Evaluateur& eval, Test test,
+bool PairCondition(ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval, Test test,
                    Unpaired unpaired = {})
 {
     EvaluatorOnCopy onCopy(eval, objects);
@@ -106,7 +130,7 @@ bool PairCondition(ObjectsConcerned& objects, const Instruction& instruction, co
 }
 
 // Object action: act(object) on every instance named by parameter 0, in order.
-template <typename Act> bool ObjectAction(ObjectsConcerned& objects, const Instruction& instruction, Act act)
+template <typename Act> bool ObjectAction(ObjectsConcerned& objects, const BoundInstruction& instruction, Act act)
 {
     for (const ObjPtr& object : objects.Pick(PlainParam(instruction, 0), !instruction.local))
         act(object);
@@ -115,7 +139,8 @@ template <typename Act> bool ObjectAction(ObjectsConcerned& objects, const Instr
 
 // Object action towards another object: act(object, target) on every instance named by
 // parameter 0, target being the first instance named by parameter 1; nothing without one.
-template <typename Act> bool ObjectActionTowards(ObjectsConcerned& objects, const Instruction& instruction, Act act)
+template <typename Act>
+bool ObjectActionTowards(ObjectsConcerned& objects, const BoundInstruction& instruction, Act act)
 {
     const ObjList acted = objects.Pick(PlainParam(instruction, 0), !instruction.local);
     const ObjList targets = objects.Pick(PlainParam(instruction, 1), !instruction.local);
@@ -128,7 +153,8 @@ template <typename Act> bool ObjectActionTowards(ObjectsConcerned& objects, cons
 
 // Object action against other objects: act(object, other) for every instance named by
 // parameter 0 and every instance named by parameter 1 that is not the same instance.
-template <typename Act> bool ObjectActionAgainst(ObjectsConcerned& objects, const Instruction& instruction, Act act)
+template <typename Act>
+bool ObjectActionAgainst(ObjectsConcerned& objects, const BoundInstruction& instruction, Act act)
 {
     const ObjList acted = objects.Pick(PlainParam(instruction, 0), !instruction.local);
     const ObjList others = objects.Pick(PlainParam(instruction, 1), !instruction.local);
@@ -153,11 +179,11 @@ inline double LegacyDegrees(double radians)
 }
 
 // The object's centre in the scene: the corner of its image plus its scaled centre point.
-inline float CentreX(Object& object)
+inline float CentreX(RuntimeObject& object)
 {
     return object.GetSpriteX() + object.GetCenterX();
 }
-inline float CentreY(Object& object)
+inline float CentreY(RuntimeObject& object)
 {
     return object.GetSpriteY() + object.GetCenterY();
 }

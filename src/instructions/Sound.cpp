@@ -4,7 +4,7 @@
 #include "diagnostics/Latin1.h"
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
-#include "runtime/MediaLoaders.h"
+#include "runtime/GameMedia.h"
 #include "runtime/Music.h"
 #include "runtime/RuntimeScene.h"
 #include "runtime/Son.h"
@@ -25,7 +25,7 @@ const char* const testMusicChannel = "Canal invalide pour tester la musique";
 
 // Parameter `index` truncated toward zero, when it is a channel; otherwise (NaN, infinities and
 // numbers beyond int included) nothing, after reporting `message`.
-std::optional<int> Channel(RuntimeScene& scene, const Instruction& instruction, int index, const Evaluateur& eval,
+std::optional<int> Channel(RuntimeScene& scene, const BoundInstruction& instruction, int index, const Evaluateur& eval,
                            const char* message)
 {
     const std::optional<int> channel = TruncToInt(NumberParam(instruction, index, eval));
@@ -56,22 +56,22 @@ void PutOnChannel(SoundManager& manager, int channel, std::unique_ptr<Music> mus
 
 // ---- Playback ------------------------------------------------------------------------------
 
-std::unique_ptr<Son> LoadSound(SoundManager& manager, const Instruction& action)
+std::unique_ptr<Son> LoadSound(SoundManager& manager, const BoundInstruction& action)
 {
     const std::string file = PlainParam(action, 0);
     return std::make_unique<Son>(file, manager.Buffers().Get(file));
 }
 
-std::unique_ptr<Music> LoadMusic(SoundManager&, const Instruction& action)
+std::unique_ptr<Music> LoadMusic(SoundManager& manager, const BoundInstruction& action)
 {
-    return LoadMusicResource(PlainParam(action, 0));
+    return manager.OpenMusic(PlainParam(action, 0));
 }
 
 // Whether the audio library can take one more sound (or music) played without a channel; when not,
 // reports it once.
 bool RoomToPlayFree(RuntimeScene& scene, bool music)
 {
-    SoundManager& manager = *scene.soundManager;
+    SoundManager& manager = scene.Media().sounds;
     if (music && !manager.RoomForFreeMusic())
     {
         scene.errors.Add("Musique non jouée : au plus "_latin1 + std::to_string(SoundManager::maxFreeMusics) +
@@ -93,7 +93,8 @@ bool RoomToPlayFree(RuntimeScene& scene, bool music)
 // loop when parameter `loop` is yes, own volume from parameter `loop` + 1 when the instruction has
 // it, 100 for an empty text.
 template <class Media, class Store>
-bool Play(std::unique_ptr<Media> media, Store store, const Instruction& action, int loop, const Evaluateur& eval)
+bool Play(SoundManager& manager, std::unique_ptr<Media> media, Store store, const BoundInstruction& action, int loop,
+          const Evaluateur& eval)
 {
     media->Play();
     Media& stored = store(std::move(media));
@@ -101,21 +102,22 @@ bool Play(std::unique_ptr<Media> media, Store store, const Instruction& action, 
         stored.SetLoop(true);
     const int volume = loop + 1;
     if (static_cast<std::size_t>(volume) < action.parameters.size())
-        stored.SetVolume(PlainParam(action, volume).empty() ? 100.f : NumberParam(action, volume, eval));
+        stored.SetVolume(PlainParam(action, volume).empty() ? 100.f : NumberParam(action, volume, eval),
+                         manager.GetGlobalVolume());
     return true;
 }
 
 // Play on the channel of parameter 1 after the channel check; loop and volume in parameters 2, 3.
 template <class Media>
-bool PlayOnChannel(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval,
-                   std::unique_ptr<Media> (*load)(SoundManager&, const Instruction&), const char* message)
+bool PlayOnChannel(RuntimeScene& scene, const BoundInstruction& action, const Evaluateur& eval,
+                   std::unique_ptr<Media> (*load)(SoundManager&, const BoundInstruction&), const char* message)
 {
     const std::optional<int> channel = Channel(scene, action, 1, eval, message);
     if (!channel)
         return true;
-    SoundManager& manager = *scene.soundManager;
+    SoundManager& manager = scene.Media().sounds;
     return Play(
-        load(manager, action),
+        manager, load(manager, action),
         [&](std::unique_ptr<Media> media) -> Media&
         {
             PutOnChannel(manager, *channel, std::move(media));
@@ -128,14 +130,14 @@ bool PlayOnChannel(RuntimeScene& scene, const Instruction& action, const Evaluat
 
 // `current` changed by the number of parameter `index` and the sign of parameter `index` + 1,
 // an empty sign counting as "="; nothing for any other sign.
-std::optional<double> ModifiedVolume(double current, const Instruction& action, int index, const Evaluateur& eval)
+std::optional<double> ModifiedVolume(double current, const BoundInstruction& action, int index, const Evaluateur& eval)
 {
     return Modified(current, ReadModifySignEmptyIsSet(action, index + 1), NumberParam(action, index, eval));
 }
 
 // The number of parameter `index` on the LEFT of the sign of parameter `index` + 1 and the volume
 // on the right; only "=", "<", ">", "<=" and ">=" can hold.
-bool VolumeComparison(double volume, const Instruction& condition, int index, const Evaluateur& eval)
+bool VolumeComparison(double volume, const BoundInstruction& condition, int index, const Evaluateur& eval)
 {
     const CompareSign sign = ReadCompareSign(condition, index + 1);
     return sign != CompareSign::NotEqual && Compare(NumberParam(condition, index, eval), sign, volume);
@@ -145,26 +147,27 @@ bool VolumeComparison(double volume, const Instruction& condition, int index, co
 
 // act(media) on the object of the channel of parameter 0, after the channel check.
 template <class Media, class Act>
-bool ChannelAction(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval, const char* message, Act act)
+bool ChannelAction(RuntimeScene& scene, const BoundInstruction& action, const Evaluateur& eval, const char* message,
+                   Act act)
 {
     if (const std::optional<int> channel = Channel(scene, action, 0, eval, message))
-        act(OnChannel<Media>(*scene.soundManager, *channel));
+        act(OnChannel<Media>(scene.Media().sounds, *channel));
     return true;
 }
 
 // test(media) on the object of the channel of parameter 0, inverted by the condition; false on
 // a wrong channel whatever the inversion.
 template <class Media, class Test>
-bool ChannelCondition(RuntimeScene& scene, const Instruction& condition, const Evaluateur& eval, const char* message,
-                      Test test)
+bool ChannelCondition(RuntimeScene& scene, const BoundInstruction& condition, const Evaluateur& eval,
+                      const char* message, Test test)
 {
     const std::optional<int> channel = Channel(scene, condition, 0, eval, message);
-    return channel && test(OnChannel<Media>(*scene.soundManager, *channel)) != condition.inverted;
+    return channel && test(OnChannel<Media>(scene.Media().sounds, *channel)) != condition.inverted;
 }
 
 template <class Media>
-bool StatusCondition(RuntimeScene& scene, const Instruction& condition, const Evaluateur& eval, const char* message,
-                     sf::SoundSource::Status status)
+bool StatusCondition(RuntimeScene& scene, const BoundInstruction& condition, const Evaluateur& eval,
+                     const char* message, sf::SoundSource::Status status)
 {
     return ChannelCondition<Media>(scene, condition, eval, message,
                                    [status](const Media& media) { return media.GetStatus() == status; });
@@ -172,7 +175,8 @@ bool StatusCondition(RuntimeScene& scene, const Instruction& condition, const Ev
 
 // P0 channel, P1 number, P2 sign: the applied volume of the channel's object.
 template <class Media>
-bool VolumeCondition(RuntimeScene& scene, const Instruction& condition, const Evaluateur& eval, const char* message)
+bool VolumeCondition(RuntimeScene& scene, const BoundInstruction& condition, const Evaluateur& eval,
+                     const char* message)
 {
     return ChannelCondition<Media>(scene, condition, eval, message,
                                    [&](const Media& media)
@@ -180,13 +184,15 @@ bool VolumeCondition(RuntimeScene& scene, const Instruction& condition, const Ev
 }
 
 // P0 channel, P1 number, P2 sign: the own volume of the channel's object, clamped when stored.
-template <class Media> bool ModVolumeOnChannel(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval)
+template <class Media>
+bool ModVolumeOnChannel(RuntimeScene& scene, const BoundInstruction& action, const Evaluateur& eval)
 {
     return ChannelAction<Media>(scene, action, eval, playMusicChannel,
                                 [&](Media& media)
                                 {
                                     if (const auto volume = ModifiedVolume(media.GetVolume(), action, 1, eval))
-                                        media.SetVolume(static_cast<float>(*volume));
+                                        media.SetVolume(static_cast<float>(*volume),
+                                                        scene.Media().sounds.GetGlobalVolume());
                                 });
 }
 
@@ -194,138 +200,142 @@ template <class Media> bool ModVolumeOnChannel(RuntimeScene& scene, const Instru
 
 // "PlaySound": P0 file, P1 loop, P2 volume. Loading and decoding block the frame: that time goes
 // to the scene's pause time, so that objects do not jump in the next frame.
-bool ActPlaySound(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActPlaySound(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     if (!RoomToPlayFree(scene, false))
         return true;
     const double loadingStart = scene.frameClock.Now();
+    SoundManager& manager = scene.Media().sounds;
     Play(
-        LoadSound(*scene.soundManager, action),
-        [&](std::unique_ptr<Son> sound) -> Son& { return *scene.soundManager->AddSound(std::move(sound)); }, action, 1,
-        eval);
+        manager, LoadSound(manager, action),
+        [&](std::unique_ptr<Son> sound) -> Son& { return *manager.AddSound(std::move(sound)); }, action, 1, eval);
     scene.pauseTime += static_cast<float>(scene.frameClock.Now() - loadingStart);
     return true;
 }
 
 // "PlaySoundCanal": P0 file, P1 channel, P2 loop, P3 volume.
-bool ActPlaySoundCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActPlaySoundCanal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return PlayOnChannel<Son>(scene, action, eval, LoadSound, playSoundChannel);
 }
 
 // "PlayMusic": P0 file, P1 loop, P2 volume.
-bool ActPlayMusic(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActPlayMusic(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     if (!RoomToPlayFree(scene, true))
         return true;
+    SoundManager& manager = scene.Media().sounds;
     return Play(
-        LoadMusic(*scene.soundManager, action),
-        [&](std::unique_ptr<Music> music) -> Music& { return *scene.soundManager->AddMusic(std::move(music)); }, action,
-        1, eval);
+        manager, LoadMusic(manager, action),
+        [&](std::unique_ptr<Music> music) -> Music& { return *manager.AddMusic(std::move(music)); }, action, 1, eval);
 }
 
 // "PlayMusicCanal": P0 file, P1 channel, P2 loop, P3 volume.
-bool ActPlayMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActPlayMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return PlayOnChannel<Music>(scene, action, eval, LoadMusic, playMusicChannel);
 }
 
-bool ActStopSoundCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActStopSoundCanal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return ChannelAction<Son>(scene, action, eval, playSoundChannel, [](Son& sound) { sound.Stop(); });
 }
 
-bool ActPauseSoundCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActPauseSoundCanal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return ChannelAction<Son>(scene, action, eval, playSoundChannel, [](Son& sound) { sound.Pause(); });
 }
 
-bool ActRePlaySoundCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActRePlaySoundCanal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return ChannelAction<Son>(scene, action, eval, playSoundChannel, [](Son& sound) { sound.Play(); });
 }
 
-bool ActStopMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActStopMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return ChannelAction<Music>(scene, action, eval, playMusicChannel, [](Music& music) { music.Stop(); });
 }
 
-bool ActPauseMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActPauseMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return ChannelAction<Music>(scene, action, eval, playMusicChannel, [](Music& music) { music.Pause(); });
 }
 
-bool ActRePlayMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActRePlayMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     return ChannelAction<Music>(scene, action, eval, playMusicChannel, [](Music& music) { music.Play(); });
 }
 
 // "ModGlobalVolume": P0 number, P1 sign; every sound and music takes its new applied volume.
-bool ActModGlobalVolume(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActModGlobalVolume(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
-    SoundManager& manager = *scene.soundManager;
+    SoundManager& manager = scene.Media().sounds;
     if (const auto volume = ModifiedVolume(manager.GetGlobalVolume(), action, 0, eval))
         manager.SetGlobalVolume(static_cast<float>(*volume));
     return true;
 }
 
-bool ActModVolumeSoundCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActModVolumeSoundCanal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action,
+                            const Evaluateur& eval)
 {
     return ModVolumeOnChannel<Son>(scene, action, eval);
 }
 
-bool ActModVolumeMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActModVolumeMusicCanal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action,
+                            const Evaluateur& eval)
 {
     return ModVolumeOnChannel<Music>(scene, action, eval);
 }
 
 // ---- Conditions ----------------------------------------------------------------------------
 
-bool CondSoundPlaying(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondSoundPlaying(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return StatusCondition<Son>(scene, condition, eval, testSoundChannel, sf::SoundSource::Playing);
 }
 
-bool CondSoundPaused(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondSoundPaused(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return StatusCondition<Son>(scene, condition, eval, testSoundChannel, sf::SoundSource::Paused);
 }
 
 // A finished sound is stopped.
-bool CondSoundStopped(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondSoundStopped(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return StatusCondition<Son>(scene, condition, eval, testSoundChannel, sf::SoundSource::Stopped);
 }
 
-bool CondMusicPlaying(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondMusicPlaying(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return StatusCondition<Music>(scene, condition, eval, testMusicChannel, sf::SoundSource::Playing);
 }
 
-bool CondMusicPaused(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondMusicPaused(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return StatusCondition<Music>(scene, condition, eval, testMusicChannel, sf::SoundSource::Paused);
 }
 
-bool CondMusicStopped(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondMusicStopped(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return StatusCondition<Music>(scene, condition, eval, testMusicChannel, sf::SoundSource::Stopped);
 }
 
-bool CondSoundCanalVolume(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondSoundCanalVolume(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition,
+                          const Evaluateur& eval)
 {
     return VolumeCondition<Son>(scene, condition, eval, testSoundChannel);
 }
 
-bool CondMusicCanalVolume(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondMusicCanalVolume(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition,
+                          const Evaluateur& eval)
 {
     return VolumeCondition<Music>(scene, condition, eval, testMusicChannel);
 }
 
 // "GlobalVolume": P0 number, P1 sign, against the stored global volume.
-bool CondGlobalVolume(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondGlobalVolume(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
-    return VolumeComparison(scene.soundManager->GetGlobalVolume(), condition, 0, eval) != condition.inverted;
+    return VolumeComparison(scene.Media().sounds.GetGlobalVolume(), condition, 0, eval) != condition.inverted;
 }
 } // namespace
 

@@ -21,7 +21,7 @@ void Report(RuntimeScene& scene, const std::string& message)
     scene.errors.Add(message, "", "", -1, 2);
 }
 
-void ReportCannotOpen(RuntimeScene& scene, const Instruction& instruction, StorageFile& stored)
+void ReportCannotOpen(RuntimeScene& scene, const BoundInstruction& instruction, StorageFile& stored)
 {
     const std::string reason = StateReason(stored.State());
     Report(scene, "Impossible d'ouvrir le fichier " + PlainParam(instruction, 0) + " : " +
@@ -29,7 +29,7 @@ void ReportCannotOpen(RuntimeScene& scene, const Instruction& instruction, Stora
 }
 
 // The reason, when there is one, follows the file name after " : ".
-void ReportCannotSave(RuntimeScene& scene, const Instruction& instruction, const std::string& reason = "")
+void ReportCannotSave(RuntimeScene& scene, const BoundInstruction& instruction, const std::string& reason = "")
 {
     Report(scene, "Impossible d'enregistrer dans le fichier " + PlainParam(instruction, 0) +
                       (reason.empty() ? "" : " : " + reason));
@@ -37,7 +37,7 @@ void ReportCannotSave(RuntimeScene& scene, const Instruction& instruction, const
 
 // A path the file could hold and still be read back: names the reader accepts, nested no deeper
 // than it reads. Reports the first fault.
-bool CheckStorablePath(RuntimeScene& scene, const Instruction& action, const std::vector<std::string>& groups)
+bool CheckStorablePath(RuntimeScene& scene, const BoundInstruction& action, const std::vector<std::string>& groups)
 {
     if (groups.size() > static_cast<std::size_t>(maxXmlNesting))
     {
@@ -57,7 +57,7 @@ bool CheckStorablePath(RuntimeScene& scene, const Instruction& action, const std
 
 // Saves the changed file and reports a failure, or where the bytes of a file that could be read
 // only in part were kept before it was replaced.
-void SaveAndReport(RuntimeScene& scene, const Instruction& action, const StorageFile& stored)
+void SaveAndReport(RuntimeScene& scene, const BoundInstruction& action, const StorageFile& stored)
 {
     const SaveOutcome outcome = stored.Save();
     if (outcome.tooLarge)
@@ -73,7 +73,7 @@ void SaveAndReport(RuntimeScene& scene, const Instruction& action, const Storage
 // P0 file, P1 group path: sets the attribute of the path's last element to text(), creating the
 // file and the missing groups, then saves. text() is evaluated only when the path can be written.
 template <typename Text>
-void WriteAttribute(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval, const char* attribute,
+void WriteAttribute(RuntimeScene& scene, const BoundInstruction& action, const Evaluateur& eval, const char* attribute,
                     Text text)
 {
     const std::string file = TextParam(action, 0, eval);
@@ -94,7 +94,7 @@ void WriteAttribute(RuntimeScene& scene, const Instruction& action, const Evalua
 
 // P0 file, P1 group path: the path's last element, or null after reporting why there is none. A
 // path without groups reaches nothing and reports nothing.
-const TiXmlElement* ReadGroup(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval,
+const TiXmlElement* ReadGroup(RuntimeScene& scene, const BoundInstruction& action, const Evaluateur& eval,
                               StorageFile& stored)
 {
     stored.Load(TextParam(action, 0, eval));
@@ -114,7 +114,7 @@ const TiXmlElement* ReadGroup(RuntimeScene& scene, const Instruction& action, co
 }
 
 // P2 names the scene variable, as written; it is created only when the attribute is there.
-Variable* VariableForAttribute(RuntimeScene& scene, const Instruction& action, const TiXmlElement* element,
+Variable* VariableForAttribute(RuntimeScene& scene, const BoundInstruction& action, const TiXmlElement* element,
                                const char* attribute)
 {
     if (!element || !element->Attribute(attribute))
@@ -125,21 +125,21 @@ Variable* VariableForAttribute(RuntimeScene& scene, const Instruction& action, c
 // ---- Actions -------------------------------------------------------------------------------
 
 // "EcrireFichierExp": P0 file, P1 group path, P2 number.
-bool ActEcrireFichierExp(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActEcrireFichierExp(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     WriteAttribute(scene, action, eval, "value", [&] { return StoredNumberText(NumberParam(action, 2, eval)); });
     return true;
 }
 
 // "EcrireFichierTxt": P0 file, P1 group path, P2 text.
-bool ActEcrireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActEcrireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     WriteAttribute(scene, action, eval, "texte", [&] { return TextParam(action, 2, eval); });
     return true;
 }
 
 // "LireFichierExp": P0 file, P1 group path, P2 scene variable name.
-bool ActLireFichierExp(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActLireFichierExp(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     StorageFile stored;
     const TiXmlElement* element = ReadGroup(scene, action, eval, stored);
@@ -149,7 +149,7 @@ bool ActLireFichierExp(RuntimeScene& scene, ObjectsConcerned&, const Instruction
 }
 
 // "LireFichierTxt": P0 file, P1 group path, P2 scene variable name.
-bool ActLireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActLireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     StorageFile stored;
     const TiXmlElement* element = ReadGroup(scene, action, eval, stored);
@@ -159,7 +159,8 @@ bool ActLireFichierTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction
 }
 
 // "DeleteGroupFichier": P0 file, P1 group path; the last group goes with everything inside it.
-bool ActDeleteGroupFichier(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActDeleteGroupFichier(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action,
+                           const Evaluateur& eval)
 {
     StorageFile stored;
     const FileState state = stored.LoadToChange(TextParam(action, 0, eval));
@@ -189,7 +190,7 @@ bool ActDeleteGroupFichier(RuntimeScene& scene, ObjectsConcerned&, const Instruc
 }
 
 // "DeleteFichier": P0 file; a missing file is no error, and a directory is never removed.
-bool ActDeleteFichier(RuntimeScene&, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActDeleteFichier(RuntimeScene&, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     ::unlink(TextParam(action, 0, eval).c_str());
     return true;
@@ -199,14 +200,14 @@ bool ActDeleteFichier(RuntimeScene&, ObjectsConcerned&, const Instruction& actio
 
 // "FileExists": P0 file; a file that does not parse still exists, but only a regular file can be
 // read: a FIFO, a device or a directory is no file to the game.
-bool CondFileExists(RuntimeScene&, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondFileExists(RuntimeScene&, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return StorageFileExists(TextParam(condition, 0, eval)) != condition.inverted;
 }
 
 // "GroupExists": P0 file, P1 group path; an empty path is found. A file that cannot be opened is
 // reported and makes the condition false before the inversion.
-bool CondGroupExists(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondGroupExists(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     StorageFile stored;
     stored.Load(TextParam(condition, 0, eval));

@@ -59,8 +59,8 @@ std::string AskAndWait(RuntimeScene& scene, SceneDialogs::Kind kind, const std::
 }
 
 // The dialog's answer becomes the text of the scene variable named by P0, even when empty.
-void AskIntoVariable(RuntimeScene& scene, const Instruction& action, SceneDialogs::Kind kind, const std::string& title,
-                     const std::string& message)
+void AskIntoVariable(RuntimeScene& scene, const BoundInstruction& action, SceneDialogs::Kind kind,
+                     const std::string& title, const std::string& message)
 {
     const std::string answer = AskAndWait(scene, kind, title, message);
     FindOrCreateVariable(scene.variables, PlainParam(action, 0)) = answer;
@@ -76,13 +76,13 @@ std::string Check(const std::string& data, const std::string& key)
 
 // "EcrireTexte": P0 text, P1 X, P2 Y, P3 "red;green;blue" as written, P4 character size, P5 font
 // file, P6 layer. Queued for this frame only; a position that is not a number queues nothing.
-bool ActEcrireTexte(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActEcrireTexte(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     Text text;
     text.text.setString(Latin1String(TextParam(action, 0, eval)));
     const double x = NumberParam(action, 1, eval);
     const double y = NumberParam(action, 2, eval);
-    const std::vector<OVExpression>& pieces = SemicolonPieces(action, 3);
+    const std::vector<CompiledExpression>& pieces = SemicolonPieces(action, 3);
     if (PiecesWithoutFinalEmpty(pieces) >= 3)
         text.text.setFillColor(sf::Color(Channel(eval.EvalExp(pieces[0])), Channel(eval.EvalExp(pieces[1])),
                                          Channel(eval.EvalExp(pieces[2]))));
@@ -99,7 +99,7 @@ bool ActEcrireTexte(RuntimeScene& scene, ObjectsConcerned&, const Instruction& a
 }
 
 // "ShowMsgBox": P0 message, P1 title.
-bool ActShowMsgBox(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActShowMsgBox(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     const std::string message = TextParam(action, 0, eval);
     AskAndWait(scene, SceneDialogs::Kind::Message, TextParam(action, 1, eval), message);
@@ -107,7 +107,7 @@ bool ActShowMsgBox(RuntimeScene& scene, ObjectsConcerned&, const Instruction& ac
 }
 
 // "ShowYesNoMsgBox": P0 variable, P1 message, P2 title; "yes", "no" or empty when closed.
-bool ActShowYesNoMsgBox(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActShowYesNoMsgBox(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     const std::string message = TextParam(action, 1, eval);
     AskIntoVariable(scene, action, SceneDialogs::Kind::YesNo, TextParam(action, 2, eval), message);
@@ -115,7 +115,7 @@ bool ActShowYesNoMsgBox(RuntimeScene& scene, ObjectsConcerned&, const Instructio
 }
 
 // "ShowTextInput": P0 variable, P1 message, P2 title; the text confirmed with "Ok", else empty.
-bool ActShowTextInput(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActShowTextInput(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     const std::string message = TextParam(action, 1, eval);
     AskIntoVariable(scene, action, SceneDialogs::Kind::Text, TextParam(action, 2, eval), message);
@@ -123,7 +123,7 @@ bool ActShowTextInput(RuntimeScene& scene, ObjectsConcerned&, const Instruction&
 }
 
 // "ShowOpenFile": P0 variable, P1 title; the chosen file's full path, else empty.
-bool ActShowOpenFile(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActShowOpenFile(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     AskIntoVariable(scene, action, SceneDialogs::Kind::File, TextParam(action, 1, eval), "");
     return true;
@@ -131,7 +131,7 @@ bool ActShowOpenFile(RuntimeScene& scene, ObjectsConcerned&, const Instruction& 
 
 // "EnvoiDataNet": P0 address, P1 key as written, P2 to P7 data 1 to 6. Opens
 // address?data1=D1&check1=C1&data2=...&check6=C6 in the browser, data as they are.
-bool ActEnvoiDataNet(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActEnvoiDataNet(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     const std::string& key = PlainParam(action, 1);
     std::string address = TextParam(action, 0, eval);

@@ -1,6 +1,5 @@
 // Variables of objects, the scene and the game, named timers, the speed of game time, plain
-// comparisons and the background colour. The variable actions on the scene and the game are the
-// executor's own.
+// comparisons and the background colour.
 #include "events/VariableChange.h"
 #include "instructions/Registration.h"
 #include "instructions/Shapes.h"
@@ -32,7 +31,7 @@ bool CompareText(const ListVariable& list, const std::string& name, CompareSign 
 }
 
 // P0 variable name, P1 number, P2 comparison sign; no context object.
-bool VariableCondition(const ListVariable& list, const Instruction& condition, const Evaluateur& eval)
+bool VariableCondition(const ListVariable& list, const BoundInstruction& condition, const Evaluateur& eval)
 {
     const bool held =
         CompareValue(list, PlainParam(condition, 0), ReadCompareSign(condition, 2), NumberParam(condition, 1, eval));
@@ -40,7 +39,7 @@ bool VariableCondition(const ListVariable& list, const Instruction& condition, c
 }
 
 // P0 variable name, P1 text, P2 "=" or "!=".
-bool VariableTextCondition(const ListVariable& list, const Instruction& condition, const Evaluateur& eval)
+bool VariableTextCondition(const ListVariable& list, const BoundInstruction& condition, const Evaluateur& eval)
 {
     const bool held =
         CompareText(list, PlainParam(condition, 0), ReadCompareSign(condition, 2), TextParam(condition, 1, eval));
@@ -48,7 +47,7 @@ bool VariableTextCondition(const ListVariable& list, const Instruction& conditio
 }
 
 // P0 variable name.
-bool VariableDefinedCondition(const ListVariable& list, const Instruction& condition)
+bool VariableDefinedCondition(const ListVariable& list, const BoundInstruction& condition)
 {
     return (FindVariable(list, PlainParam(condition, 0)) != nullptr) != condition.inverted;
 }
@@ -61,7 +60,7 @@ ManualTimer* FindTimer(RuntimeScene& scene, const std::string& name)
 }
 
 // The timer named by P0, appended when the scene has none of that name.
-ManualTimer& TimerOfAction(RuntimeScene& scene, const Instruction& action, const Evaluateur& eval)
+ManualTimer& TimerOfAction(RuntimeScene& scene, const BoundInstruction& action, const Evaluateur& eval)
 {
     const std::string name = TextParam(action, 0, eval);
     if (ManualTimer* timer = FindTimer(scene, name))
@@ -70,8 +69,27 @@ ManualTimer& TimerOfAction(RuntimeScene& scene, const Instruction& action, const
     return scene.timers.back();
 }
 
+// P0 variable name, P1 number, P2 modification sign; the variable is created even when the sign
+// changes nothing.
+bool ModifyVariable(ListVariable& variables, const BoundInstruction& action, const Evaluateur& eval)
+{
+    Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0));
+    ChangeVariableValue(variable, ReadModifySign(action, 2), [&] { return NumberParam(action, 1, eval); });
+    return true;
+}
+
+// P0 variable name, P1 text, P2 "=" or "+".
+bool ModifyVariableText(ListVariable& variables, const BoundInstruction& action, const Evaluateur& eval,
+                        ErrorReport& errors)
+{
+    Variable& variable = FindOrCreateVariable(variables, PlainParam(action, 0));
+    ChangeVariableText(
+        variable, ReadModifySign(action, 2), [&] { return TextParam(action, 1, eval); }, errors);
+    return true;
+}
+
 // A component truncated toward zero; one that is not a finite number leaves it as it was.
-void SetComponent(int& component, const OVExpression& expression, const Evaluateur& eval)
+void SetComponent(int& component, const CompiledExpression& expression, const Evaluateur& eval)
 {
     component = TruncToInt(eval.EvalExp(expression)).value_or(component);
 }
@@ -79,43 +97,43 @@ void SetComponent(int& component, const OVExpression& expression, const Evaluate
 // ---- Conditions ----------------------------------------------------------------------------
 
 // "Egal": P0 = P1 exactly, as doubles.
-bool CondEgal(RuntimeScene&, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondEgal(RuntimeScene&, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return (NumberParam(condition, 0, eval) == NumberParam(condition, 1, eval)) != condition.inverted;
 }
 
-bool CondVarScene(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondVarScene(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return VariableCondition(scene.variables, condition, eval);
 }
 
-bool CondVarSceneTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondVarSceneTxt(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return VariableTextCondition(scene.variables, condition, eval);
 }
 
-bool CondVarSceneDef(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur&)
+bool CondVarSceneDef(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur&)
 {
     return VariableDefinedCondition(scene.variables, condition);
 }
 
-bool CondVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return VariableCondition(*scene.gameVariables, condition, eval);
 }
 
-bool CondVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     return VariableTextCondition(*scene.gameVariables, condition, eval);
 }
 
-bool CondVarGlobalDef(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur&)
+bool CondVarGlobalDef(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur&)
 {
     return VariableDefinedCondition(*scene.gameVariables, condition);
 }
 
 // "VarObjet": P0 object, P1 variable name, P2 number, P3 comparison sign.
-bool CondVarObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& condition, const Evaluateur& eval)
+bool CondVarObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& condition, const Evaluateur& eval)
 {
     const std::string& name = PlainParam(condition, 1);
     const CompareSign sign = ReadCompareSign(condition, 3);
@@ -126,7 +144,8 @@ bool CondVarObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& c
 }
 
 // "VarObjetTxt": P0 object, P1 variable name, P2 text, P3 "=" or "!=".
-bool CondVarObjetTxt(RuntimeScene&, ObjectsConcerned& objects, const Instruction& condition, const Evaluateur& eval)
+bool CondVarObjetTxt(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& condition,
+                     const Evaluateur& eval)
 {
     const std::string& name = PlainParam(condition, 1);
     const CompareSign sign = ReadCompareSign(condition, 3);
@@ -137,7 +156,8 @@ bool CondVarObjetTxt(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 }
 
 // "VarObjetDef": P0 object, P1 variable name.
-bool CondVarObjetDef(RuntimeScene&, ObjectsConcerned& objects, const Instruction& condition, const Evaluateur& eval)
+bool CondVarObjetDef(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& condition,
+                     const Evaluateur& eval)
 {
     const std::string& name = PlainParam(condition, 1);
     return ObjectCondition(objects, condition, eval,
@@ -146,7 +166,7 @@ bool CondVarObjetDef(RuntimeScene&, ObjectsConcerned& objects, const Instruction
 
 // "Timer": P0 seconds, P1 timer name. A timer that does not exist yet counts as elapsed, whatever
 // the inversion, so that an event can start it the first time.
-bool CondTimer(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondTimer(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     const ManualTimer* timer = FindTimer(scene, TextParam(condition, 1, eval));
     if (!timer)
@@ -155,14 +175,14 @@ bool CondTimer(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condit
 }
 
 // "TimerPaused": P0 timer name; a missing timer is false whatever the inversion.
-bool CondTimerPaused(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondTimerPaused(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     const ManualTimer* timer = FindTimer(scene, TextParam(condition, 0, eval));
     return timer && timer->paused != condition.inverted;
 }
 
 // "TimeScale": P0 number, P1 comparison sign.
-bool CondTimeScale(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+bool CondTimeScale(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur& eval)
 {
     const bool held = Compare(scene.timeScale, ReadCompareSign(condition, 1), NumberParam(condition, 0, eval));
     return held != condition.inverted;
@@ -170,8 +190,28 @@ bool CondTimeScale(RuntimeScene& scene, ObjectsConcerned&, const Instruction& co
 
 // ---- Actions -------------------------------------------------------------------------------
 
+bool ActModVarScene(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
+{
+    return ModifyVariable(scene.variables, action, eval);
+}
+
+bool ActModVarSceneTxt(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
+{
+    return ModifyVariableText(scene.variables, action, eval, scene.errors);
+}
+
+bool ActModVarGlobal(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
+{
+    return ModifyVariable(*scene.gameVariables, action, eval);
+}
+
+bool ActModVarGlobalTxt(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
+{
+    return ModifyVariableText(*scene.gameVariables, action, eval, scene.errors);
+}
+
 // "ModVarObjet": P0 object, P1 variable name (created if missing), P2 number, P3 sign.
-bool ActModVarObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction& action, const Evaluateur& eval)
+bool ActModVarObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& action, const Evaluateur& eval)
 {
     const std::string& name = PlainParam(action, 1);
     const ModifySign sign = ReadModifySign(action, 3);
@@ -184,7 +224,7 @@ bool ActModVarObjet(RuntimeScene&, ObjectsConcerned& objects, const Instruction&
 }
 
 // "ModVarObjetTxt": P0 object, P1 variable name (created if missing), P2 text, P3 "=" or "+".
-bool ActModVarObjetTxt(RuntimeScene& scene, ObjectsConcerned& objects, const Instruction& action,
+bool ActModVarObjetTxt(RuntimeScene& scene, ObjectsConcerned& objects, const BoundInstruction& action,
                        const Evaluateur& eval)
 {
     const std::string& name = PlainParam(action, 1);
@@ -199,26 +239,26 @@ bool ActModVarObjetTxt(RuntimeScene& scene, ObjectsConcerned& objects, const Ins
 }
 
 // "ResetTimer": P0 timer name; the pause state stays.
-bool ActResetTimer(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActResetTimer(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     TimerOfAction(scene, action, eval).time = 0;
     return true;
 }
 
-bool ActPauseTimer(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActPauseTimer(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     TimerOfAction(scene, action, eval).paused = true;
     return true;
 }
 
-bool ActUnPauseTimer(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActUnPauseTimer(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     TimerOfAction(scene, action, eval).paused = false;
     return true;
 }
 
 // "ChangeTimeScale": P0 number, any value, zero and negative included.
-bool ActChangeTimeScale(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActChangeTimeScale(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
     scene.timeScale = static_cast<float>(NumberParam(action, 0, eval));
     return true;
@@ -226,9 +266,9 @@ bool ActChangeTimeScale(RuntimeScene& scene, ObjectsConcerned&, const Instructio
 
 // "SceneBackground": P0 as written, "red;green;blue", each part a numeric expression. Fewer than
 // three parts change nothing.
-bool ActSceneBackground(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur& eval)
+bool ActSceneBackground(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur& eval)
 {
-    const std::vector<OVExpression>& parts = SemicolonPieces(action, 0);
+    const std::vector<CompiledExpression>& parts = SemicolonPieces(action, 0);
     if (parts.size() < 3)
         return true;
     SetComponent(scene.backgroundColorR, parts[0], eval);
@@ -274,6 +314,18 @@ void RegisterVariableInstructions(InstructionTable& table)
          {CondTimeScale, "number Scale, compare Sign", "True when the speed of game time compared with Scale holds."}},
     });
     table.AddActions({
+        {"ModVarScene",
+         {ActModVarScene, "plain Variable, number Value, modify Sign",
+          "Changes the scene variable by the sign, creating it when missing."}},
+        {"ModVarSceneTxt",
+         {ActModVarSceneTxt, "plain Variable, text Text, modify Sign",
+          "Sets (\"=\") or appends to (\"+\") the text of the scene variable, creating it when missing."}},
+        {"ModVarGlobal",
+         {ActModVarGlobal, "plain Variable, number Value, modify Sign",
+          "Changes the game variable by the sign, creating it when missing; game variables last across scenes."}},
+        {"ModVarGlobalTxt",
+         {ActModVarGlobalTxt, "plain Variable, text Text, modify Sign",
+          "Sets (\"=\") or appends to (\"+\") the text of the game variable, creating it when missing."}},
         {"ModVarObjet",
          {ActModVarObjet, "object Object, plain Variable, number Value, modify Sign",
           "Changes the variable of each instance by the sign, creating it when missing."}},

@@ -1,7 +1,5 @@
 #include "model/Instruction.h"
 
-const OVExpression Instruction::badExpression;
-
 namespace
 {
 // Most instructions have up to 8 parameters.
@@ -29,11 +27,4 @@ Instruction::Instruction(const std::string& type, const std::vector<OVExpression
 {
     this->parameters.reserve(reservedParameters);
     this->parameters.insert(this->parameters.end(), parameters.begin(), parameters.end());
-}
-
-const OVExpression& Instruction::GetParameter(int index) const
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= parameters.size())
-        return badExpression;
-    return parameters[index];
 }

@@ -1,7 +1,6 @@
 #ifndef ORVANE_PACKAGE_RESSOURCESLOADER_H
 #define ORVANE_PACKAGE_RESSOURCESLOADER_H
 
-#include "diagnostics/Singleton.h"
 #include "package/DatFile.h"
 
 #include <SFML/Graphics/Font.hpp>
@@ -22,8 +21,8 @@ struct ResourceMessages
 
 // Turns a resource name into a loaded resource: from the package when it holds an entry of that
 // name, else from the file of that name in the working directory. Failures print one line and
-// still leave an (empty) resource.
-class RessourcesLoader : public Singleton<RessourcesLoader>
+// still leave an (empty) resource. A game's media keep one for the whole game (runtime/GameMedia.h).
+class RessourcesLoader
 {
 public:
     virtual ~RessourcesLoader() = default;

@@ -2,27 +2,28 @@
 
 #include "model/Game.h"
 
-GameRunner::GameRunner(SceneWindow& window_, const Game& game_, const ImageManager& images_,
+GameRunner::GameRunner(SceneWindow& window_, const Game& game_, const ImageManager& images_, GameMedia& media_,
                        const InstructionTable& instructions)
-    : window(window_), game(game_), images(images_), input(std::make_shared<InputState>()), events(instructions),
-      gameVariables(std::make_shared<ListVariable>()), scene(FreshScene())
+    : window(window_), game(game_), images(images_), media(media_), input(std::make_shared<InputState>()),
+      events(instructions), gameVariables(std::make_shared<ListVariable>()), scene(FreshScene())
 {
 }
 
 RuntimeScene GameRunner::FreshScene()
 {
     RuntimeScene fresh(&window, &game, input);
+    fresh.media = &media;
     fresh.gameVariables = gameVariables;
     fresh.eventsRunner = &events;
     fresh.dialogs = dialogs;
     return fresh;
 }
 
-int GameRunner::RenderAndStep(unsigned steps)
+FrameResult GameRunner::RenderAndStep(unsigned steps)
 {
-    const int code = scene.RenderAndStep(steps);
+    const FrameResult result = scene.RenderAndStep(steps);
     lastFrameTime = scene.realElapsedTime;
-    return code;
+    return result;
 }
 
 bool GameRunner::LoadScene(int index)

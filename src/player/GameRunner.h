@@ -10,6 +10,7 @@
 #include <vector>
 
 class Game;
+class GameMedia;
 class ImageManager;
 class SceneDialogs;
 class SceneWindow;
@@ -17,17 +18,18 @@ struct InstructionTable;
 
 // Plays a game in a window, one frame at a time, one scene after the other. What outlives the
 // scenes is kept here or given: the window (with its full-screen state), its input state, the
-// game's variables and the events engine. A scene change builds a fresh runtime scene on them, so
-// that nothing else of the previous scene survives.
+// game's media and variables and the events engine. A scene change builds a fresh runtime scene
+// on them, so that nothing else of the previous scene survives.
 class GameRunner : public SceneRunner
 {
 public:
-    GameRunner(SceneWindow& window, const Game& game, const ImageManager& images, const InstructionTable& instructions);
+    GameRunner(SceneWindow& window, const Game& game, const ImageManager& images, GameMedia& media,
+               const InstructionTable& instructions);
 
-    int RenderAndStep(unsigned steps) override;
+    FrameResult RenderAndStep(unsigned steps) override;
     bool IsRunning() override { return scene.running; }
     void SetRunning(bool running) override { scene.running = running; }
-    void StopMusic() override { RuntimeScene::StopMusic(); }
+    void StopMusic() override { scene.StopMusic(); }
     // Replaces the current scene by the scene of that index, loaded; false for an index that names
     // no scene (the current one then plays on).
     bool LoadScene(int index) override;
@@ -61,6 +63,7 @@ private:
     SceneWindow& window;
     const Game& game;
     const ImageManager& images;
+    GameMedia& media;
     std::shared_ptr<InputState> input;
     EventsEngine events;
     std::shared_ptr<ListVariable> gameVariables;

@@ -63,7 +63,7 @@ KeptScene::KeptScene(const RuntimeScene& scene, int index, const LoadedGame& gam
         gameVariables = *scene.gameVariables;
     for (const auto& instance : scene.objects)
         if (!MustBeDeleted(instance))
-            instances.push_back(std::make_shared<Object>(*instance));
+            instances.push_back(std::make_shared<RuntimeObject>(*instance));
 }
 
 bool KeptScene::Fits(const LoadedGame& game, int index) const
@@ -74,19 +74,19 @@ bool KeptScene::Fits(const LoadedGame& game, int index) const
 void KeptScene::Restore(RuntimeScene& scene) const
 {
     // The first model of each name, the scene's before the game's global ones, as when placing.
-    std::unordered_map<std::string, const Object*> models;
+    std::unordered_map<std::string, std::shared_ptr<const Object>> models;
     for (const auto* list : {&scene.initialObjects, &scene.globalObjects})
         for (const auto& model : *list)
-            models.emplace(model->GetName(), model.get());
+            models.emplace(model->GetName(), model);
     scene.objects.clear();
     for (const auto& kept : instances)
     {
-        const auto model = models.find(kept->GetName());
+        const auto model = models.find(kept->Model().GetName());
         if (model == models.end())
             continue;
-        auto instance = std::make_shared<Object>(*kept);
-        instance->ShareAnimationsOf(*model->second);
-        instance->errorReport = &scene.errors;
+        auto instance = std::make_shared<RuntimeObject>(*kept);
+        instance->UseModel(model->second);
+        instance->ReportTo(&scene.errors);
         scene.objects.push_back(instance);
     }
     scene.variables = variables;

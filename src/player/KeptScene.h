@@ -2,9 +2,9 @@
 #define ORVANE_PLAYER_KEPTSCENE_H
 
 #include "model/Layer.h"
-#include "model/Object.h"
 #include "model/Variable.h"
 #include "runtime/ManualTimer.h"
+#include "runtime/RuntimeObject.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +34,7 @@ public:
 
 private:
     std::string footprint; // the description the scene was loaded from, as Fits compares it
-    std::vector<std::shared_ptr<Object>> instances;
+    std::vector<std::shared_ptr<RuntimeObject>> instances;
     ListVariable variables;
     ListVariable gameVariables;
     std::vector<ManualTimer> timers;

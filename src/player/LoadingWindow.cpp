@@ -18,9 +18,9 @@ unsigned WindowSide(int side)
     return static_cast<unsigned>(std::clamp(side, 1, maxLoadingWindowSide));
 }
 
-void DrawImage(sf::RenderWindow& window, const LoadingScreen& settings)
+void DrawImage(sf::RenderWindow& window, const LoadingScreen& settings, RessourcesLoader& loader)
 {
-    const sf::Image image = RessourcesLoader::GetInstance()->LoadImage(settings.image);
+    const sf::Image image = loader.LoadImage(settings.image);
     sf::Texture texture;
     // An image that failed to load is empty and draws nothing.
     if (!texture.loadFromImage(image))
@@ -37,7 +37,7 @@ void DrawText(sf::RenderWindow& window, const LoadingScreen& settings)
 }
 } // namespace
 
-void OpenLoadingWindow(sf::RenderWindow& window, const LoadingScreen& settings)
+void OpenLoadingWindow(sf::RenderWindow& window, const LoadingScreen& settings, RessourcesLoader& loader)
 {
     const sf::Vector2u size(WindowSide(settings.width), WindowSide(settings.height));
     window.create(sf::VideoMode(size.x, size.y, 32), loadingWindowTitle,
@@ -49,7 +49,7 @@ void OpenLoadingWindow(sf::RenderWindow& window, const LoadingScreen& settings)
 
     window.clear(sf::Color(100, 100, 100, 255));
     if (settings.imageAfficher)
-        DrawImage(window, settings);
+        DrawImage(window, settings, loader);
     if (settings.texteAfficher)
         DrawText(window, settings);
     window.display();

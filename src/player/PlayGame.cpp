@@ -55,11 +55,11 @@ void StartScene(PlayHooks& hooks, GameRunner& runner, const LoadedGame& loaded, 
 // owns is a local here, declared in the order it is built, so that every way out destroys it in
 // the reverse order.
 int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, const NextGame* reload,
-                   NextGame& next)
+                   const std::string& mediaFolder, NextGame& next)
 {
     const int firstScene = hooks.StartScene(loaded.game, reload ? reload->scene : -1);
     const std::unique_ptr<SceneWindow> window = hooks.MakeWindow(gameWindow, loaded.game);
-    GameRunner runner(*window, loaded.game, loaded.images, GetInstructionTable());
+    GameRunner runner(*window, loaded.game, loaded.images, loaded.media, GetInstructionTable());
     runner.SetDialogs(hooks.Dialogs());
     StartScene(hooks, runner, loaded,
                firstScene >= 0 && firstScene < static_cast<int>(loaded.game.scenes.size()) ? firstScene : 0, reload);
@@ -70,7 +70,7 @@ int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& l
     {
         if (hooks.ReloadNow(runner))
         {
-            next = {ReadGameFrom(packageFileName), runner.SceneIndex(), nullptr};
+            next = {ReadGameFrom(packageFileName, mediaFolder), runner.SceneIndex(), nullptr};
             hooks.Reloaded(next.loaded != nullptr);
             if (next.loaded)
             {
@@ -90,51 +90,48 @@ int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& l
 }
 
 // Plays the game in a game window of its own, then every game read anew in the same window.
-int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded)
+int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded, const std::string& mediaFolder)
 {
     sf::RenderWindow gameWindow;
     OpenGameWindow(gameWindow, loaded->game);
     NextGame next;
-    int code = PlayLoadedGame(hooks, gameWindow, *loaded, nullptr, next);
+    int code = PlayLoadedGame(hooks, gameWindow, *loaded, nullptr, mediaFolder, next);
     while (next.loaded)
     {
-        // Sounds and fonts load anew from the game read anew, not from what the last one kept.
-        ReleaseGameMedia();
+        // The last game goes with its sounds and fonts: those of the game read anew load anew.
         NextGame reload = std::move(next);
         next = NextGame();
         loaded = std::move(reload.loaded);
         FitGameWindow(gameWindow, loaded->game);
-        code = PlayLoadedGame(hooks, gameWindow, *loaded, &reload, next);
+        code = PlayLoadedGame(hooks, gameWindow, *loaded, &reload, mediaFolder, next);
     }
     return code;
 }
 } // namespace
 
-int PlayGame(PlayHooks& hooks)
+int PlayGame(PlayHooks& hooks, const std::string& mediaFolder)
 {
     if (!XDisplayOpens())
     {
         EcrireLog("Erreur X", "Aucun écran n'a pu être ouvert : le jeu ne peut pas s'afficher."_latin1);
         return 1;
     }
-    // The loader lives until the program ends; a missing package sends every lookup to disk.
-    RessourcesLoader& loader = *RessourcesLoader::GetInstance();
-    loader.SetExeOV(packageFileName);
+    // A missing package sends every lookup to disk.
+    auto loaded = std::make_unique<LoadedGame>(packageFileName, mediaFolder);
+    RessourcesLoader& loader = loaded->media.loader;
     // A save of the game can never replace the game.
     for (const char* gameFile : {packageFileName, srcEntryName, loadingScreenEntryName})
         storage::ReserveFromSaves(gameFile);
-    auto loaded = std::make_unique<LoadedGame>();
     loaded->source = loader.LoadPlainText(srcEntryName);
+
     OpenSaveLoadingScreen(loaded->game.loadingScreen).OpenFromString(loader.LoadPlainText(loadingScreenEntryName));
     sf::RenderWindow loadingWindow;
-    OpenLoadingWindow(loadingWindow, loaded->game.loadingScreen);
+    OpenLoadingWindow(loadingWindow, loaded->game.loadingScreen, loader);
 
     if (!ReadGame(loaded->source, loaded->game))
         return 1;
     loaded->images.LoadImagesFromFile(loaded->game);
     CloseLoadingWindow(loadingWindow);
 
-    const int code = PlayInGameWindow(hooks, std::move(loaded));
-    ReleaseGameMedia();
-    return code;
+    return PlayInGameWindow(hooks, std::move(loaded), mediaFolder);
 }

@@ -79,7 +79,8 @@ protected:
 
 // Plays the game found in the working directory (its package, else its loose files) as the player
 // does: the loading window, then the scenes in the game window until the game ends or the window
-// is closed. Returns the player's exit code.
-int PlayGame(PlayHooks& hooks);
+// is closed. What the package does not hold is read from the media folder, the working directory
+// when empty. Returns the player's exit code.
+int PlayGame(PlayHooks& hooks, const std::string& mediaFolder = "");
 
 #endif

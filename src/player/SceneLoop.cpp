@@ -14,14 +14,14 @@ void LoadFirstScene(SceneRunner& scene, int index)
 
 void PlayFrame(SceneRunner& scene)
 {
-    const int code = scene.RenderAndStep(1);
-    if (code == endGameCode)
+    const FrameResult result = scene.RenderAndStep(1);
+    if (result.EndsGame())
         scene.SetRunning(false);
-    else if (code >= 0)
+    else if (result.ChangesScene())
     {
         // Nothing of the old scene survives the change, its music included.
         scene.StopMusic();
-        if (!scene.LoadScene(code))
+        if (!scene.LoadScene(result.Scene()))
             EcrireLog("Chargement", "Erreur lors du chargement");
     }
 }

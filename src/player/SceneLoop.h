@@ -1,12 +1,10 @@
 #ifndef ORVANE_PLAYER_SCENELOOP_H
 #define ORVANE_PLAYER_SCENELOOP_H
 
+#include "runtime/FrameResult.h"
+
 #include <functional>
 #include <string>
-
-// Codes of a frame step other than a scene index.
-constexpr int keepPlayingCode = -1;
-constexpr int endGameCode = -2;
 
 // The player's exit code when the memory ran out during a frame or a scene change.
 constexpr int outOfMemoryExitCode = 3;
@@ -17,8 +15,8 @@ class SceneRunner
 public:
     virtual ~SceneRunner() = default;
 
-    // Plays `steps` frames; returns keepPlayingCode, endGameCode or the index of the next scene.
-    virtual int RenderAndStep(unsigned steps) = 0;
+    // Plays up to `steps` frames, stopping at the first that does not ask to go on.
+    virtual FrameResult RenderAndStep(unsigned steps) = 0;
     // False once the window was closed or the game ended.
     virtual bool IsRunning() = 0;
     virtual void SetRunning(bool running) = 0;

@@ -1,6 +1,6 @@
 #include "runtime/Collisions.h"
 
-#include "model/Object.h"
+#include "runtime/RuntimeObject.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -199,7 +199,7 @@ CollisionBox GetAABB(const sf::Sprite& drawable)
     return {Truncate(minX) + x, Truncate(minY) + y, Truncate(maxX) + x, Truncate(maxY) + y};
 }
 
-PlacedSprite PlacedSpriteOf(Object& object)
+PlacedSprite PlacedSpriteOf(RuntimeObject& object)
 {
     const sf::Sprite& drawable = object.GetCurrentSprite();
     return {drawable, object.GetCurrentSpriteDatas().imagePixels};
@@ -222,13 +222,13 @@ bool PixelPerfectTest(const PlacedSprite& first, const PlacedSprite& second, sf:
     return TurnedOverlapIsSolid(a, b, common, alphaLimit);
 }
 
-bool CheckCollision(Object& a, Object& b)
+bool CheckCollision(RuntimeObject& a, RuntimeObject& b)
 {
     const PlacedSprite first = PlacedSpriteOf(a);
     return PixelPerfectTest(first, PlacedSpriteOf(b), 1);
 }
 
-bool CheckCollisionNP(Object& a, Object& b)
+bool CheckCollisionNP(RuntimeObject& a, RuntimeObject& b)
 {
     const CollisionBox first = GetAABB(a.GetCurrentSprite());
     return Intersects(first, GetAABB(b.GetCurrentSprite()));

@@ -9,7 +9,7 @@ namespace sf
 class Image;
 class Sprite;
 } // namespace sf
-class Object;
+class RuntimeObject;
 
 // An axis-aligned box of whole scene pixels; right and bottom are excluded.
 struct CollisionBox
@@ -37,7 +37,7 @@ struct PlacedSprite
 };
 
 // The current sprite of the object, refreshed first when needed.
-PlacedSprite PlacedSpriteOf(Object& object);
+PlacedSprite PlacedSpriteOf(RuntimeObject& object);
 
 // True when the boxes meet and, unless alphaLimit is 0, some whole scene point is covered by a
 // pixel of each image whose alpha exceeds alphaLimit. The first row and column of an image are not
@@ -48,7 +48,7 @@ bool PixelPerfectTest(const PlacedSprite& first, const PlacedSprite& second, sf:
 
 // The current sprites of the objects overlap, by their pixels or only by their boxes. Hidden
 // objects and layers are not considered: they still collide.
-bool CheckCollision(Object& a, Object& b);
-bool CheckCollisionNP(Object& a, Object& b);
+bool CheckCollision(RuntimeObject& a, RuntimeObject& b);
+bool CheckCollisionNP(RuntimeObject& a, RuntimeObject& b);
 
 #endif

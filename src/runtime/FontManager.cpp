@@ -3,6 +3,7 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "model/NumberText.h"
+#include "package/RessourcesLoader.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +18,12 @@ std::string LackMessage(const std::string& name, const std::vector<unsigned>& si
            " : les textes d'une autre taille (ici " + std::to_string(asked) + ") ne sont pas affichés."_latin1;
 }
 } // namespace
+
+FontManager::FontManager(RessourcesLoader& loader)
+    : FontManager([&loader](const std::string& name) { return loader.LoadFont(name); }, DefaultFontResource,
+                  [&loader](const std::string& name) { return ReadFontSizes(loader, name); })
+{
+}
 
 FontManager::FontManager(FontLoader load, DefaultFontProvider defaultFont, FontSizesReader readSizes)
     : load(std::move(load)), defaultFont(std::move(defaultFont)), readSizes(std::move(readSizes))

@@ -1,7 +1,6 @@
 #ifndef ORVANE_RUNTIME_FONTMANAGER_H
 #define ORVANE_RUNTIME_FONTMANAGER_H
 
-#include "diagnostics/Singleton.h"
 #include "runtime/MediaLoaders.h"
 
 #include <SFML/Graphics/Font.hpp>
@@ -13,11 +12,12 @@
 
 // Fonts loaded by file name the first time a text asks for them, kept until the end of the game.
 // A returned font keeps its address for the manager's whole life.
-class FontManager : public Singleton<FontManager>
+class FontManager
 {
 public:
-    explicit FontManager(FontLoader load = LoadFontResource, DefaultFontProvider defaultFont = DefaultFontResource,
-                         FontSizesReader readSizes = ReadFontSizesResource);
+    // Fonts from the resource loader (not owned), the embedded one as the default.
+    explicit FontManager(RessourcesLoader& loader);
+    FontManager(FontLoader load, DefaultFontProvider defaultFont, FontSizesReader readSizes);
     virtual ~FontManager() = default;
 
     // The empty name gives the default font. A font that fails to load stays in the list,

@@ -3,6 +3,7 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "model/Game.h"
+#include "package/RessourcesLoader.h"
 
 #include <utility>
 
@@ -22,7 +23,9 @@ std::uint64_t PixelsOf(const sf::Vector2u& size)
 }
 } // namespace
 
-ImageManager::ImageManager() : ImageManager(LoadImageResource, ReadImageSizeResource)
+ImageManager::ImageManager(RessourcesLoader& loader)
+    : ImageManager([&loader](const std::string& name) { return loader.LoadImage(name); },
+                   [&loader](const std::string& name) { return ReadImageSize(loader, name); })
 {
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 class Game;
+class RessourcesLoader;
 
 // Every image of the game, loaded once before the first scene and kept by name. Each image is
 // kept twice: pixels for collision and mouse tests, and a texture for drawing. An image whose
@@ -28,8 +29,8 @@ public:
     // is not loaded (its names show nothing), with a message.
     static constexpr std::uint64_t maxTotalPixels = std::uint64_t(64) * 1024 * 1024;
 
-    // Images from the resource loader, their sizes read before they are decoded.
-    ImageManager();
+    // Images from the resource loader (not owned), their sizes read before they are decoded.
+    explicit ImageManager(RessourcesLoader& loader);
     // Images from `load`; when `readSize` is given, a file's size is checked before it is decoded,
     // otherwise once it is.
     explicit ImageManager(ImageLoader load, ImageSizeReader readSize = nullptr,

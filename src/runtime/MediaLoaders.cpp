@@ -19,16 +19,10 @@
 #include <ostream>
 #include <vector>
 
-sf::Image LoadImageResource(const std::string& name)
-{
-    return RessourcesLoader::GetInstance()->LoadImage(name);
-}
-
 // The decoder's own reading of the header, on the packaged bytes or on the file on disk; it reads
 // only what it needs to know the size.
-std::optional<sf::Vector2u> ReadImageSizeResource(const std::string& name)
+std::optional<sf::Vector2u> ReadImageSize(RessourcesLoader& loader, const std::string& name)
 {
-    const RessourcesLoader& loader = *RessourcesLoader::GetInstance();
     const DatFile& package = loader.GetDatFile();
     int width = 0, height = 0, channels = 0;
     bool known = false;
@@ -46,19 +40,8 @@ std::optional<sf::Vector2u> ReadImageSizeResource(const std::string& name)
     return sf::Vector2u(static_cast<unsigned>(width), static_cast<unsigned>(height));
 }
 
-sf::SoundBuffer LoadSoundBufferResource(const std::string& name)
+std::optional<std::uint64_t> ReadSoundSize(RessourcesLoader& loader, const std::string& name)
 {
-    return LoadSoundBuffer(*RessourcesLoader::GetInstance(), name);
-}
-
-std::unique_ptr<Music> LoadMusicResource(const std::string& name)
-{
-    return LoadMusic(*RessourcesLoader::GetInstance(), name);
-}
-
-std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
-{
-    const RessourcesLoader& loader = *RessourcesLoader::GetInstance();
     const DatFile& package = loader.GetDatFile();
     sf::InputSoundFile file;
     bool known = false;
@@ -76,16 +59,11 @@ std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name)
     return file.getSampleCount();
 }
 
-sf::Font LoadFontResource(const std::string& name)
-{
-    return RessourcesLoader::GetInstance()->LoadFont(name);
-}
-
 // The font's bytes, from the package or from the file on disk (a regular file only, so that a
 // FIFO cannot hold the game up).
-std::optional<std::vector<unsigned>> ReadFontSizesResource(const std::string& name)
+std::optional<std::vector<unsigned>> ReadFontSizes(RessourcesLoader& loader, const std::string& name)
 {
-    DatFile& package = RessourcesLoader::GetInstance()->GetDatFile();
+    const DatFile& package = loader.GetDatFile();
     std::optional<std::string> bytes;
     std::error_code failure;
     if (package.ContainsFile(name))

@@ -17,7 +17,7 @@ class Music;
 class RessourcesLoader;
 
 // Where the media managers get their bytes. The managers take these as parameters so that they
-// can be exercised without a resource package; the player uses the defaults below.
+// can be exercised without a resource package; the player's come from its resource loader.
 using ImageLoader = std::function<sf::Image(const std::string&)>;
 // The width and height an image file says it has, read without decoding it; none when it cannot
 // tell.
@@ -31,20 +31,14 @@ using FontLoader = std::function<sf::Font(const std::string&)>;
 using FontSizesReader = std::function<std::optional<std::vector<unsigned>>(const std::string&)>;
 using DefaultFontProvider = std::function<const sf::Font&()>;
 
-// The resource loader's package-then-disk lookup (it prints its own errors) and the embedded
-// default font.
-sf::Image LoadImageResource(const std::string& name);
-std::optional<sf::Vector2u> ReadImageSizeResource(const std::string& name);
-sf::SoundBuffer LoadSoundBufferResource(const std::string& name);
-std::unique_ptr<Music> LoadMusicResource(const std::string& name);
-std::optional<std::uint64_t> ReadSoundSizeResource(const std::string& name);
-sf::Font LoadFontResource(const std::string& name);
-std::optional<std::vector<unsigned>> ReadFontSizesResource(const std::string& name);
-const sf::Font& DefaultFontResource();
-
-// Sounds and musics through that loader's lookup, with its messages.
+// Through the resource loader's package-then-disk lookup (the loaders print their own errors), and
+// the embedded default font.
+std::optional<sf::Vector2u> ReadImageSize(RessourcesLoader& loader, const std::string& name);
+std::optional<std::vector<unsigned>> ReadFontSizes(RessourcesLoader& loader, const std::string& name);
 sf::SoundBuffer LoadSoundBuffer(RessourcesLoader& loader, const std::string& name);
+std::optional<std::uint64_t> ReadSoundSize(RessourcesLoader& loader, const std::string& name);
 std::unique_ptr<Music> LoadMusic(RessourcesLoader& loader, const std::string& name);
+const sf::Font& DefaultFontResource();
 
 // Sounds are decoded whole, so one may hold at most this many samples (all channels counted):
 // about 25 minutes of 44.1 kHz stereo. Longer ones are refused before anything is decoded; they

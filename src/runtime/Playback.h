@@ -67,16 +67,17 @@ public:
     // Seconds from the beginning; 0 when stopped or without an audio device.
     float GetPlayingOffset() const { return AudioDeviceOpen() ? source.getPlayingOffset().asSeconds() : 0.f; }
 
-    // Own volume, clamped to 0..100; the applied volume is own volume x global volume / 100.
-    void SetVolume(float newVolume)
+    // Own volume, clamped to 0..100; the applied volume is own volume x global volume (the sound
+    // manager's) / 100.
+    void SetVolume(float newVolume, float globalVolume)
     {
         volume = ClampVolume(newVolume);
-        UpdateVolume();
+        UpdateVolume(globalVolume);
     }
     float GetVolume() const { return volume; }
-    void UpdateVolume()
+    void UpdateVolume(float globalVolume)
     {
-        applied = volume * SoundManager::GetInstance()->GetGlobalVolume() / 100.f;
+        applied = volume * globalVolume / 100.f;
         if (AudioDeviceOpen())
             source.setVolume(applied);
     }

@@ -3,8 +3,8 @@
 #include "diagnostics/Latin1.h"
 #include "diagnostics/Log.h"
 #include "model/Game.h"
+#include "runtime/GameMedia.h"
 #include "runtime/SceneWindow.h"
-#include "runtime/SoundManager.h"
 
 #include <SFML/Window/Event.hpp>
 
@@ -34,10 +34,11 @@ sf::View WholeWindowView(const Game* game)
 } // namespace
 
 RuntimeScene::RuntimeScene(SceneWindow* renderWindow_, const Game* game_, std::shared_ptr<InputState> input_)
-    : renderWindow(renderWindow_), game(game_), soundManager(SoundManager::GetInstance()),
-      input(input_ ? std::move(input_) : std::make_shared<InputState>()),
-      gameVariables(std::make_shared<ListVariable>())
 {
+    renderWindow = renderWindow_;
+    game = game_;
+    input = input_ ? std::move(input_) : std::make_shared<InputState>();
+    gameVariables = std::make_shared<ListVariable>();
     input->cursorVisible = true;
     if (renderWindow)
         renderWindow->SetCursorVisible(true);
@@ -47,9 +48,9 @@ RuntimeScene::RuntimeScene(SceneWindow* renderWindow_, const Game* game_, std::s
     initialLayers = {baseLayer};
 }
 
-RuntimeScene::RuntimeScene(const RuntimeScene& other) : Scene(other)
+RuntimeScene::RuntimeScene(const RuntimeScene& other) : Scene(other), RuntimeSceneState(other)
 {
-    CopyRuntimeState(other);
+    CopyInstances(other);
 }
 
 RuntimeScene& RuntimeScene::operator=(const RuntimeScene& other)
@@ -57,40 +58,23 @@ RuntimeScene& RuntimeScene::operator=(const RuntimeScene& other)
     if (this != &other)
     {
         Scene::operator=(other);
-        CopyRuntimeState(other);
+        RuntimeSceneState::operator=(other);
+        CopyInstances(other);
     }
     return *this;
 }
 
-void RuntimeScene::CopyRuntimeState(const RuntimeScene& other)
+// Instances are copied, never shared, and report to this scene.
+void RuntimeScene::CopyInstances(const RuntimeScene& other)
 {
-    renderWindow = other.renderWindow;
-    game = other.game;
-    soundManager = other.soundManager;
-    input = other.input;
-    gameVariables = other.gameVariables;
-    eventsRunner = other.eventsRunner;
-    dialogs = other.dialogs;
-    globalObjects = CopyObjects(other.globalObjects);
-    running = other.running;
-    variables = other.variables;
-    texts = other.texts;
-    timers = other.timers;
-    pauseTime = other.pauseTime;
-    errors = other.errors;
-    firstLoop = other.firstLoop;
-    realElapsedTime = other.realElapsedTime;
-    elapsedTime = other.elapsedTime;
-    timeScale = other.timeScale;
-    timeFromStart = other.timeFromStart;
-    mouseX = other.mouseX;
-    mouseY = other.mouseY;
-    frameClock = other.frameClock;
-
-    // Instances are copied, never shared, and report to this scene.
-    objects = CopyObjects(other.objects);
-    for (const auto& object : objects)
-        object->errorReport = &errors;
+    ObjList copies;
+    copies.reserve(other.objects.size());
+    for (const auto& object : other.objects)
+    {
+        copies.push_back(std::make_shared<RuntimeObject>(*object));
+        copies.back()->ReportTo(&errors);
+    }
+    objects = copies;
 }
 
 const Layer& RuntimeScene::GetLayer(const std::string& name) const
@@ -167,9 +151,21 @@ void RuntimeScene::UpdateTime()
             timer.time += elapsedTime;
 }
 
+GameMedia& RuntimeScene::Media()
+{
+    if (!media)
+    {
+        ownMedia = std::make_shared<GameMedia>();
+        media = ownMedia.get();
+    }
+    return *media;
+}
+
+// Without media, nothing was played.
 void RuntimeScene::GestionMusique()
 {
-    soundManager->DropFinished();
+    if (media)
+        media->sounds.DropFinished();
 }
 
 void RuntimeScene::GestionObjets()
@@ -179,6 +175,7 @@ void RuntimeScene::GestionObjets()
 
 bool RuntimeScene::StopMusic()
 {
-    SoundManager::GetInstance()->StopAll();
+    if (media)
+        media->sounds.StopAll();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "model/Scene.h"
 #include "model/Variable.h"
 #include "runtime/FrameClock.h"
+#include "runtime/FrameResult.h"
 #include "runtime/InputState.h"
 #include "runtime/ManualTimer.h"
 #include "runtime/SceneObjects.h"
@@ -17,17 +18,55 @@
 #include <vector>
 
 class EventsRunner;
+class GameMedia;
+class PreparedEvents;
 class Game;
 class ImageManager;
 class SceneDialogs;
 class SceneWindow;
-class SoundManager;
 
 // One entry of the drawing order: an index into the scene's objects and that object's plan.
 struct PlanObjet
 {
     unsigned index;
     int plan;
+};
+
+// Everything of a running scene that a copy of the scene copies as it is: what it plays on, its
+// variables, timers, texts, time base and error report. (Its instances are copied into new
+// objects, and what it keeps to draw faster is not copied: see RuntimeScene.)
+struct RuntimeSceneState
+{
+    // The most instances a scene holds at once, placed and created: far beyond any game, it keeps
+    // actions that create objects in a loop from exhausting the memory.
+    static constexpr std::size_t defaultMaxInstances = 500000;
+
+    SceneWindow* renderWindow = nullptr; // not owned
+    const Game* game = nullptr;          // not owned
+    GameMedia* media = nullptr;          // not owned; see RuntimeScene::Media
+    std::shared_ptr<GameMedia> ownMedia; // made by the scene when it was given none
+    std::shared_ptr<InputState> input;
+    std::shared_ptr<ListVariable> gameVariables;
+    EventsRunner* eventsRunner = nullptr;                 // not owned
+    std::shared_ptr<const PreparedEvents> preparedEvents; // what eventsRunner made of the events
+    SceneDialogs* dialogs = nullptr;                      // not owned; the dialog windows when null
+    // The game's global object models, bound to their images for this scene.
+    std::vector<std::shared_ptr<Object>> globalObjects;
+    bool running = true;
+    ListVariable variables;
+    std::vector<Text> texts; // drawn during the current frame only
+    std::vector<ManualTimer> timers;
+    float pauseTime = 0; // seconds spent in blocking actions, removed from the next frame
+    ErrorReport errors;
+    bool firstLoop = true;
+    float realElapsedTime = 0; // measured duration of the frame, after capping
+    float elapsedTime = 0;     // realElapsedTime x timeScale: game time of the frame
+    float timeScale = 1;
+    float timeFromStart = 0; // game time since the scene started
+    float mouseX = 0;        // window pixels, read at the start of the frame
+    float mouseY = 0;
+    FrameClock frameClock; // what UpdateTime reads; tests fix the frame duration through it
+    std::size_t maxInstances = defaultMaxInstances;
 };
 
 // A scene being played: the live instances, scene variables, timers, queued texts, time base and
@@ -38,9 +77,10 @@ struct PlanObjet
 //
 // The game description is only read. What outlives the scene is kept by whoever plays the game
 // and given to each scene: the window (with its full-screen state) and its input state, the game's
-// variables, the events engine and what answers dialogs. A scene given none has an input state and
-// game variables of its own, runs no events and shows the dialog windows.
-class RuntimeScene : public Scene
+// media and variables, the events engine and what answers dialogs. A scene given none has an input
+// state, media (from the working directory, made when first needed) and game variables of its own,
+// runs no events and shows the dialog windows.
+class RuntimeScene : public Scene, public RuntimeSceneState
 {
 public:
     // `input` is the window's input state, shared by the scenes played one after the other in that
@@ -50,10 +90,13 @@ public:
     RuntimeScene& operator=(const RuntimeScene& other); // instances are copied into new objects
     virtual ~RuntimeScene() = default;
 
+    // The media given to the scene, or its own.
+    GameMedia& Media();
+
     bool LoadFromScene(const Scene& scene, const Game& game, const ImageManager& imageManager);
 
-    // Runs up to `steps` frames; -1 to go on, -2 to end the game, or the index of the next scene.
-    int RenderAndStep(unsigned steps);
+    // Runs up to `steps` frames, stopping at the first that does not ask to go on.
+    FrameResult RenderAndStep(unsigned steps);
 
     // Starts the input state's frame and drains the window's events into it; a closed window ends
     // the game.
@@ -63,7 +106,8 @@ public:
     void GestionMusique();
     void GestionObjets();
     void Render();
-    static bool StopMusic();
+    // Stops every sound and music, before a scene change.
+    bool StopMusic();
 
     bool OrdreAffichageObjets(std::vector<PlanObjet>& order) const;
     bool AfficheTexte(const std::string& layerName);
@@ -87,38 +131,12 @@ public:
     WorldPoint MouseInWorld(const sf::View& camera) const;
 
     static const Layer badLayer;
-    // The most instances a scene holds at once, placed and created: far beyond any game, it keeps
-    // actions that create objects in a loop from exhausting the memory.
-    static constexpr std::size_t defaultMaxInstances = 500000;
 
-    SceneWindow* renderWindow;  // not owned
-    const Game* game;           // not owned
-    SoundManager* soundManager; // the sound manager singleton
-    std::shared_ptr<InputState> input;
-    std::shared_ptr<ListVariable> gameVariables;
-    EventsRunner* eventsRunner = nullptr; // not owned
-    SceneDialogs* dialogs = nullptr;      // not owned; the dialog windows when null
-    // The game's global object models, bound to their images for this scene.
-    std::vector<std::shared_ptr<Object>> globalObjects;
-    bool running = true;
     SceneObjects objects; // live instances, in creation order
-    ListVariable variables;
-    std::vector<Text> texts; // drawn during the current frame only
-    std::vector<ManualTimer> timers;
-    float pauseTime = 0; // seconds spent in blocking actions, removed from the next frame
-    ErrorReport errors;
-    bool firstLoop = true;
-    float realElapsedTime = 0; // measured duration of the frame, after capping
-    float elapsedTime = 0;     // realElapsedTime x timeScale: game time of the frame
-    float timeScale = 1;
-    float timeFromStart = 0; // game time since the scene started
-    float mouseX = 0;        // window pixels, read at the start of the frame
-    float mouseY = 0;
-    FrameClock frameClock; // what UpdateTime reads; tests fix the frame duration through it
-    std::size_t maxInstances = defaultMaxInstances;
 
 private:
-    void CopyRuntimeState(const RuntimeScene& other);
+    // The other scene's instances, copied into new objects that report to this scene.
+    void CopyInstances(const RuntimeScene& other);
     // The drawing order of the last frame, kept while the instances and their plans stay the same:
     // sorting the same plans again gives the same order.
     const std::vector<PlanObjet>& DrawingOrder();

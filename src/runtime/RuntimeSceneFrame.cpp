@@ -4,7 +4,7 @@
 #include "diagnostics/Profiler.h"
 #include "runtime/EventsRunner.h"
 
-int RuntimeScene::RenderAndStep(unsigned steps)
+FrameResult RuntimeScene::RenderAndStep(unsigned steps)
 {
     ProfileSample sample("RenderAndStep");
     for (unsigned step = 0; step < steps; ++step)
@@ -15,13 +15,13 @@ int RuntimeScene::RenderAndStep(unsigned steps)
         GestionMusique();
 
         // A scene change or the end of the game stops the frame before anything is drawn.
-        const int result = eventsRunner ? eventsRunner->ExecuteEvents(*this) : -1;
-        if (result != -1)
+        const FrameResult result = eventsRunner ? eventsRunner->ExecuteEvents(*this) : FrameResult::GoOn();
+        if (!result.GoesOn())
             return result;
 
         GestionObjets();
         Render();
         firstLoop = false;
     }
-    return -1;
+    return FrameResult::GoOn();
 }

@@ -60,7 +60,7 @@ void BindObjects(const std::vector<std::shared_ptr<Object>>& models, const Image
     }
 }
 
-using ModelsByName = std::unordered_map<std::string, const Object*>;
+using ModelsByName = std::unordered_map<std::string, std::shared_ptr<const Object>>;
 
 // The first model of each name, the scene's before the game's global ones.
 ModelsByName IndexModels(const RuntimeScene& scene)
@@ -68,17 +68,16 @@ ModelsByName IndexModels(const RuntimeScene& scene)
     ModelsByName models;
     for (const auto* list : {&scene.initialObjects, &scene.globalObjects})
         for (const auto& model : *list)
-            models.emplace(model->GetName(), model.get());
+            models.emplace(model->GetName(), model);
     return models;
 }
 
-// A copy of the model, at the position, reporting to the scene; reported when no model has the
-// name.
+// An instance of the model, at the position, reporting to the scene; reported when no model has
+// the name.
 void PlaceInstance(RuntimeScene& runtimeScene, const Position& position, const ModelsByName& models)
 {
     const auto found = models.find(position.objectName);
-    const Object* model = found != models.end() ? found->second : nullptr;
-    if (!model)
+    if (found == models.end())
     {
         runtimeScene.errors.Add("N'a pas pu trouver et positionner l'objet nommé "_latin1 + position.objectName +
                                     " ( N'existe pas dans la liste des objets de la scène ou globale )"_latin1,
@@ -88,15 +87,13 @@ void PlaceInstance(RuntimeScene& runtimeScene, const Position& position, const M
 
     if (!runtimeScene.RoomForInstance(position.objectName))
         return;
-    auto instance = std::make_shared<Object>(*model);
-    instance->errorReport = &runtimeScene.errors;
-    instance->needUpdate = true;
-    instance->X = position.x;
-    instance->Y = position.y;
-    instance->plan = position.plan;
+    auto instance = std::make_shared<RuntimeObject>(found->second, &runtimeScene.errors);
+    instance->SetX(position.x);
+    instance->SetY(position.y);
+    instance->SetPlan(position.plan);
     instance->SetAnim(position.animation);
     instance->SetDirec(position.direction);
-    instance->layer = position.layer;
+    instance->SetLayer(position.layer);
     runtimeScene.objects.push_back(instance);
 }
 } // namespace

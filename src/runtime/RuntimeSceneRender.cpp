@@ -3,6 +3,7 @@
 // Drawing an object is also when it moves and animates, so what is not drawn stays still.
 #include "runtime/RuntimeScene.h"
 
+#include "runtime/GameMedia.h"
 #include "runtime/SceneWindow.h"
 #include "runtime/SpriteBatch.h"
 
@@ -19,23 +20,23 @@ sf::Uint8 ColorComponent(int value)
 
 constexpr std::size_t prefetchDistance = 4;
 
-void Prefetch(const Object& object)
+void Prefetch(const RuntimeObject& object)
 {
     const char* bytes = reinterpret_cast<const char*>(&object);
-    for (std::size_t line = 0; line < sizeof(Object); line += 64)
+    for (std::size_t line = 0; line < sizeof(RuntimeObject); line += 64)
         __builtin_prefetch(bytes + line);
 }
 
 // Moves, animates, draws, then damps the forces: what one frame does to a visible object. The
-// drawable is placed again only if the object moved or changed.
-void StepAndDraw(Object& object, float seconds, SpriteBatch* batch)
+// motion is the one the action "MoveObjects" (instructions/Position.cpp) gives every object at
+// once, and whatever moves an object in between is seen here. The drawable is placed again only if
+// the object moved or changed.
+void StepAndDraw(RuntimeObject& object, float seconds, SpriteBatch* batch)
 {
-    const sf::Vector2f force = object.TotalForce();
-    object.X += force.x * seconds;
-    object.Y += force.y * seconds;
+    object.MoveByForces(seconds);
     object.UpdateTime(seconds);
     object.RefreshPlacement();
-    if (batch && !object.hidden)
+    if (batch && !object.IsHidden())
         batch->Add(object.GetCurrentSprite(), object.PlacementStamp());
     object.UpdateForce(seconds);
 }
@@ -52,7 +53,7 @@ bool RuntimeScene::OrdreAffichageObjets(std::vector<PlanObjet>& order) const
     order.clear();
     order.reserve(objects.size());
     for (unsigned i = 0; i < objects.size(); ++i)
-        order.push_back({i, objects[i]->plan});
+        order.push_back({i, objects[i]->GetPlan()});
     // Equal plans keep the scene's order: later objects are drawn on top, and the frame visits the
     // objects in the order they lie in memory.
     std::stable_sort(order.begin(), order.end(),
@@ -65,7 +66,7 @@ const std::vector<PlanObjet>& RuntimeScene::DrawingOrder()
     const bool samePlans =
         drawingOrderVersion == objects.Version() &&
         std::all_of(drawingOrder.begin(), drawingOrder.end(),
-                    [&](const PlanObjet& entry) { return objects[entry.index]->plan == entry.plan; });
+                    [&](const PlanObjet& entry) { return objects[entry.index]->GetPlan() == entry.plan; });
     if (!samePlans)
     {
         OrdreAffichageObjets(drawingOrder);
@@ -84,7 +85,7 @@ bool RuntimeScene::AfficheTexte(const std::string& layerName)
         {
             // The objects queued so far lie under the text.
             batch.Flush();
-            text.Draw(target);
+            text.Draw(target, Media().fonts);
         }
     return true;
 }
@@ -118,8 +119,8 @@ void RuntimeScene::Render()
             // Instances lie apart in memory: the objects drawn next are fetched early.
             if (i + prefetchDistance < order.size())
                 Prefetch(*objects[order[i + prefetchDistance].index]);
-            Object& object = *objects[order[i].index];
-            if (object.layer == layer.name)
+            RuntimeObject& object = *objects[order[i].index];
+            if (object.GetLayer() == layer.name)
                 StepAndDraw(object, seconds, drawing);
         }
         AfficheTexte(layer.name);

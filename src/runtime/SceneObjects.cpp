@@ -80,7 +80,7 @@ const ObjList& SceneObjects::Named(const std::string& name) const
     return found == byName.end() ? noInstances : found->second;
 }
 
-bool SceneObjects::JoinedBy(const Object& instance, std::uint64_t moment) const
+bool SceneObjects::JoinedBy(const RuntimeObject& instance, std::uint64_t moment) const
 {
     return instance.JoinedList() == this && instance.JoinedAt() <= moment;
 }

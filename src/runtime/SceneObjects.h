@@ -1,7 +1,7 @@
 #ifndef ORVANE_RUNTIME_SCENEOBJECTS_H
 #define ORVANE_RUNTIME_SCENEOBJECTS_H
 
-#include "model/Object.h"
+#include "runtime/RuntimeObject.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -9,8 +9,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-using ObjList = std::vector<std::shared_ptr<Object>>;
 
 // The live instances of a scene, in creation order, with the instances of each name also kept
 // apart in that order: finding a name's instances costs the same whatever the size of the scene.
@@ -23,7 +21,7 @@ using ObjList = std::vector<std::shared_ptr<Object>>;
 class SceneObjects : private InstanceList
 {
 public:
-    using value_type = std::shared_ptr<Object>;
+    using value_type = std::shared_ptr<RuntimeObject>;
     using const_iterator = ObjList::const_iterator;
     using iterator = const_iterator;
 
@@ -60,7 +58,7 @@ public:
     // The moment now, on the list's clock.
     std::uint64_t Now() const { return clock; }
     // Whether the instance joined this list at or before that moment.
-    bool JoinedBy(const Object& instance, std::uint64_t moment) const;
+    bool JoinedBy(const RuntimeObject& instance, std::uint64_t moment) const;
 
 private:
     std::uint64_t Renamed() override;

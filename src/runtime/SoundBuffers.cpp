@@ -5,7 +5,9 @@
 
 #include <optional>
 
-SoundBuffers::SoundBuffers() : SoundBuffers(LoadSoundBufferResource, ReadSoundSizeResource)
+SoundBuffers::SoundBuffers(RessourcesLoader& loader)
+    : SoundBuffers([&loader](const std::string& name) { return LoadSoundBuffer(loader, name); },
+                   [&loader](const std::string& name) { return ReadSoundSize(loader, name); })
 {
 }
 

@@ -26,8 +26,8 @@ public:
     // at once. The audio library keeps a copy of its own of each.
     static constexpr std::uint64_t maxTotalSamples = std::uint64_t(1) << 27;
 
-    // Sounds from the resource loader, their sizes read before they are decoded.
-    SoundBuffers();
+    // Sounds from the resource loader (not owned), their sizes read before they are decoded.
+    explicit SoundBuffers(RessourcesLoader& loader);
     // Sounds from `load`; when `readSize` is given, a file's size is checked before it is decoded,
     // otherwise once it is.
     explicit SoundBuffers(SoundBufferLoader load, SoundSizeReader readSize = nullptr,

@@ -53,10 +53,10 @@ template <class T> T* Append(Owned<T>& list, std::unique_ptr<T> object)
     return list.back().get();
 }
 
-template <class T> void UpdateVolumes(Owned<T>& list)
+template <class T> void UpdateVolumes(Owned<T>& list, float globalVolume)
 {
     for (auto& object : list)
-        object->UpdateVolume();
+        object->UpdateVolume(globalVolume);
 }
 
 template <class T> void StopEach(Owned<T>& list)
@@ -104,23 +104,35 @@ float ClampVolume(float volume)
 }
 
 // The channels' objects open the audio device: the device can then tell its limit.
-SoundManager::SoundManager()
-    : channelSounds(EmptyChannels<Son>()), channelMusics(EmptyChannels<Music>()), sourceLimit(AudioSourceLimit())
+SoundManager::SoundManager(RessourcesLoader& loader)
+    : loader(loader), buffers(loader), channelSounds(EmptyChannels<Son>()), channelMusics(EmptyChannels<Music>()),
+      sourceLimit(AudioSourceLimit())
 {
+}
+
+std::unique_ptr<Music> SoundManager::OpenMusic(const std::string& file)
+{
+    return LoadMusic(loader, file);
+}
+
+SoundManager::ResumesTheDevice::~ResumesTheDevice()
+{
+    ResumeAudioDevice();
 }
 
 SoundManager::~SoundManager()
 {
+    PauseAudioDevice();
     StopTogether({&musics, &channelMusics});
 }
 
 void SoundManager::SetGlobalVolume(float volume)
 {
     globalVolume = ClampVolume(volume);
-    UpdateVolumes(channelSounds);
-    UpdateVolumes(channelMusics);
-    UpdateVolumes(sounds);
-    UpdateVolumes(musics);
+    UpdateVolumes(channelSounds, globalVolume);
+    UpdateVolumes(channelMusics, globalVolume);
+    UpdateVolumes(sounds, globalVolume);
+    UpdateVolumes(musics, globalVolume);
 }
 
 Son* SoundManager::GetSoundOnChannel(int channel)

@@ -1,8 +1,9 @@
 #ifndef ORVANE_RUNTIME_SOUNDMANAGER_H
 #define ORVANE_RUNTIME_SOUNDMANAGER_H
 
-#include "diagnostics/Singleton.h"
 #include "runtime/SoundBuffers.h"
+
+#include <string>
 
 #include <memory>
 #include <vector>
@@ -21,14 +22,17 @@ float ClampVolume(float volume);
 // The audio library holds a limited number of sources (every sound and music, each channel's
 // included) and streams each music on a thread of its own: the sounds and musics played without a
 // channel are bounded so that neither runs out.
-class SoundManager : public Singleton<SoundManager>
+class SoundManager
 {
 public:
     static constexpr int channelCount = 16;
     // As many as there are music channels: a game plays one or two at once.
     static constexpr std::size_t maxFreeMusics = channelCount;
 
-    SoundManager();
+    // Sounds and musics from the resource loader (not owned).
+    explicit SoundManager(RessourcesLoader& loader);
+    SoundManager(const SoundManager&) = delete;
+    SoundManager& operator=(const SoundManager&) = delete;
     virtual ~SoundManager();
 
     float GetGlobalVolume() const { return globalVolume; }
@@ -63,9 +67,23 @@ public:
     void StopAll();
 
     SoundBuffers& Buffers() { return buffers; }
+    // A music of that file, ready to stream (empty, after a message, when it cannot be opened).
+    std::unique_ptr<Music> OpenMusic(const std::string& file);
 
 private:
-    SoundBuffers buffers; // first, so that the sounds playing them go first
+    // The manager's sounds and musics go while the audio device's mixer is paused (each source
+    // would wait for the mixer): the destructor pauses it, and this, destroyed last, resumes it.
+    struct ResumesTheDevice
+    {
+        ResumesTheDevice() = default;
+        ResumesTheDevice(const ResumesTheDevice&) = delete;
+        ResumesTheDevice& operator=(const ResumesTheDevice&) = delete;
+        ~ResumesTheDevice();
+    };
+
+    ResumesTheDevice resumesTheDevice;
+    RessourcesLoader& loader;
+    SoundBuffers buffers; // before the sounds, so that the sounds playing them go first
     std::vector<std::unique_ptr<Music>> musics;
     std::vector<std::unique_ptr<Son>> sounds;
     std::vector<std::unique_ptr<Son>> channelSounds;

@@ -26,7 +26,7 @@ class SpriteBatch
 public:
     // Starts a frame drawn into that target.
     void Begin(sf::RenderTarget& target);
-    // Queues the sprite as placed under that stamp (see Object::PlacementStamp). A sprite without
+    // Queues the sprite as placed under that stamp (see RuntimeObject::PlacementStamp). A sprite without
     // a texture shows nothing and is left out.
     void Add(const sf::Sprite& sprite, std::uint64_t stamp);
     // Draws the queued sprites.

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class FontManager;
+
 // A text queued for the current frame on a named layer; dropped once the frame is drawn.
 class Text
 {
@@ -13,7 +15,7 @@ public:
     virtual ~Text() = default;
 
     // Resolves the font through the font manager, then draws.
-    void Draw(sf::RenderTarget& target);
+    void Draw(sf::RenderTarget& target, FontManager& fonts);
 
     sf::Text text;
     std::string fontName; // empty: the default font

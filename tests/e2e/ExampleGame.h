@@ -10,6 +10,7 @@
 #include "model/Game.h"
 #include "model/OpenSaveGame.h"
 #include "player/TestFiles.h"
+#include "runtime/GameMedia.h"
 #include "runtime/ImageManager.h"
 #include "runtime/RuntimeScene.h"
 
@@ -41,6 +42,7 @@ protected:
     {
         scene = std::make_unique<RuntimeScene>(nullptr, &game);
         scene->gameVariables = gameVariables;
+        scene->media = &media;
         scene->eventsRunner = &PlayerEvents();
         ASSERT_TRUE(scene->LoadFromScene(game.scenes[index], game, images));
         scene->frameClock.SetFixedFrameDuration(1.f / 60);
@@ -65,7 +67,8 @@ protected:
     TempDirectory folder;
     WorkingDirectory inFolder{folder.Path()};
     Game game;
-    ImageManager images;
+    GameMedia media; // from the working directory
+    ImageManager images{media.loader};
     std::shared_ptr<ListVariable> gameVariables = std::make_shared<ListVariable>();
     std::unique_ptr<RuntimeScene> scene;
     std::vector<std::string> scenesPlayed;

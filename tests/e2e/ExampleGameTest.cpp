@@ -24,24 +24,24 @@ protected:
         LoadScene(0);
         for (int frame = 0; frame < frames; ++frame)
         {
-            const int next = scene->RenderAndStep(1);
+            const FrameResult next = scene->RenderAndStep(1);
             bestScoreSeen = std::max(bestScoreSeen, SceneValue("score"));
             KeepErrors();
-            if (next == -2)
+            if (next.EndsGame())
                 break;
-            if (next >= 0)
-                LoadScene(next);
+            if (next.ChangesScene())
+                LoadScene(next.Scene());
         }
         output = testing::internal::GetCapturedStdout();
     }
 
-    // Plays the frames of the current scene; the code of the last one.
-    int Step(int frames)
+    // Plays the frames of the current scene; the result of the last one.
+    FrameResult Step(int frames)
     {
-        int code = -1;
-        for (int frame = 0; frame < frames && code == -1; ++frame)
-            code = scene->RenderAndStep(1);
-        return code;
+        FrameResult result = FrameResult::GoOn();
+        for (int frame = 0; frame < frames && result.GoesOn(); ++frame)
+            result = scene->RenderAndStep(1);
+        return result;
     }
 
     double bestScoreSeen = 0;
@@ -81,11 +81,10 @@ TEST_F(BreakoutDemo, ASavedBestScoreIsReadBackAndKept)
 
 TEST_F(BreakoutDemo, PlaysItsMusicQuietlyAndItsEffects)
 {
-    SoundManager::DestroySingleton();
     Play(60 * 5);
 
     EXPECT_EQ(output.find("Erreur"), std::string::npos) << output;
-    SoundManager& sounds = *SoundManager::GetInstance();
+    SoundManager& sounds = media.sounds;
     const Music& music = *sounds.GetMusicOnChannel(0);
     EXPECT_EQ(music.GetStatus(), sf::SoundSource::Playing);
     EXPECT_TRUE(music.GetLoop());
@@ -105,31 +104,31 @@ TEST_F(BreakoutDemo, ThePlayerTakesThePaddleAndTheDemoComesBack)
     LoadScene(0);
     Step(1);
     EXPECT_FALSE(scene->input->cursorVisible);
-    const Object& paddle = **std::find_if(scene->objects.begin(), scene->objects.end(),
-                                          [](const auto& object) { return object->GetName() == "Paddle"; });
-    const Object& ball = **std::find_if(scene->objects.begin(), scene->objects.end(),
-                                        [](const auto& object) { return object->GetName() == "Ball"; });
+    const RuntimeObject& paddle = **std::find_if(scene->objects.begin(), scene->objects.end(),
+                                                 [](const auto& object) { return object->GetName() == "Paddle"; });
+    const RuntimeObject& ball = **std::find_if(scene->objects.begin(), scene->objects.end(),
+                                               [](const auto& object) { return object->GetName() == "Ball"; });
 
     key(sf::Keyboard::Right, true);
     Step(120);
-    EXPECT_EQ(paddle.X, 560); // held against the right wall, whatever the ball does
+    EXPECT_EQ(paddle.GetX(), 560); // held against the right wall, whatever the ball does
     key(sf::Keyboard::Right, false);
     key(sf::Keyboard::Left, true);
     Step(120);
-    EXPECT_EQ(paddle.X, 0);
+    EXPECT_EQ(paddle.GetX(), 0);
     key(sf::Keyboard::Left, false);
 
     scene->mouseX = 300;
     Step(1);
-    EXPECT_EQ(paddle.X, 260); // centred under the mouse
+    EXPECT_EQ(paddle.GetX(), 260); // centred under the mouse
     Step(60 * 7);
-    EXPECT_EQ(paddle.X, 260); // still the player's
+    EXPECT_EQ(paddle.GetX(), 260); // still the player's
 
     Step(60 * 2);
-    EXPECT_NEAR(paddle.X, ball.X - 32, 28 + 10); // the demo follows the ball again
+    EXPECT_NEAR(paddle.GetX(), ball.GetX() - 32, 28 + 10); // the demo follows the ball again
 
     key(sf::Keyboard::Escape, true);
-    EXPECT_EQ(Step(1), -2);
+    EXPECT_EQ(Step(1), FrameResult::EndGame());
     testing::internal::GetCapturedStdout();
 }
 } // namespace

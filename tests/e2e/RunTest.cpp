@@ -14,6 +14,7 @@
 #include "player/StartUp.h"
 #include "player/TestFiles.h"
 #include "runtime/DirectWindow.h"
+#include "runtime/GameMedia.h"
 #include "runtime/ImageManager.h"
 #include "runtime/Random.h"
 
@@ -359,14 +360,14 @@ TEST_F(RunTool, AShotIsWhatThePlayerDrawsForThatFrame)
     WorkingDirectory here(root / "elsewhere");
     testing::internal::CaptureStdout();
     SeedRandom(0);
-    RessourcesLoader::GetInstance()->SetExeOV(root / "gam.eov");
+    GameMedia media(root / "gam.eov");
     Game game;
-    ASSERT_TRUE(ReadGame(RessourcesLoader::GetInstance()->LoadPlainText(srcEntryName), game));
+    ASSERT_TRUE(ReadGame(media.loader.LoadPlainText(srcEntryName), game));
     sf::RenderWindow shown(sf::VideoMode(GameWindowSize(game).x, GameWindowSize(game).y), "", sf::Style::Close);
     CapturingWindow window(shown);
-    ImageManager images;
+    ImageManager images(media.loader);
     images.LoadImagesFromFile(game);
-    GameRunner runner(window, game, images, GetInstructionTable());
+    GameRunner runner(window, game, images, media, GetInstructionTable());
     LoadFirstScene(runner);
     for (int frame = 0; frame <= shotFrame; ++frame)
     {

@@ -52,7 +52,7 @@ protected:
 
     // Evaluates the expression for every value of a (and pairs of values, when b is read too) and
     // compares with the literal evaluation.
-    void ExpectSameAsText(const OVExpression& expression, const std::vector<double>& values, bool readsB = true)
+    void ExpectSameAsText(const CompiledExpression& expression, const std::vector<double>& values, bool readsB = true)
     {
         for (double a : values)
             for (double b : readsB ? std::vector<double>{a, 3.5, -0.0, 0.0, -2.0} : std::vector<double>{3.5})
@@ -66,7 +66,7 @@ protected:
             }
     }
 
-    FormulaCache::Kind KindOf(const OVExpression& expression)
+    FormulaCache::Kind KindOf(const CompiledExpression& expression)
     {
         eval.EvalExp(expression);
         return expression.formulaCache->kind;
@@ -121,7 +121,7 @@ TEST_F(Differential, EveryShapeLayoutGivesTheValueOfTheText)
                 text += (text.empty() ? "" : blank) + (token == "T"   ? (calls++ ? "VAL(b[])" : "VAL(a[])")
                                                        : token == "c" ? constant
                                                                       : token);
-            const OVExpression expression(text);
+            const CompiledExpression expression(text);
             const bool safeConstant = constant != "0" && constant.find("200") == std::string::npos;
             EXPECT_EQ(KindOf(expression) == FormulaCache::Kind::Shape, safeConstant || !hasConstant) << text;
             ExpectSameAsText(expression, hasFunction ? fewerValues : values, twoCalls);
@@ -142,10 +142,10 @@ TEST_F(Differential, FormulasOutsideTheLayoutsAreParsedAsText)
     };
     const std::vector<double> values = InterestingValues();
     for (const char* formula : formulas)
-        ExpectSameAsText(OVExpression(formula), values);
-    EXPECT_EQ(KindOf(OVExpression("1VAL(a[])")), FormulaCache::Kind::Text);
-    EXPECT_EQ(KindOf(OVExpression("VAL(a[])^2")), FormulaCache::Kind::Text);
-    EXPECT_EQ(KindOf(OVExpression("VAL(time[hour])+1")), FormulaCache::Kind::Text);
+        ExpectSameAsText(CompiledExpression(formula), values);
+    EXPECT_EQ(KindOf(CompiledExpression("1VAL(a[])")), FormulaCache::Kind::Text);
+    EXPECT_EQ(KindOf(CompiledExpression("VAL(a[])^2")), FormulaCache::Kind::Text);
+    EXPECT_EQ(KindOf(CompiledExpression("VAL(time[hour])+1")), FormulaCache::Kind::Text);
 }
 
 TEST_F(Differential, FunctionFormulasTheParserRewritesAreParsedAsText)
@@ -173,15 +173,15 @@ TEST_F(Differential, FunctionFormulasTheParserRewritesAreParsedAsText)
     const std::vector<double> values = InterestingValues();
     for (const char* formula : formulas)
     {
-        EXPECT_EQ(KindOf(OVExpression(formula)), FormulaCache::Kind::Text) << formula;
-        ExpectSameAsText(OVExpression(formula), values);
+        EXPECT_EQ(KindOf(CompiledExpression(formula)), FormulaCache::Kind::Text) << formula;
+        ExpectSameAsText(CompiledExpression(formula), values);
     }
 }
 
 TEST_F(Differential, TextsKeptByTheCacheGiveTheirOwnValues)
 {
     // More texts than the cache keeps, twice over, then back and forth between two.
-    const OVExpression expression("VAL(a[])^2");
+    const CompiledExpression expression("VAL(a[])^2");
     std::vector<double> sequence;
     for (int round = 0; round < 2; ++round)
         for (int i = 0; i < 40; ++i)
@@ -224,11 +224,11 @@ TEST_F(Differential, WholeNumbersAndObjectCalls)
                                     "VAL(random[5])+0.5"};
     for (const char* formula : formulas)
     {
-        const OVExpression expression(formula);
+        const CompiledExpression expression(formula);
         for (double position : positions)
         {
-            scene.objects[0]->X = static_cast<float>(position);
-            scene.objects[0]->Y = static_cast<float>(-position);
+            scene.objects[0]->SetX(static_cast<float>(position));
+            scene.objects[0]->SetY(static_cast<float>(-position));
             SeedRandom(3);
             const double fast = eval.EvalExp(expression);
             SeedRandom(3);
@@ -261,9 +261,9 @@ TEST_F(Differential, BadInputNeverCrashes)
     EXPECT_EQ(Text(std::string(100000, '(') + "CAL\"" + std::string(100000, '(') + "\""),
               std::string(100000, '(') + "0");
 
-    EXPECT_EQ(Number("1/0"), Literal(OVExpression("1/0")));
-    EXPECT_EQ(Number("1/VAL(b[])"), Literal(OVExpression("1/VAL(b[])")));
-    EXPECT_EQ(Number("sqrt(-1)"), Literal(OVExpression("sqrt(-1)")));
-    EXPECT_EQ(Number("log(0)"), Literal(OVExpression("log(0)")));
+    EXPECT_EQ(Number("1/0"), Literal(CompiledExpression("1/0")));
+    EXPECT_EQ(Number("1/VAL(b[])"), Literal(CompiledExpression("1/VAL(b[])")));
+    EXPECT_EQ(Number("sqrt(-1)"), Literal(CompiledExpression("sqrt(-1)")));
+    EXPECT_EQ(Number("log(0)"), Literal(CompiledExpression("log(0)")));
     EXPECT_EQ(Number("1e400"), inf);
 }

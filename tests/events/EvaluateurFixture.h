@@ -4,11 +4,12 @@
 // A windowless scene with an evaluator picking through one objects-concerned record, and the
 // literal evaluation of a formula (assemble the text, parse it, evaluate it) to compare against.
 
+#include "events/CompiledExpression.h"
 #include "events/Evaluateur.h"
 #include "events/ObjectsConcerned.h"
 #include "events/ParserWrapper.h"
 #include "model/Game.h"
-#include "model/OVExpression.h"
+#include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
 #include <gtest/gtest.h>
@@ -22,21 +23,21 @@ class EvaluateurFixture : public testing::Test
 protected:
     EvaluateurFixture() { eval.SetObjectsConcerned(&objects); }
 
-    double Number(const std::string& text, const std::shared_ptr<Object>& object1 = nullptr,
-                  const std::shared_ptr<Object>& object2 = nullptr)
+    double Number(const std::string& text, const std::shared_ptr<RuntimeObject>& object1 = nullptr,
+                  const std::shared_ptr<RuntimeObject>& object2 = nullptr)
     {
-        return eval.EvalExp(OVExpression(text), object1, object2);
+        return eval.EvalExp(CompiledExpression(text), object1, object2);
     }
 
-    std::string Text(const std::string& text, const std::shared_ptr<Object>& object1 = nullptr)
+    std::string Text(const std::string& text, const std::shared_ptr<RuntimeObject>& object1 = nullptr)
     {
-        return eval.EvalTxt(OVExpression(text), object1);
+        return eval.EvalTxt(CompiledExpression(text), object1);
     }
 
     // The parser's value of the assembled text, without anything kept between evaluations.
-    double Literal(const OVExpression& expression, const std::shared_ptr<Object>& object1 = nullptr)
+    double Literal(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1 = nullptr)
     {
-        return ParserWrapper::GetInstance()->EvalFormula(eval.AssembleFormula(expression, object1));
+        return parser.EvalFormula(eval.AssembleFormula(expression, object1));
     }
 
     static void SetVariable(ListVariable& list, const std::string& name, double value)
@@ -49,7 +50,7 @@ protected:
     }
 
     // An instance showing one 10 x 10 sprite (centre in its middle), added to the scene.
-    std::shared_ptr<Object> AddObject(const std::string& name, float x = 0, float y = 0)
+    std::shared_ptr<RuntimeObject> AddObject(const std::string& name, float x = 0, float y = 0)
     {
         sf::Sprite drawable;
         drawable.setTextureRect(sf::IntRect(0, 0, 10, 10));
@@ -60,17 +61,19 @@ protected:
         Animation animation;
         animation.SetDirectionsNumber(1);
         animation.SetDirection(direction, 0);
-        auto object = std::make_shared<Object>(name);
-        object->AddAnimation(animation);
-        object->X = x;
-        object->Y = y;
+        auto model = std::make_shared<Object>(name);
+        model->AddAnimation(animation);
+        auto object = std::make_shared<RuntimeObject>(model);
+        object->SetX(x);
+        object->SetY(y);
         scene.objects.push_back(object);
         return object;
     }
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{scene};
+    ParserWrapper parser;
+    Evaluateur eval{scene, parser};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
 };
 

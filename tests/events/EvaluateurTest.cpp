@@ -15,7 +15,7 @@ TEST_F(Evaluateur44, ScoreFormulaReadsTheSceneVariableOrZero)
 TEST_F(Evaluateur44, ValuesReachTheFormulaWithSixSignificantDigits)
 {
     SetVariable(scene.variables, "big", 1234567);
-    const OVExpression expression("VAL(big[]) - 1234567");
+    const CompiledExpression expression("VAL(big[]) - 1234567");
     EXPECT_EQ(eval.AssembleFormula(expression), "1.23457e+06 - 1234567");
     EXPECT_EQ(eval.EvalExp(expression), 3);
 }
@@ -104,7 +104,7 @@ TEST_F(Evaluateur44, MalformedTokensPrintTheirMessageAndKeepTheCallsBefore)
 
 TEST_F(Evaluateur44, PreprocessingCutsTokensIntoCalls)
 {
-    const OVExpression expression("1+OBJ(Ball[x][Hand])*VAL(random[5][z])-GBL(g[])+OBJ(Ball)");
+    const CompiledExpression expression("1+OBJ(Ball[x][Hand])*VAL(random[5][z])-GBL(g[])+OBJ(Ball)");
     eval.PreprocessExpression(expression);
     ASSERT_TRUE(expression.preprocessed);
     // An object token without brackets makes no call, its text is dropped.
@@ -170,8 +170,7 @@ TEST_F(Evaluateur44, TxtSegmentsReadObjectSceneAndGlobalTexts)
     ball->variables.variables.back().Settexte("round");
     scene.gameVariables->variables.emplace_back("who");
     scene.gameVariables->variables.back().Settexte("me");
-    EXPECT_EQ(eval.EvalExpTxt(OVExpression("OBJ(Ball[label]) OBJ(Ball[none]) OBJ(Nobody[label]) GBL(who[])")),
-              "round 0  me");
+    EXPECT_EQ(eval.EvalExpTxt("OBJ(Ball[label]) OBJ(Ball[none]) OBJ(Nobody[label]) GBL(who[])"), "round 0  me");
 }
 
 TEST_F(Evaluateur44, InsertedTextsAreNotSearchedAgain)
@@ -184,14 +183,14 @@ TEST_F(Evaluateur44, InsertedTextsAreNotSearchedAgain)
 
 TEST_F(Evaluateur44, AnExpressionKeepsItsCallsAndFollowsItsVariables)
 {
-    const OVExpression expression("OBJ(Ball[x])+10");
+    const CompiledExpression expression("OBJ(Ball[x])+10");
     EXPECT_EQ(eval.EvalExp(expression), 10);
     auto ball = AddObject("Ball", 5);
     ObjectsConcerned fresh(&scene.objects, &scene.objectGroups);
     eval.SetObjectsConcerned(&fresh);
     for (float x : {5.f, -3.25f, 0.f, 1e30f, 123456.7f})
     {
-        ball->X = x;
+        ball->SetX(x);
         EXPECT_TRUE(SameBits(eval.EvalExp(expression), Literal(expression))) << x;
     }
 }
@@ -199,7 +198,7 @@ TEST_F(Evaluateur44, AnExpressionKeepsItsCallsAndFollowsItsVariables)
 TEST_F(Evaluateur44, ATextKeepsItsCalSegmentsPreparedAndFollowsTheirValues)
 {
     // Each segment is cut and checked once: a malformed one is reported once, not at every frame.
-    const OVExpression text("x=CAL\"VAL(x[])\" y=CAL\"2*VAL(y[])+sin(0)\" bad=CAL\"VAL(z[]\"!");
+    const CompiledExpression text("x=CAL\"VAL(x[])\" y=CAL\"2*VAL(y[])+sin(0)\" bad=CAL\"VAL(z[]\"!");
     testing::internal::CaptureStdout();
     for (const double value : {1.0, 2.5, -4.0, 1.0})
     {

@@ -34,7 +34,7 @@ TEST_F(Executor, EventTypesCombineConditionsTheirOwnWay)
     {
         scene.variables.variables.clear();
         scene.events = {MakeEvent(c.conditions, {Make("TestTrace", {"act"})}, {}, c.type)};
-        EXPECT_EQ(Run(), -1);
+        EXPECT_EQ(Run(), FrameResult::GoOn());
         EXPECT_EQ(Trace(), c.trace) << c.type << " with " << c.conditions.size() << " conditions";
     }
 }
@@ -57,7 +57,7 @@ TEST_F(Executor, FoldersRunTheirSubEventsAndMarkersDoNothing)
     Event link = MakeEvent({}, {}, {}, "Link");
     link.sceneLinked = "Missing";
     scene.events = {folder, MakeEvent({}, {}, {}, "DossierFin"), link, MakeEvent({}, {Make("TestTrace", {"after"})})};
-    EXPECT_EQ(Run(), -1);
+    EXPECT_EQ(Run(), FrameResult::GoOn());
     EXPECT_EQ(Trace(), "inside after ");
 }
 
@@ -98,8 +98,8 @@ protected:
     {
     }
 
-    std::vector<std::shared_ptr<Object>> enemies;
-    std::vector<std::shared_ptr<Object>> players;
+    std::vector<std::shared_ptr<RuntimeObject>> enemies;
+    std::vector<std::shared_ptr<RuntimeObject>> players;
 };
 
 TEST_F(ExecutorPicking, ConditionsNarrowTheActionsOfTheirEvent)
@@ -290,7 +290,7 @@ TEST_F(Executor, SceneChangeStopsTheFrameAtOnce)
     scene.events = {MakeEvent({}, {Make("TestTrace", {"a"}), Make("Scene", {"End"}), Make("TestTrace", {"b"})},
                               {MakeEvent({}, {Make("TestTrace", {"sub"})})}),
                     MakeEvent({}, {Make("TestTrace", {"later"})})};
-    EXPECT_EQ(Run(), 2);
+    EXPECT_EQ(Run(), FrameResult::ChangeScene(2));
     EXPECT_EQ(Trace(), "a ");
 }
 
@@ -298,7 +298,7 @@ TEST_F(Executor, SceneIsFoundByExactNameOrIgnored)
 {
     scene.events = {MakeEvent(
         {}, {Make("Scene", {"end"}), Make("Scene", {"Nowhere"}), Make("TestTrace", {"a"}), Make("Scene", {"Level"})})};
-    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(Run(), FrameResult::ChangeScene(1));
     EXPECT_EQ(Trace(), "a ");
 }
 
@@ -306,7 +306,7 @@ TEST_F(Executor, QuitStopsTheFrameAtOnce)
 {
     scene.events = {MakeEvent({}, {Make("Quit"), Make("TestTrace", {"b"})}),
                     MakeEvent({}, {Make("TestTrace", {"later"})})};
-    EXPECT_EQ(Run(), -2);
+    EXPECT_EQ(Run(), FrameResult::EndGame());
     EXPECT_EQ(Trace(), "");
 }
 
@@ -316,7 +316,7 @@ TEST_F(Executor, RequestInsideConditionLoopLetsTheFollowingEventsRun)
     scene.events = {
         MakeEvent({Make("Repeat", {"5"})}, {Make("TestTrace", {"r"}), Make("Quit"), Make("TestTrace", {"x"})}),
         MakeEvent({}, {Make("TestTrace", {"later"})})};
-    EXPECT_EQ(Run(), -2);
+    EXPECT_EQ(Run(), FrameResult::EndGame());
     EXPECT_EQ(Trace(), "r later ");
 
     AddInstances("Enemy", {0, 1});
@@ -325,7 +325,7 @@ TEST_F(Executor, RequestInsideConditionLoopLetsTheFollowingEventsRun)
         MakeEvent({Make("ForEach", {"Enemy"})}, {Make("TestTrace", {"f"}), Make("Scene", {"Level"})}),
         MakeEvent({Make("While", {""}), Make("Toujours")}, {Make("TestTrace", {"w"}), Make("Scene", {"Menu"})}),
         MakeEvent({}, {Make("TestTrace", {"later"})})};
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Run(), FrameResult::ChangeScene(0));
     EXPECT_EQ(Trace(), "f w later ");
 }
 
@@ -334,14 +334,14 @@ TEST_F(Executor, RequestInsideActionLoopStopsTheFrame)
     scene.events = {MakeEvent({}, {Make("Repeat", {"5"}), Make("TestTrace", {"r"}), Make("Scene", {"Level"})},
                               {MakeEvent({}, {Make("TestTrace", {"sub"})})}),
                     MakeEvent({}, {Make("TestTrace", {"later"})})};
-    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(Run(), FrameResult::ChangeScene(1));
     EXPECT_EQ(Trace(), "r ");
 
     scene.variables.variables.clear();
     scene.events = {MakeEvent({}, {Make("Repeat", {"5"}), Make("TestTrace", {"r"})},
                               {MakeEvent({}, {Make("TestTrace", {"sub"}), Make("Quit")})}),
                     MakeEvent({}, {Make("TestTrace", {"later"})})};
-    EXPECT_EQ(Run(), -2);
+    EXPECT_EQ(Run(), FrameResult::EndGame());
     EXPECT_EQ(Trace(), "r sub ");
 }
 

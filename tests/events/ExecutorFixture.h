@@ -13,10 +13,12 @@
 #include "events/EventsExecutor.h"
 #include "events/EventsOptimizer.h"
 #include "events/ObjectsConcerned.h"
+#include "events/ParserWrapper.h"
 #include "events/VariableChange.h"
 #include "instructions/AllInstructions.h"
 #include "model/Event.h"
 #include "model/Game.h"
+#include "runtime/RuntimeFixtures.h"
 #include "runtime/RuntimeScene.h"
 
 #include <gtest/gtest.h>
@@ -27,40 +29,40 @@
 
 namespace testinstructions
 {
-inline const std::string& Plain(const Instruction& instruction, int index)
+inline const std::string& Plain(const BoundInstruction& instruction, int index)
 {
     return instruction.GetParameter(index).GetPlainString();
 }
 
-inline bool Trace(RuntimeScene& scene, const Instruction& instruction)
+inline bool Trace(RuntimeScene& scene, const BoundInstruction& instruction)
 {
     Variable& trace = FindOrCreateVariable(scene.variables, "trace");
     trace.Settexte(trace.Gettexte() + Plain(instruction, 0) + " ");
     return true;
 }
 
-inline bool TestTrue(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur&)
+inline bool TestTrue(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur&)
 {
     return Trace(scene, condition);
 }
 
-inline bool TestFalse(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur&)
+inline bool TestFalse(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition, const Evaluateur&)
 {
     Trace(scene, condition);
     return false;
 }
 
-inline bool TestTrace(RuntimeScene& scene, ObjectsConcerned&, const Instruction& action, const Evaluateur&)
+inline bool TestTrace(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& action, const Evaluateur&)
 {
     return Trace(scene, action);
 }
 
-inline bool TestPosXBelow(RuntimeScene&, ObjectsConcerned& objects, const Instruction& condition,
+inline bool TestPosXBelow(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& condition,
                           const Evaluateur& eval)
 {
     bool held = false;
     for (const auto& object : objects.PickAndRemove(Plain(condition, 0), !condition.local))
-        if ((object->X < eval.EvalExp(condition.GetParameter(1), object)) != condition.inverted)
+        if ((object->GetX() < eval.EvalExp(condition.GetParameter(1), object)) != condition.inverted)
         {
             objects.objectsPicked.push_back(object);
             held = true;
@@ -68,7 +70,7 @@ inline bool TestPosXBelow(RuntimeScene&, ObjectsConcerned& objects, const Instru
     return held;
 }
 
-inline bool TestCount(RuntimeScene&, ObjectsConcerned& objects, const Instruction& action, const Evaluateur&)
+inline bool TestCount(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& action, const Evaluateur&)
 {
     for (const auto& object : objects.Pick(Plain(action, 0), !action.local))
     {
@@ -78,7 +80,8 @@ inline bool TestCount(RuntimeScene&, ObjectsConcerned& objects, const Instructio
     return true;
 }
 
-inline bool TestVarBelow(RuntimeScene& scene, ObjectsConcerned&, const Instruction& condition, const Evaluateur& eval)
+inline bool TestVarBelow(RuntimeScene& scene, ObjectsConcerned&, const BoundInstruction& condition,
+                         const Evaluateur& eval)
 {
     const Variable* variable = FindVariable(scene.variables, Plain(condition, 0));
     const double value = variable ? variable->Getvalue() : 0;
@@ -113,17 +116,17 @@ protected:
         game.scenes[2].name = "End";
     }
 
-    std::shared_ptr<Object> AddInstance(const std::string& name, float x = 0)
+    std::shared_ptr<RuntimeObject> AddInstance(const std::string& name, float x = 0)
     {
-        auto instance = std::make_shared<Object>(name);
-        instance->X = x;
+        auto instance = NewInstance(name);
+        instance->SetX(x);
         scene.objects.push_back(instance);
         return instance;
     }
 
-    std::vector<std::shared_ptr<Object>> AddInstances(const std::string& name, const std::vector<float>& xs)
+    std::vector<std::shared_ptr<RuntimeObject>> AddInstances(const std::string& name, const std::vector<float>& xs)
     {
-        std::vector<std::shared_ptr<Object>> added;
+        std::vector<std::shared_ptr<RuntimeObject>> added;
         for (float x : xs)
             added.push_back(AddInstance(name, x));
         return added;
@@ -156,10 +159,11 @@ protected:
     }
 
     // One frame of the scene's events, bound to the test table.
-    int Run()
+    FrameResult Run()
     {
-        EventsOptimizer::OptimizeFunctionsCalls(scene.events, testinstructions::TestTable());
-        return EventsExecutor(scene).ExecuteEventsScene();
+        const std::vector<BoundEvent> bound =
+            EventsOptimizer::OptimizeFunctionsCalls(scene.events, testinstructions::TestTable());
+        return EventsExecutor(scene, bound, parser).ExecuteEventsScene();
     }
 
     std::string Trace() const { return SceneText("trace"); }
@@ -176,13 +180,13 @@ protected:
         return variable ? variable->Getvalue() : 0;
     }
 
-    static double Count(const std::shared_ptr<Object>& object)
+    static double Count(const std::shared_ptr<RuntimeObject>& object)
     {
         const Variable* count = FindVariable(object->variables, "count");
         return count ? count->Getvalue() : 0;
     }
 
-    static std::vector<double> Counts(const std::vector<std::shared_ptr<Object>>& objects)
+    static std::vector<double> Counts(const std::vector<std::shared_ptr<RuntimeObject>>& objects)
     {
         std::vector<double> counts;
         for (const auto& object : objects)
@@ -192,6 +196,7 @@ protected:
 
     Game game;
     RuntimeScene scene{nullptr, &game};
+    ParserWrapper parser;
 };
 
 #endif

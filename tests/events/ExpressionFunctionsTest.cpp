@@ -89,10 +89,12 @@ TEST_F(ExpressionFunctions, DistanceBetweenCentres)
 TEST_F(ExpressionFunctions, ObjectGetters)
 {
     auto ball = AddObject("Ball", 10, 20);
-    ball->scaleX = 2;
-    ball->scaleY = 0.5f;
-    ball->plan = 7;
-    AddObject("Turned")->direction = 3;
+    ball->SetScaleX(2);
+    ball->SetScaleY(0.5f);
+    ball->SetPlan(7);
+    auto turned = AddObject("Turned");
+    turned->GetAnimationToModify(0)->typeNormal = false; // a rotating animation takes any angle
+    ASSERT_TRUE(turned->SetDirec(3));
     Force force;
     force.SetX(-10);
     force.SetY(0);
@@ -114,15 +116,13 @@ TEST_F(ExpressionFunctions, PointCoordinatesArePlacedLikeTheSprite)
     hand.x = 10;
     hand.y = 5;
     player->GetAnimationToModify(0)->GetDirectionToModify(0)->ModSprite(0)->points.push_back(hand);
-    player->needUpdate = true;
     EXPECT_FLOAT_EQ(Number("OBJ(Player[x][Hand])"), 110);
     EXPECT_FLOAT_EQ(Number("OBJ(Player[y][Hand])"), 55);
     // An unknown point is the image's top-left corner.
     EXPECT_FLOAT_EQ(Number("OBJ(Player[x][Foot])"), 100);
     // Scale 2 on a 10 x 10 image: drawn from 95 with the point twice as far.
-    player->scaleX = 2;
-    player->scaleY = 2;
-    player->needUpdate = true;
+    player->SetScaleX(2);
+    player->SetScaleY(2);
     EXPECT_FLOAT_EQ(Number("OBJ(Player[x][Hand])"), 115);
     EXPECT_FLOAT_EQ(Number("OBJ(Player[y][Hand])"), 55);
 }
@@ -152,7 +152,7 @@ TEST_F(ExpressionFunctions, TimeFields)
     EXPECT_TRUE(second >= 0 && second <= 60);
 
     // An unknown field is empty text, which usually leaves no valid formula.
-    const OVExpression unknown("VAL(time[week])");
+    const CompiledExpression unknown("VAL(time[week])");
     EXPECT_EQ(eval.AssembleFormula(unknown), "");
     EXPECT_EQ(eval.EvalExp(unknown), 0);
     EXPECT_EQ(Number("5VAL(time[week])"), 5);
@@ -177,7 +177,7 @@ TEST_F(ExpressionFunctions, RandomStaysWithinItsBounds)
     for (int i = 0; i < 50; ++i)
         EXPECT_LE(Number("VAL(random[2pommes])"), 2);
     // Large draws are written with all their digits.
-    const OVExpression large("VAL(random[2000000000])");
+    const CompiledExpression large("VAL(random[2000000000])");
     const std::string text = eval.AssembleFormula(large);
     EXPECT_EQ(text.find('e'), std::string::npos) << text;
 }

@@ -223,11 +223,11 @@ TEST(InstructionTable, BindsEveryConditionAndActionGamesUse)
 
 namespace
 {
-bool First(RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool First(RuntimeScene&, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     return true;
 }
-bool Second(RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool Second(RuntimeScene&, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     return false;
 }

@@ -1,6 +1,7 @@
 #include "events/ObjectsConcerned.h"
 #include "model/Object.h"
 #include "model/ObjectGroup.h"
+#include "runtime/RuntimeFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
     {
         for (const char* name : {"A1", "A2", "B1", "A3", "B2", "C1"})
         {
-            auto object = std::make_shared<Object>(std::string(1, name[0]));
+            auto object = NewInstance(std::string(1, name[0]));
             object->variables.variables.emplace_back(name); // tells instances apart in failures
             all.push_back(object);
         }
@@ -44,7 +45,7 @@ protected:
         return labels;
     }
 
-    std::shared_ptr<Object> Instance(const std::string& label) const
+    std::shared_ptr<RuntimeObject> Instance(const std::string& label) const
     {
         return *std::find_if(all.begin(), all.end(),
                              [&](const auto& object) { return object->variables.variables.at(0).GetName() == label; });
@@ -178,8 +179,8 @@ TEST_F(Picking, CopiesAreIndependentAndKeepRoom)
 
 TEST(Picker, PickOneObjectFindsTheFirstOfExactlyThatName)
 {
-    const ObjList models = {std::make_shared<Object>("Ball"), std::make_shared<Object>("Wall"),
-                            std::make_shared<Object>("Ball")};
+    const std::vector<std::shared_ptr<Object>> models = {
+        std::make_shared<Object>("Ball"), std::make_shared<Object>("Wall"), std::make_shared<Object>("Ball")};
     EXPECT_EQ(Picker::PickOneObject(models, "Ball"), 0);
     EXPECT_EQ(Picker::PickOneObject(models, "Wall"), 1);
     EXPECT_EQ(Picker::PickOneObject(models, "wall"), -1);

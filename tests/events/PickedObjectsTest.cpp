@@ -1,4 +1,5 @@
 #include "events/PickedObjects.h"
+#include "runtime/RuntimeFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,9 @@ protected:
             scene.push_back(instance);
     }
 
-    std::shared_ptr<Object> a = std::make_shared<Object>("A");
-    std::shared_ptr<Object> b1 = std::make_shared<Object>("B");
-    std::shared_ptr<Object> b2 = std::make_shared<Object>("B");
+    std::shared_ptr<RuntimeObject> a = NewInstance("A");
+    std::shared_ptr<RuntimeObject> b1 = NewInstance("B");
+    std::shared_ptr<RuntimeObject> b2 = NewInstance("B");
     SceneObjects scene;
     PickedObjects picked{a};
 };

@@ -5,6 +5,7 @@
 #include "events/ObjectsConcerned.h"
 #include "model/Object.h"
 #include "model/ObjectGroup.h"
+#include "runtime/RuntimeFixtures.h"
 #include "runtime/SceneObjects.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
     {
         ObjList instances;
         for (int i = 0; i < count; ++i)
-            instances.push_back(std::make_shared<Object>(names[Random(3)]));
+            instances.push_back(NewInstance(names[Random(3)]));
         scene = instances;
         NewFrame();
     }
@@ -48,7 +49,7 @@ protected:
 
     int Random(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
     const std::string& AnyName() { return names[Random(static_cast<int>(names.size()))]; }
-    std::shared_ptr<Object> AnyInstance()
+    std::shared_ptr<RuntimeObject> AnyInstance()
     {
         if (scene.empty() || Random(4) == 0)
             return nullptr;
@@ -56,7 +57,7 @@ protected:
     }
 
     // What the create and duplicate actions do: the instance joins the scene and the selection.
-    void Join(const std::shared_ptr<Object>& instance)
+    void Join(const std::shared_ptr<RuntimeObject>& instance)
     {
         scene.push_back(instance);
         for (ObjectsConcerned* record : {&indexed, &plain})
@@ -74,11 +75,11 @@ protected:
         switch (Random(11))
         {
         case 0:
-            Join(std::make_shared<Object>(names[Random(3)]));
+            Join(NewInstance(names[Random(3)]));
             break;
         case 1:
             if (auto original = AnyInstance(); original && !original->GetName().empty())
-                Join(std::make_shared<Object>(*original));
+                Join(std::make_shared<RuntimeObject>(*original));
             break;
         case 2:
             if (auto deleted = AnyInstance())

@@ -247,19 +247,20 @@ TEST_F(Preprocessing, SceneIsExpandedCleanedAndBound)
     game.scenes[1].events[1].type = "Commentaire";
     game.scenes[1].events[2].conditions = {Instruction("Toujours")};
     scene.events = {Link("Other", 1, 3), Labelled("c", "Commentaire")};
-    PreprocessScene(scene, game, GetInstructionTable());
+    const std::vector<BoundEvent> bound = PreprocessScene(scene, game, GetInstructionTable());
     ASSERT_EQ(Describe(scene.events), "a c");
-    EXPECT_NE(scene.events[1].conditions.at(0).function, nullptr);
+    ASSERT_EQ(bound.size(), 2u);
+    EXPECT_NE(bound[1].conditions.at(0).function, nullptr);
 }
 
 // ---- Binding ---------------------------------------------------------------------------------
 
-bool ConditionOpacity(RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool ConditionOpacity(RuntimeScene&, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     return true;
 }
 
-bool ActionOpacity(RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool ActionOpacity(RuntimeScene&, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     return false;
 }
@@ -276,9 +277,9 @@ TEST(Binding, ConditionAndActionOfTheSameNameBindToTheirOwnFunctions)
     event.actions = {Instruction("Opacity")};
     std::vector<Event> events = {event, event};
     events[1].events = {event};
-    EventsOptimizer::OptimizeFunctionsCalls(events, table);
+    const std::vector<BoundEvent> all = EventsOptimizer::OptimizeFunctionsCalls(events, table);
 
-    for (const Event* bound : {&events[0], &events[1].events[0]})
+    for (const BoundEvent* bound : {&all[0], &all[1].events[0]})
     {
         EXPECT_EQ(bound->conditions[0].function, &ConditionOpacity);
         EXPECT_EQ(bound->actions[0].function, &ActionOpacity);
@@ -309,8 +310,7 @@ TEST(Binding, FlowNamesAreBoundForConditionsAndActionsApart)
         Event event;
         event.conditions = {Instruction(c.name)};
         event.actions = {Instruction(c.name)};
-        std::vector<Event> events = {event};
-        EventsOptimizer::OptimizeFunctionsCalls(events, InstructionTable());
+        const std::vector<BoundEvent> events = EventsOptimizer::OptimizeFunctionsCalls({event}, InstructionTable());
         EXPECT_EQ(events[0].conditions[0].flow, c.asCondition) << c.name;
         EXPECT_EQ(events[0].actions[0].flow, c.asAction) << c.name;
         EXPECT_EQ(events[0].conditions[0].function, nullptr) << c.name;
@@ -335,8 +335,7 @@ TEST(Binding, PlayerTableBindsOpacityConditionAndActionApart)
     Event event;
     event.conditions = {Instruction("Opacity")};
     event.actions = {Instruction("Opacity")};
-    std::vector<Event> events = {event};
-    EventsOptimizer::OptimizeFunctionsCalls(events, GetInstructionTable());
+    const std::vector<BoundEvent> events = EventsOptimizer::OptimizeFunctionsCalls({event}, GetInstructionTable());
     ASSERT_NE(events[0].conditions[0].function, nullptr);
     ASSERT_NE(events[0].actions[0].function, nullptr);
     EXPECT_NE(events[0].conditions[0].function, events[0].actions[0].function);

@@ -12,7 +12,7 @@ class AppearanceTest : public InstructionFixture
 protected:
     // Hero: animation 0 has 8 directions of 3 sprites, animation 1 one direction of one sprite,
     // animation 2 rotates and has 2 sprites. Every image is 10 x 10, centre (5, 5).
-    std::shared_ptr<Object> AddHero(float x = 0, float y = 0)
+    std::shared_ptr<RuntimeObject> AddHero(float x = 0, float y = 0)
     {
         if (scene.initialObjects.empty())
         {
@@ -49,13 +49,13 @@ struct ConditionCase
 TEST_F(AppearanceTest, ComparisonConditions)
 {
     const auto hero = AddHero();
-    hero->animation = 2;
-    hero->sprite = 1;
-    hero->direction = 3;
+    ASSERT_TRUE(hero->SetAnim(2));
+    ASSERT_TRUE(hero->SetDirec(3));
+    ASSERT_TRUE(hero->SetSprite(1));
     hero->SetOpacite(100);
-    hero->plan = 4;
-    hero->scaleX = 2;
-    hero->scaleY = 0.5f;
+    hero->SetPlan(4);
+    hero->SetScaleX(2);
+    hero->SetScaleY(0.5f);
 
     const ConditionCase cases[] = {
         {"Animation", "2", "=", true},   {"Animation", "2", "<", false},   {"Sprite", "1", "=", true},
@@ -73,37 +73,37 @@ TEST_F(AppearanceTest, PausingAndHiding)
     const auto hero = AddHero();
     EXPECT_FALSE(Holds("AnimStopped", {"Hero"}));
     Act("PauseAnimation", {"Hero"});
-    EXPECT_TRUE(hero->animationPaused);
+    EXPECT_TRUE(hero->IsAnimationPaused());
     EXPECT_TRUE(Holds("AnimStopped", {"Hero"}));
     Act("PlayAnimation", {"Hero"});
-    EXPECT_FALSE(hero->animationPaused);
+    EXPECT_FALSE(hero->IsAnimationPaused());
 
     EXPECT_TRUE(Holds("Visible", {"Hero"}));
     EXPECT_FALSE(Holds("Invisible", {"Hero"}));
     Act("Cache", {"Hero"});
-    EXPECT_TRUE(hero->hidden);
+    EXPECT_TRUE(hero->IsHidden());
     EXPECT_FALSE(Holds("Visible", {"Hero"}));
     EXPECT_TRUE(Holds("Invisible", {"Hero"}));
     Act("Montre", {"Hero"});
-    EXPECT_FALSE(hero->hidden);
+    EXPECT_FALSE(hero->IsHidden());
 }
 
 TEST_F(AppearanceTest, ChangeAnimationSpriteAndDirectionBySign)
 {
     const auto hero = AddHero();
     Act("ChangeAnimation", {"Hero", "1", "+"});
-    EXPECT_EQ(hero->animation, 1u);
+    EXPECT_EQ(hero->GetAnim(), 1u);
     Act("ChangeAnimation", {"Hero", "2", "/"}); // 1 / 2 truncates to 0
-    EXPECT_EQ(hero->animation, 0u);
+    EXPECT_EQ(hero->GetAnim(), 0u);
     Act("ChangeSprite", {"Hero", "2.9", "="});
-    EXPECT_EQ(hero->sprite, 2);
+    EXPECT_EQ(hero->GetSpriteIndex(), 2);
     Act("ChangeDirection", {"Hero", "2.5", "="});
-    EXPECT_EQ(hero->direction, 3);
-    EXPECT_EQ(hero->sprite, 0); // a new direction starts on its first sprite
+    EXPECT_EQ(hero->GetDirec(), 3);
+    EXPECT_EQ(hero->GetSpriteIndex(), 0); // a new direction starts on its first sprite
     Act("ChangeDirection", {"Hero", "1", "+"});
-    EXPECT_EQ(hero->direction, 4);
+    EXPECT_EQ(hero->GetDirec(), 4);
     Act("ChangeDirection", {"Hero", "-2.5", "="}); // -3: refused
-    EXPECT_EQ(hero->direction, 4);
+    EXPECT_EQ(hero->GetDirec(), 4);
 }
 
 TEST_F(AppearanceTest, ChangeAnimationPastTheLastIsRefusedAndReported)
@@ -111,7 +111,7 @@ TEST_F(AppearanceTest, ChangeAnimationPastTheLastIsRefusedAndReported)
     const auto hero = AddHero();
     hero->SetAnim(2);
     Act("ChangeAnimation", {"Hero", "1", "+"});
-    EXPECT_EQ(hero->animation, 2u);
+    EXPECT_EQ(hero->GetAnim(), 2u);
     ASSERT_EQ(scene.errors.errorMessages.size(), 1u);
     EXPECT_NE(scene.errors.errorMessages[0].find("L'animation n°3"_latin1), std::string::npos);
 }
@@ -121,20 +121,20 @@ TEST_F(AppearanceTest, NonFiniteSelectionsLeaveTheObjectUnchanged)
     const auto hero = AddHero();
     hero->SetAnim(1);
     Act("ChangeAnimation", {"Hero", "0", "/"}); // 1 / 0
-    EXPECT_EQ(hero->animation, 1u);
+    EXPECT_EQ(hero->GetAnim(), 1u);
     hero->SetAnim(0);
     Act("ChangeAnimation", {"Hero", "0", "/"}); // 0 / 0
-    EXPECT_EQ(hero->animation, 0u);
+    EXPECT_EQ(hero->GetAnim(), 0u);
     hero->SetSprite(1);
     Act("ChangeSprite", {"Hero", "0", "/"});
-    EXPECT_EQ(hero->sprite, 1);
+    EXPECT_EQ(hero->GetSpriteIndex(), 1);
     hero->SetDirec(5);
     Act("ChangeDirection", {"Hero", "0", "/"});
-    EXPECT_EQ(hero->direction, 5);
+    EXPECT_EQ(hero->GetDirec(), 5);
     Act("ChangeDirection", {"Hero", "1e300", "="}); // out of any range: refused
-    EXPECT_EQ(hero->direction, 5);
+    EXPECT_EQ(hero->GetDirec(), 5);
     Act("ChangeDirection", {"Hero", "3", "x"});
-    EXPECT_EQ(hero->direction, 5);
+    EXPECT_EQ(hero->GetDirec(), 5);
 }
 
 struct TurnCase
@@ -161,13 +161,13 @@ TEST_F(AppearanceTest, TourneVersPosChoosesTheSectorOrTheAngle)
     };
     for (const TurnCase& c : cases)
     {
-        hero->animation = 0;
-        hero->direction = 7;
+        ASSERT_TRUE(hero->SetDirec(7)); // an angle on the rotating animation, then a direction
+        ASSERT_TRUE(hero->SetAnim(0));
         Act("TourneVersPos", {"Hero", std::to_string(c.x), std::to_string(c.y)});
-        EXPECT_EQ(hero->direction, c.eightDirections) << c.x << ", " << c.y;
-        hero->animation = 2;
+        EXPECT_EQ(hero->GetDirec(), c.eightDirections) << c.x << ", " << c.y;
+        ASSERT_TRUE(hero->SetAnim(2));
         Act("TourneVersPos", {"Hero", std::to_string(c.x), std::to_string(c.y)});
-        EXPECT_EQ(hero->direction, c.rotating) << c.x << ", " << c.y;
+        EXPECT_EQ(hero->GetDirec(), c.rotating) << c.x << ", " << c.y;
     }
 }
 
@@ -176,12 +176,12 @@ TEST_F(AppearanceTest, TourneVersAStraightBelowTarget)
     const auto hero = AddHero(100, 100);
     AddInstance("Target", 100, 300);
     Act("TourneVers", {"Hero", "Target"});
-    EXPECT_EQ(hero->direction, 2);
+    EXPECT_EQ(hero->GetDirec(), 2);
     hero->SetAnim(2);
     Act("TourneVers", {"Hero", "Target"});
-    EXPECT_EQ(hero->direction, 90);
+    EXPECT_EQ(hero->GetDirec(), 90);
     Act("TourneVers", {"Hero", "Nothing"});
-    EXPECT_EQ(hero->direction, 90);
+    EXPECT_EQ(hero->GetDirec(), 90);
 }
 
 TEST_F(AppearanceTest, EstTourneComparesTheFacingWithoutWrapAround)
@@ -198,8 +198,8 @@ TEST_F(AppearanceTest, EstTourneComparesTheFacingWithoutWrapAround)
     hero->SetAnim(2);
     hero->SetDirec(-270); // 90 once brought into a turn
     EXPECT_TRUE(Holds("EstTourne", {"Hero", "Target", "1"}));
-    below->X = 300;
-    below->Y = 103.5f; // about 1 degree
+    below->SetX(300);
+    below->SetY(103.5f); // about 1 degree
     hero->SetDirec(359);
     EXPECT_FALSE(Holds("EstTourne", {"Hero", "Target", "360"}));
     hero->SetDirec(0);
@@ -238,9 +238,9 @@ TEST_F(AppearanceTest, ChangePlanInWholeNumbers)
     };
     for (const WholeCase& c : cases)
     {
-        hero->plan = 4;
+        hero->SetPlan(4);
         Act("ChangePlan", {"Hero", c.value, c.sign});
-        EXPECT_EQ(hero->plan, c.result) << c.sign << " " << c.value;
+        EXPECT_EQ(hero->GetPlan(), c.result) << c.sign << " " << c.value;
     }
 }
 
@@ -266,11 +266,11 @@ TEST_F(AppearanceTest, ScalesChangeOnlyToPositiveFiniteValues)
     };
     for (const ScaleCase& c : cases)
     {
-        hero->scaleX = 2;
-        hero->scaleY = 2;
+        hero->SetScaleX(2);
+        hero->SetScaleY(2);
         Act(c.type, {"Hero", c.value, c.sign});
-        EXPECT_FLOAT_EQ(hero->scaleX, c.scaleX) << c.type << " " << c.sign << " " << c.value;
-        EXPECT_FLOAT_EQ(hero->scaleY, c.scaleY) << c.type << " " << c.sign << " " << c.value;
+        EXPECT_FLOAT_EQ(hero->GetScaleX(), c.scaleX) << c.type << " " << c.sign << " " << c.value;
+        EXPECT_FLOAT_EQ(hero->GetScaleY(), c.scaleY) << c.type << " " << c.sign << " " << c.value;
     }
 }
 
@@ -279,21 +279,23 @@ TEST_F(AppearanceTest, ChangeColorNeedsThreePieces)
     const auto hero = AddHero();
     NewEvent();
     EXPECT_TRUE(RunAction(MakeInstruction("ChangeColor", {"Hero", "255;128;0"})));
-    EXPECT_EQ((std::vector<unsigned>{hero->colorR, hero->colorG, hero->colorB}), (std::vector<unsigned>{255, 128, 0}));
+    EXPECT_EQ((std::vector<unsigned>{hero->GetColorR(), hero->GetColorG(), hero->GetColorB()}),
+              (std::vector<unsigned>{255, 128, 0}));
 
     for (const char* tooShort : {"1;2", "1;2;", "", "1"})
     {
         NewEvent();
         EXPECT_FALSE(RunAction(MakeInstruction("ChangeColor", {"Hero", tooShort}))) << tooShort;
-        EXPECT_EQ(hero->colorG, 128u) << tooShort;
+        EXPECT_EQ(hero->GetColorG(), 128u) << tooShort;
     }
 
     Act("ChangeColor", {"Hero", "1+1;2*3;;"});
-    EXPECT_EQ((std::vector<unsigned>{hero->colorR, hero->colorG, hero->colorB}), (std::vector<unsigned>{2, 6, 0}));
+    EXPECT_EQ((std::vector<unsigned>{hero->GetColorR(), hero->GetColorG(), hero->GetColorB()}),
+              (std::vector<unsigned>{2, 6, 0}));
     Act("ChangeColor", {"Hero", "256;-1;7.9;40"}); // not clamped: drawn by their low byte
-    EXPECT_EQ(hero->colorR, 256u);
-    EXPECT_EQ(hero->colorG & 0xFF, 255u);
-    EXPECT_EQ(hero->colorB, 7u);
+    EXPECT_EQ(hero->GetColorR(), 256u);
+    EXPECT_EQ(hero->GetColorG() & 0xFF, 255u);
+    EXPECT_EQ(hero->GetColorB(), 7u);
 }
 
 TEST_F(AppearanceTest, LayerIsSetAndComparedExactly)
@@ -301,7 +303,7 @@ TEST_F(AppearanceTest, LayerIsSetAndComparedExactly)
     const auto hero = AddHero();
     EXPECT_TRUE(Holds("Layer", {"Hero", ""}));
     Act("ChangeLayer", {"Hero", "Front"});
-    EXPECT_EQ(hero->layer, "Front");
+    EXPECT_EQ(hero->GetLayer(), "Front");
     EXPECT_TRUE(Holds("Layer", {"Hero", "Front"}));
     EXPECT_FALSE(Holds("Layer", {"Hero", "front"}));
     EXPECT_FALSE(Holds("Layer", {"Hero", "Front "}));

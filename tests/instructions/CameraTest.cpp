@@ -14,7 +14,7 @@ class CameraTest : public WindowFixture
 protected:
     // A Hero at (100, 50) pushed by (200, -100) pixels per second for one frame of 0.1 s of real
     // time at double speed: drawing moves it to (140, 30).
-    std::shared_ptr<Object> MovingHero()
+    std::shared_ptr<RuntimeObject> MovingHero()
     {
         const auto hero = AddInstance("Hero", 100, 50);
         hero->forces.push_back(ForceXY(200, -100, 0));
@@ -53,8 +53,8 @@ TEST_F(CameraTest, CentreCameraAimsWhereTheForcesTakeTheObjectThisFrameUnlessTol
         RunAction(MakeInstruction("CentreCamera", c.parameters));
         scene.Render();
         // Anticipated, the camera is on the object as drawn; otherwise it lags one frame behind.
-        ExpectCentre("", c.anticipated ? hero->X : 100, c.anticipated ? hero->Y : 50);
-        EXPECT_FLOAT_EQ(hero->X, 140);
+        ExpectCentre("", c.anticipated ? hero->GetX() : 100, c.anticipated ? hero->GetY() : 50);
+        EXPECT_FLOAT_EQ(hero->GetX(), 140);
         scene.objects.clear();
         NewEvent();
     }

@@ -8,7 +8,6 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/MessageText.h"
 #include "dialogs/OpenFile.h"
-#include "events/Preprocessing.h"
 #include "events/VariableChange.h"
 #include "instructions/PlayerEvents.h"
 #include "runtime/RuntimeFixtures.h"
@@ -143,7 +142,7 @@ TEST_F(DialogActions, TimeSpentInADialogIsAPauseNotGameTime)
     event.actions.push_back(MakeInstruction("ShowMsgBox", {"Pause", ""}));
     scene.events.push_back(event);
     scene.eventsRunner = &PlayerEvents();
-    PreprocessScene(scene, game, GetInstructionTable());
+    PlayerEvents().PrepareEvents(scene, game);
     auto ball = SizedObject("Ball", 4, 4);
     ball->forces.push_back(ForceXY(100, 0, 1));
     scene.objects.push_back(ball);
@@ -162,12 +161,12 @@ TEST_F(DialogActions, TimeSpentInADialogIsAPauseNotGameTime)
         scene.RenderAndStep(1);
     }
     EXPECT_FLOAT_EQ(scene.pauseTime, 3);
-    EXPECT_FLOAT_EQ(ball->X, 2);
+    EXPECT_FLOAT_EQ(ball->GetX(), 2);
 
     scene.frameClock.Advance(0.02);
     scene.RenderAndStep(1);
     EXPECT_NEAR(scene.realElapsedTime, 0.02, 1e-5);
-    EXPECT_NEAR(ball->X, 4, 1e-3);
+    EXPECT_NEAR(ball->GetX(), 4, 1e-3);
 }
 } // namespace
 

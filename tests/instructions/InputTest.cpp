@@ -187,8 +187,8 @@ TEST_F(InputTest, TheMouseIsSeenThroughTheLayersCamera)
     EXPECT_TRUE(Holds("SourisX", {"31", "="}));
     EXPECT_TRUE(Holds("SourisY", {"41", "="}));
     // The expression functions see the same point, untruncated.
-    EXPECT_DOUBLE_EQ(eval.EvalExp(OVExpression("VAL(SourisX[Hud])")), 1149.5);
-    EXPECT_DOUBLE_EQ(eval.EvalExp(OVExpression("VAL(mouseY[Hud])")), 300.5);
+    EXPECT_DOUBLE_EQ(eval.EvalExp(CompiledExpression("VAL(SourisX[Hud])")), 1149.5);
+    EXPECT_DOUBLE_EQ(eval.EvalExp(CompiledExpression("VAL(mouseY[Hud])")), 300.5);
 
     // Testing changes no camera.
     EXPECT_EQ(hud.getCenter(), hudBefore.getCenter());
@@ -228,7 +228,6 @@ TEST_F(InputTest, MouseOverAnObjectByItsPixelsOrItsBox)
 
     // Its opacity is multiplied into the pixel: a see-through object is under the mouse only by box.
     button->SetOpacite(0);
-    button->needUpdate = true;
     scene.mouseX = scene.mouseY = 11;
     EXPECT_FALSE(Holds("SourisSurObjet", {"Button"}));
     EXPECT_TRUE(Holds("SourisSurObjet", {"Button", "no"}));
@@ -240,8 +239,8 @@ TEST_F(InputTest, MouseOverObjectsPicksLayerByLayerAndInvertedPicksTheOthers)
     const auto right = AddInstance("Box", 100, 0);
     const auto onHud = AddInstance("Box", 500, 500);
     const auto nowhere = AddInstance("Box", 0, 0);
-    onHud->layer = "Hud";
-    nowhere->layer = "Nowhere";
+    onHud->SetLayer("Hud");
+    nowhere->SetLayer("Nowhere");
     Camera("Hud").move(500, 500); // the Hud object is drawn from (0, 0) in the window, under the mouse
     scene.mouseX = scene.mouseY = 5;
 
@@ -251,7 +250,7 @@ TEST_F(InputTest, MouseOverObjectsPicksLayerByLayerAndInvertedPicksTheOthers)
     EXPECT_TRUE(Holds("SourisSurObjet", {"Box", "no"}, true));
     EXPECT_EQ(objects.objectsPicked, ObjList{right}); // never the object of no layer
 
-    right->X = 0;
+    right->SetX(0);
     EXPECT_FALSE(Holds("SourisSurObjet", {"Box", "no"}, true));
     EXPECT_TRUE(objects.objectsPicked.empty());
 }

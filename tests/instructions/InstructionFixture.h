@@ -5,12 +5,15 @@
 // actions the way the executor does: one ObjectsConcerned per event over the scene's instances
 // and groups, and the real evaluator pointed at it.
 
+#include "events/BoundEvents.h"
 #include "events/Evaluateur.h"
 #include "events/ObjectsConcerned.h"
+#include "events/ParserWrapper.h"
 #include "instructions/AllInstructions.h"
 #include "model/Game.h"
 #include "model/Instruction.h"
 #include "model/Object.h"
+#include "runtime/RuntimeObject.h"
 #include "runtime/RuntimeScene.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -55,17 +58,16 @@ protected:
         return model;
     }
 
-    // A live instance copied from the scene model of that name (made with the default size when
+    // A live instance of the scene model of that name (made with the default size when
     // there is none), reporting to the scene.
-    std::shared_ptr<Object> AddInstance(const std::string& name, float x = 0, float y = 0)
+    std::shared_ptr<RuntimeObject> AddInstance(const std::string& name, float x = 0, float y = 0)
     {
         auto model = std::find_if(scene.initialObjects.begin(), scene.initialObjects.end(),
                                   [&](const auto& object) { return object->GetName() == name; });
         const std::shared_ptr<Object> source = model != scene.initialObjects.end() ? *model : AddModel(name);
-        auto instance = std::make_shared<Object>(*source);
-        instance->X = x;
-        instance->Y = y;
-        instance->errorReport = &scene.errors;
+        auto instance = std::make_shared<RuntimeObject>(source, &scene.errors);
+        instance->SetX(x);
+        instance->SetY(y);
         scene.objects.push_back(instance);
         return instance;
     }
@@ -88,11 +90,11 @@ protected:
         return Instruction(type, expressions, local, inverted);
     }
 
-    // Runs an instruction in the current event.
+    // Runs an instruction in the current event, bound to that function.
     bool Run(InstructionFunction function, const Instruction& instruction)
     {
         eval.SetObjectsConcerned(&objects);
-        return function(scene, objects, instruction, eval);
+        return function(scene, objects, BoundInstruction(instruction, function), eval);
     }
 
     // Runs an instruction bound to its type by the binding table; fails the test when unbound.
@@ -111,7 +113,7 @@ protected:
         if (found == table.end())
         {
             ADD_FAILURE() << "no function bound to " << instruction.type;
-            return [](RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&) { return false; };
+            return [](RuntimeScene&, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&) { return false; };
         }
         return found->second.function;
     }
@@ -132,14 +134,15 @@ protected:
     }
 
     // How many times the instance is in the picked list.
-    long PickedCount(const std::shared_ptr<Object>& object) const
+    long PickedCount(const std::shared_ptr<RuntimeObject>& object) const
     {
         return std::count(objects.objectsPicked.begin(), objects.objectsPicked.end(), object);
     }
 
     Game game;
     RuntimeScene scene{nullptr, &game};
-    Evaluateur eval{scene};
+    ParserWrapper parser;
+    Evaluateur eval{scene, parser};
     ObjectsConcerned objects{&scene.objects, &scene.objectGroups};
 };
 

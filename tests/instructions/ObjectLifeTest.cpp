@@ -42,14 +42,16 @@ TEST_F(ObjectLifeTest, CreateJoinsTheSelectionOfItsName)
     EXPECT_TRUE(RunAction(MakeInstruction("Create", {"Ball", "50", "20+40"})));
     ASSERT_EQ(scene.objects.size(), 3u);
     const auto created = scene.objects.back();
-    EXPECT_EQ(created->X, 50);
-    EXPECT_EQ(created->Y, 60);
-    EXPECT_EQ(created->errorReport, &scene.errors);
+    EXPECT_EQ(created->GetX(), 50);
+    EXPECT_EQ(created->GetY(), 60);
+    // It reports to the scene.
+    created->SetAnim(4);
+    EXPECT_EQ(scene.errors.errorObjects.at(0), "Ball");
 
     RunAction(MakeInstruction("MettreX", {"Ball", "1", "+"}));
-    EXPECT_EQ(near->X, 1);
-    EXPECT_EQ(created->X, 51);
-    EXPECT_EQ(far->X, 200);
+    EXPECT_EQ(near->GetX(), 1);
+    EXPECT_EQ(created->GetX(), 51);
+    EXPECT_EQ(far->GetX(), 200);
 }
 
 TEST_F(ObjectLifeTest, CreateOfANameNotYetConcernedReachesOnlyTheNewInstance)
@@ -57,29 +59,27 @@ TEST_F(ObjectLifeTest, CreateOfANameNotYetConcernedReachesOnlyTheNewInstance)
     const auto existing = AddInstance("Ball", 0, 0);
     RunAction(MakeInstruction("Create", {"Ball", "10", "0"}));
     RunAction(MakeInstruction("MettreY", {"Ball", "5", "="}));
-    EXPECT_EQ(existing->Y, 0);
-    EXPECT_EQ(scene.objects.back()->Y, 5);
+    EXPECT_EQ(existing->GetY(), 0);
+    EXPECT_EQ(scene.objects.back()->GetY(), 5);
 }
 
-TEST_F(ObjectLifeTest, CreateCopiesTheSceneModelBeforeTheGlobalOne)
+TEST_F(ObjectLifeTest, CreateMakesAnInstanceOfTheSceneModelBeforeTheGlobalOne)
 {
-    AddModel("Ball")->plan = 1;
-    auto globalBall = std::make_shared<Object>("Ball");
-    globalBall->plan = 2;
-    scene.globalObjects.push_back(globalBall);
+    const auto sceneBall = AddModel("Ball");
+    scene.globalObjects.push_back(std::make_shared<Object>("Ball"));
     auto star = std::make_shared<Object>("Star");
-    star->layer = "Sky";
-    star->SetOpacite(40);
+    star->variables.variables.emplace_back("shine");
     scene.globalObjects.push_back(star);
 
     RunAction(MakeInstruction("Create", {"Ball", "0", "0"}));
-    EXPECT_EQ(scene.objects.back()->plan, 1);
+    EXPECT_EQ(&scene.objects.back()->Model(), sceneBall.get());
     RunAction(MakeInstruction("Create", {"Star", "0", "0"}));
-    EXPECT_EQ(scene.objects.back()->layer, "Sky"); // three parameters: the model's layer stays
-    EXPECT_EQ(scene.objects.back()->GetOpacite(), 40);
+    EXPECT_EQ(&scene.objects.back()->Model(), star.get());
+    EXPECT_EQ(scene.objects.back()->GetLayer(), ""); // three parameters: the base layer
+    ASSERT_EQ(scene.objects.back()->variables.variables.size(), 1u);
+    EXPECT_EQ(scene.objects.back()->variables.variables[0].GetName(), "shine");
     RunAction(MakeInstruction("Create", {"Star", "0", "0", "Front"}));
-    EXPECT_EQ(scene.objects.back()->layer, "Front");
-    EXPECT_NE(scene.objects.back(), star);
+    EXPECT_EQ(scene.objects.back()->GetLayer(), "Front");
 }
 
 TEST_F(ObjectLifeTest, CreateOfAnUnknownObjectReportsIt)
@@ -120,15 +120,15 @@ TEST_F(ObjectLifeTest, DuplicateCopiesEachPickedObjectOnce)
     a->variables.variables.back() = 7.0;
     RunAction(MakeInstruction("Duplicate", {"Ball"}));
     ASSERT_EQ(scene.objects.size(), 4u);
-    EXPECT_EQ(scene.objects[2]->X, 1);
-    EXPECT_EQ(scene.objects[3]->Y, 4);
+    EXPECT_EQ(scene.objects[2]->GetX(), 1);
+    EXPECT_EQ(scene.objects[3]->GetY(), 4);
     EXPECT_NE(scene.objects[2], a);
     ASSERT_EQ(scene.objects[2]->variables.variables.size(), 1u);
     EXPECT_EQ(scene.objects[2]->variables.variables[0].Getvalue(), 7);
 
     RunAction(MakeInstruction("MettreX", {"Ball", "10", "+"}));
-    EXPECT_EQ(a->X, 11);
-    EXPECT_EQ(scene.objects[2]->X, 11);
+    EXPECT_EQ(a->GetX(), 11);
+    EXPECT_EQ(scene.objects[2]->GetX(), 11);
 }
 
 TEST_F(ObjectLifeTest, DeleteOnlyMarksTheObjectUntilTheFrameEnds)
@@ -185,7 +185,7 @@ TEST_F(ObjectLifeTest, AjoutHasardKeepsOneInstanceAtRandom)
     for (int i = 0; i < 3; ++i)
         AddInstance("Ball", 10.f * i, 0);
     SeedRandom(7);
-    std::set<std::shared_ptr<Object>> chosen;
+    std::set<std::shared_ptr<RuntimeObject>> chosen;
     for (int run = 0; run < 60; ++run)
     {
         EXPECT_TRUE(Holds("AjoutHasard", {"Ball"}));
@@ -197,7 +197,7 @@ TEST_F(ObjectLifeTest, AjoutHasardKeepsOneInstanceAtRandom)
         ASSERT_EQ(objects.objectsPicked.size(), 1u);
         chosen.insert(objects.objectsPicked[0]);
     }
-    EXPECT_EQ(chosen, std::set<std::shared_ptr<Object>>(scene.objects.begin(), scene.objects.end()));
+    EXPECT_EQ(chosen, std::set<std::shared_ptr<RuntimeObject>>(scene.objects.begin(), scene.objects.end()));
 }
 
 TEST_F(ObjectLifeTest, CollisionOfANameWithItselfNeverPairsAnInstanceWithItself)
@@ -214,8 +214,7 @@ TEST_F(ObjectLifeTest, CollisionOfANameWithItselfNeverPairsAnInstanceWithItself)
     EXPECT_TRUE(Holds("CollisionNP", {"Ball", "Ball"}));
     EXPECT_EQ(objects.objectsPicked, (ObjList{a, b, b, a}));
 
-    b->X = 50;
-    b->needUpdate = true;
+    b->SetX(50);
     EXPECT_FALSE(Holds("Collision", {"Ball", "Ball"}));
     EXPECT_FALSE(Holds("CollisionNP", {"Ball", "Ball"}));
 }
@@ -235,8 +234,7 @@ TEST_F(ObjectLifeTest, CollisionInvertedBetweenAnObjectAndAGroup)
     EXPECT_TRUE(Holds("Collision", {"Player", "Enemies"}));
     EXPECT_EQ(objects.objectsPicked, (ObjList{player, bat}));
 
-    bat->X = 50;
-    bat->needUpdate = true;
+    bat->SetX(50);
     EXPECT_TRUE(Holds("Collision", {"Player", "Enemies"}, true));
     EXPECT_EQ(objects.objectsPicked, (ObjList{player, bat, rat}));
     EXPECT_FALSE(Holds("Collision", {"Player", "Enemies"}));

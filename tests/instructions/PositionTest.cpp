@@ -9,9 +9,9 @@ class PositionTest : public InstructionFixture
 {
 protected:
     // Five Balls at x = 0, 50, 100, 150, 200.
-    std::vector<std::shared_ptr<Object>> FiveBalls()
+    std::vector<std::shared_ptr<RuntimeObject>> FiveBalls()
     {
-        std::vector<std::shared_ptr<Object>> balls;
+        std::vector<std::shared_ptr<RuntimeObject>> balls;
         for (int i = 0; i < 5; ++i)
             balls.push_back(AddInstance("Ball", 50.f * i, 0));
         return balls;
@@ -29,8 +29,8 @@ TEST_F(PositionTest, PosXNarrowsTheSelectionForTheFollowingActions)
 
     const float expectedY[] = {7, 7, 0, 0, 0};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(balls[i]->Y, expectedY[i]) << i;
-    EXPECT_EQ(player->Y, 9);
+        EXPECT_EQ(balls[i]->GetY(), expectedY[i]) << i;
+    EXPECT_EQ(player->GetY(), 9);
 }
 
 TEST_F(PositionTest, PosXInvertedKeepsTheOthers)
@@ -71,7 +71,7 @@ TEST_F(PositionTest, MettreXBySign)
         const auto ball = AddInstance("Ball", 10, 0);
         NewEvent();
         RunAction(MakeInstruction("MettreX", {"Ball", c.value, c.sign}));
-        EXPECT_FLOAT_EQ(ball->X, c.x) << c.value << " '" << c.sign << "'";
+        EXPECT_FLOAT_EQ(ball->GetX(), c.x) << c.value << " '" << c.sign << "'";
         scene.objects.clear();
     }
 }
@@ -80,18 +80,18 @@ TEST_F(PositionTest, MettreXDividedByZeroIsNotFinite)
 {
     const auto ball = AddInstance("Ball", 10, 0);
     RunAction(MakeInstruction("MettreX", {"Ball", "0", "/"}));
-    EXPECT_TRUE(std::isinf(ball->X));
+    EXPECT_TRUE(std::isinf(ball->GetX()));
 }
 
 TEST_F(PositionTest, MettreXYTakesAnEmptySignAsSet)
 {
     const auto ball = AddInstance("Ball", 10, 20);
     RunAction(MakeInstruction("MettreXY", {"Ball", "3", "", "4", "+"}));
-    EXPECT_EQ(ball->X, 3);
-    EXPECT_EQ(ball->Y, 24);
+    EXPECT_EQ(ball->GetX(), 3);
+    EXPECT_EQ(ball->GetY(), 24);
     RunAction(MakeInstruction("MettreXY", {"Ball", "5", "?", "6"}));
-    EXPECT_EQ(ball->X, 3);
-    EXPECT_EQ(ball->Y, 6);
+    EXPECT_EQ(ball->GetX(), 3);
+    EXPECT_EQ(ball->GetY(), 6);
 }
 
 TEST_F(PositionTest, ActionsUseTheInstanceAsFirstContextObject)
@@ -99,8 +99,8 @@ TEST_F(PositionTest, ActionsUseTheInstanceAsFirstContextObject)
     const auto a = AddInstance("Ball", 10, 0);
     const auto b = AddInstance("Ball", 20, 0);
     RunAction(MakeInstruction("MettreY", {"Ball", "OBJ(Ball[x])*2", "="}));
-    EXPECT_EQ(a->Y, 20);
-    EXPECT_EQ(b->Y, 40);
+    EXPECT_EQ(a->GetY(), 20);
+    EXPECT_EQ(b->GetY(), 40);
 }
 
 TEST_F(PositionTest, DistanceOverOneNameNeverPairsAnInstanceWithItself)
@@ -138,19 +138,19 @@ TEST_F(PositionTest, MettreAutourAt90DegreesPutsTheObjectBelow)
     const auto moon = AddInstance("Moon");
     RunAction(MakeInstruction("MettreAutour", {"Moon", "Centre", "50", "90"}));
     // With 3.14 for pi the angle is a little short of a right angle.
-    EXPECT_NEAR(moon->X, 100 + std::cos(90.0 / 180 * 3.14) * 50, 1e-4);
-    EXPECT_NEAR(moon->Y, 150, 1e-3);
-    EXPECT_GT(moon->X, 100.03);
+    EXPECT_NEAR(moon->GetX(), 100 + std::cos(90.0 / 180 * 3.14) * 50, 1e-4);
+    EXPECT_NEAR(moon->GetY(), 150, 1e-3);
+    EXPECT_GT(moon->GetX(), 100.03);
 }
 
 TEST_F(PositionTest, MettreAutourPosAndAMissingCentreObject)
 {
     const auto moon = AddInstance("Moon", 7, 7);
     RunAction(MakeInstruction("MettreAutour", {"Moon", "Nothing", "50", "90"}));
-    EXPECT_EQ(moon->X, 7);
+    EXPECT_EQ(moon->GetX(), 7);
     RunAction(MakeInstruction("MettreAutourPos", {"Moon", "200", "100", "20", "0"}));
-    EXPECT_FLOAT_EQ(moon->X, 215);
-    EXPECT_FLOAT_EQ(moon->Y, 95);
+    EXPECT_FLOAT_EQ(moon->GetX(), 215);
+    EXPECT_FLOAT_EQ(moon->GetY(), 95);
 }
 
 TEST_F(PositionTest, EcarterMovesTheObjectOutOfTheOtherByTheirEdges)
@@ -158,8 +158,8 @@ TEST_F(PositionTest, EcarterMovesTheObjectOutOfTheOtherByTheirEdges)
     const auto a = AddInstance("A", 5, 3);
     AddInstance("B", 10, 0);
     RunAction(MakeInstruction("Ecarter", {"A", "B"}));
-    EXPECT_EQ(a->X, 0);  // B's left is right of A's: A ends where B begins
-    EXPECT_EQ(a->Y, 10); // B's top is above A's and A's bottom below B's: A goes under B
+    EXPECT_EQ(a->GetX(), 0);  // B's left is right of A's: A ends where B begins
+    EXPECT_EQ(a->GetY(), 10); // B's top is above A's and A's bottom below B's: A goes under B
 }
 
 TEST_F(PositionTest, RebondirAppliedTwiceInOneFrame)
@@ -270,8 +270,8 @@ TEST_F(PositionTest, SeDirigeComparesWholeDegreesWithoutWrapAround)
 
     // Heading 359, target at 1 degree: 358 degrees apart.
     mover->forces.back().SetY(-2.1f);
-    aside->Y = 4.2f;
-    ahead->X = -1000;
+    aside->SetY(4.2f);
+    ahead->SetX(-1000);
     NewEvent();
     EXPECT_FALSE(RunCondition(MakeInstruction("SeDirige", {"Mover", "Target", "20"})));
 }
@@ -299,9 +299,9 @@ TEST_F(PositionTest, MoveObjectsMovesEveryObjectOfTheSceneByItsForces)
     scene.timeScale = 2;
 
     RunAction(MakeInstruction("MoveObjects", {}));
-    EXPECT_FLOAT_EQ(ball->X, 20);
+    EXPECT_FLOAT_EQ(ball->GetX(), 20);
     EXPECT_TRUE(ball->forces.empty()); // clearing 0: one frame
-    EXPECT_FLOAT_EQ(other->Y, -2);
+    EXPECT_FLOAT_EQ(other->GetY(), -2);
     EXPECT_EQ(other->forces.size(), 1u);
 }
 } // namespace

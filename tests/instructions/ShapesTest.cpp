@@ -1,5 +1,7 @@
 #include "instructions/Shapes.h"
 
+#include "model/Instruction.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,10 +12,10 @@ namespace
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
-// An instruction whose parameter 2 is the sign.
-Instruction WithSign(const std::string& sign)
+// An instruction whose parameter 2 is the sign, bound.
+BoundInstruction WithSign(const std::string& sign)
 {
-    return Instruction("Test", {OVExpression("Ball"), OVExpression("1"), OVExpression(sign)}, true);
+    return BoundInstruction(Instruction("Test", {OVExpression("Ball"), OVExpression("1"), OVExpression(sign)}, true));
 }
 
 struct CompareCase
@@ -128,8 +130,8 @@ TEST(InstructionShapes, WholeTurnsKeep360)
 
 TEST(InstructionShapes, YesNoAndMissingParameters)
 {
-    const Instruction instruction(
-        "Test", {OVExpression("oui"), OVExpression("yes"), OVExpression("Oui"), OVExpression("no")}, true);
+    const BoundInstruction instruction(
+        Instruction("Test", {OVExpression("oui"), OVExpression("yes"), OVExpression("Oui"), OVExpression("no")}, true));
     EXPECT_TRUE(YesNoParam(instruction, 0));
     EXPECT_TRUE(YesNoParam(instruction, 1));
     EXPECT_FALSE(YesNoParam(instruction, 2));

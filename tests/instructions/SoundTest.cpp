@@ -3,6 +3,7 @@
 #include "diagnostics/Latin1.h"
 #include "package/RessourcesLoader.h"
 #include "player/TestFiles.h"
+#include "runtime/GameMedia.h"
 #include "runtime/Music.h"
 #include "runtime/Son.h"
 #include "runtime/SoundFiles.h"
@@ -87,15 +88,12 @@ protected:
 
     SoundTest()
     {
-        SoundManager::DestroySingleton();
-        scene.soundManager = SoundManager::GetInstance();
+        scene.media = &media;
         WriteFile(folder / "tone.wav", ToneWav(2));
         WriteFile(folder / "long.wav", ToneWav(10));
         EXPECT_TRUE(SaveTone(folder / "tone.ogg", 2));
         EXPECT_TRUE(SaveTone(folder / "tone.flac", 2));
     }
-    ~SoundTest() override { SoundManager::DestroySingleton(); }
-
     // Each case holds, or not, as it says, and the opposite when inverted.
     void ExpectVolumeConditions(const std::string& type, const std::vector<std::string>& channel,
                                 const std::vector<VolumeCase>& cases)
@@ -111,10 +109,11 @@ protected:
 
     Son& SoundOn(int channel) { return *manager().GetSoundOnChannel(channel); }
     Music& MusicOn(int channel) { return *manager().GetMusicOnChannel(channel); }
-    SoundManager& manager() { return *scene.soundManager; }
+    SoundManager& manager() { return media.sounds; }
 
     TempDirectory folder;
     WorkingDirectory inFolder{folder.Path()};
+    GameMedia media; // from the folder
 };
 
 TEST_F(SoundTest, WrongChannelsAreReportedOnceWithTheirMessageAndChangeNothing)
@@ -160,8 +159,8 @@ TEST_F(SoundTest, WrongChannelsAreReportedOnceWithTheirMessageAndChangeNothing)
         musics.push_back(&MusicOn(channel));
     }
     NewEvent();
-    ASSERT_TRUE(std::isnan(eval.EvalExp(OVExpression("1e400*0"))));
-    ASSERT_TRUE(std::isinf(eval.EvalExp(OVExpression("1e400"))));
+    ASSERT_TRUE(std::isnan(eval.EvalExp(CompiledExpression("1e400*0"))));
+    ASSERT_TRUE(std::isinf(eval.EvalExp(CompiledExpression("1e400"))));
     for (const auto& c : cases)
     {
         scene.errors = ErrorReport();
@@ -300,7 +299,7 @@ TEST_F(SoundTest, AnUnreadableFileLeavesASilentStoppedObjectOnTheChannel)
     }
 }
 
-TEST_F(SoundTest, APackagedMusicStreamsFromThePackageFileOnceTheLoaderIsGone)
+TEST_F(SoundTest, APackagedMusicStreamsFromThePackageFileOnceTheLoaderLetsItGo)
 {
     // Long enough for the stream to read well past what it takes at the start.
     ASSERT_TRUE(SaveTone(folder / "made.ogg", 6));
@@ -311,11 +310,12 @@ TEST_F(SoundTest, APackagedMusicStreamsFromThePackageFileOnceTheLoaderIsGone)
                                       PackageEntry("packed.wav", int(sound.size()), dataStart + int(music.size())) +
                                       music + sound);
     std::filesystem::remove(folder / "made.ogg");
-    RessourcesLoader::GetInstance()->SetExeOV("gam.eov");
+    media.loader.SetExeOV("gam.eov");
 
     Action("PlayMusicCanal", {"packed.ogg", "0"});
     Action("PlaySoundCanal", {"packed.wav", "0"});
-    RessourcesLoader::DestroySingleton();
+    // Reading another package, the loader lets go of this one: the music streams on regardless.
+    media.loader.SetExeOV("none.eov");
 
     EXPECT_TRUE(Condition("SoundPlaying", {"0"}));
     EXPECT_TRUE(ComesTrueWithin(4, [&] { return MusicOn(0).GetPlayingOffset() > 1.f; }));
@@ -338,7 +338,7 @@ TEST_F(SoundTest, ALargePackagedMusicPlayedManyTimesIsNotCopied)
 {
     const std::string music = ToneWav(0.5) + std::string(std::size_t(24) << 20, '\0');
     WriteFile(folder / "gam.eov", PackageHeader(1) + PackageEntry("big.wav", int(music.size()), 12 + 1032) + music);
-    RessourcesLoader::GetInstance()->SetExeOV("gam.eov");
+    media.loader.SetExeOV("gam.eov");
     const long before = ResidentKB();
     for (int channel = 0; channel < SoundManager::channelCount; ++channel)
     {
@@ -347,7 +347,6 @@ TEST_F(SoundTest, ALargePackagedMusicPlayedManyTimesIsNotCopied)
     }
     EXPECT_LT(ResidentKB() - before, 48 * 1024);
     EXPECT_TRUE(ComesTrueWithin(4, [&] { return MusicOn(15).GetPlayingOffset() > 0.1f; }));
-    RessourcesLoader::DestroySingleton();
 }
 
 TEST_F(SoundTest, AMusicPlayedOnAnOccupiedChannelStopsTheFirstAtOnce)
@@ -414,8 +413,8 @@ TEST_F(SoundTest, VolumeChangesWorkOnOwnVolumesAndAreClampedWhenStored)
         EXPECT_EQ(manager().GetGlobalVolume(), c.stored) << trace;
 
         manager().SetGlobalVolume(50);
-        SoundOn(9).SetVolume(c.start);
-        MusicOn(9).SetVolume(c.start);
+        SoundOn(9).SetVolume(c.start, manager().GetGlobalVolume());
+        MusicOn(9).SetVolume(c.start, manager().GetGlobalVolume());
         Action("ModVolumeSoundCanal", {"9", c.number, c.sign});
         Action("ModVolumeMusicCanal", {"9", c.number, c.sign});
         EXPECT_EQ(SoundOn(9).GetVolume(), c.stored) << trace;

@@ -356,8 +356,8 @@ TEST_F(VariablesTest, NoInstructionFailsOnOddParameters)
         EXPECT_EQ(held[set], (std::vector<std::string>{"Egal", "Timer"})) << testing::PrintToString(parameterSets[set]);
     ASSERT_EQ(scene.objects.size(), 1u);
     EXPECT_EQ(scene.objects[0], ball);
-    EXPECT_EQ(ball->X, 3);
-    EXPECT_EQ(ball->Y, 4);
+    EXPECT_EQ(ball->GetX(), 3);
+    EXPECT_EQ(ball->GetY(), 4);
     EXPECT_EQ(ball->GetName(), "Ball");
     EXPECT_TRUE(std::isfinite(scene.timeScale));
 }

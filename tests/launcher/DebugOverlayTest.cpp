@@ -25,12 +25,12 @@ Variable Numbered(const std::string& name, double value)
     return variable;
 }
 
-std::shared_ptr<Object> Placed(const std::string& name, float x, float y, int plan)
+std::shared_ptr<RuntimeObject> Placed(const std::string& name, float x, float y, int plan)
 {
     auto instance = SizedObject(name, 20, 10);
-    instance->X = x;
-    instance->Y = y;
-    instance->plan = plan;
+    instance->SetX(x);
+    instance->SetY(y);
+    instance->SetPlan(plan);
     return instance;
 }
 } // namespace
@@ -88,14 +88,15 @@ TEST(DebugOverlay, InstancesUnderTheMouseOrOfTheChosenObject)
     scene.initialLayers.push_back(far);
     scene.initialLayers.push_back(hiddenLayer);
 
-    scene.objects = {Placed("Hero", 100, 50, 1),  Placed("Block", 95, 45, 5),  Placed("Block", 300, 300, 0),
-                     Placed("Hero", 100, 50, 0),  Placed("Ghost", 100, 50, 9), Placed("Far", 1105, 45, 2),
-                     Placed("Unseen", 100, 50, 7)};
+    for (const auto& instance : {Placed("Hero", 100, 50, 1), Placed("Block", 95, 45, 5), Placed("Block", 300, 300, 0),
+                                 Placed("Hero", 100, 50, 0), Placed("Ghost", 100, 50, 9), Placed("Far", 1105, 45, 2),
+                                 Placed("Unseen", 100, 50, 7)})
+        scene.objects.push_back(instance);
     scene.objects[0]->variables.variables = {Numbered("vy", -2.5), Numbered("ground", 1)};
-    scene.objects[1]->animationPaused = true;
-    scene.objects[4]->hidden = true;
-    scene.objects[5]->layer = "far";
-    scene.objects[6]->layer = "hidden";
+    scene.objects[1]->SetAnimationPaused(true);
+    scene.objects[4]->SetHidden(true);
+    scene.objects[5]->SetLayer("far");
+    scene.objects[6]->SetLayer("hidden");
 
     const std::vector<std::string> under = InstanceLines(scene, "", sf::Vector2i(110, 52));
     const std::vector<std::string> expected = {"Under the mouse at 110, 52: 4 instances",

@@ -20,7 +20,7 @@ inline void Write(std::ostream& out, const std::string& indent, const std::vecto
     for (const Instruction& instruction : instructions)
     {
         out << indent << instruction.type << (instruction.local ? "" : " global")
-            << (instruction.inverted ? " inverted" : "") << (instruction.function ? " bound" : "") << ":";
+            << (instruction.inverted ? " inverted" : "") << ":";
         for (const OVExpression& parameter : instruction.parameters)
             out << " [" << parameter.GetPlainString() << "]";
         out << "\n";
@@ -59,7 +59,7 @@ inline void Write(std::ostream& out, const Sprite& sprite)
 
 inline void Write(std::ostream& out, const Object& object)
 {
-    out << "  object " << object.GetName() << " layer " << object.layer << " plan " << object.plan << "\n";
+    out << "  object " << object.GetName() << "\n";
     for (unsigned a = 0; a < object.GetAnimationsNumber(); ++a)
     {
         const Animation& animation = object.GetAnimation(a);

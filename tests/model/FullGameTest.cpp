@@ -168,7 +168,7 @@ TEST(FullGame, CompleteGameLoadsWithoutAnyMessage)
     ASSERT_EQ(terrain.events.size(), 2u);
     EXPECT_EQ(terrain.events[0].com1, "La balle rebondit");
     const Event& bounce = terrain.events[1];
-    EXPECT_EQ(bounce.conditions.at(0).GetParameter(2).GetPlainString(), "<");
+    EXPECT_EQ(bounce.conditions.at(0).parameters.at(2).GetPlainString(), "<");
     EXPECT_EQ(bounce.actions.at(0).parameters.size(), 4u);
     EXPECT_EQ(bounce.events.at(0).sceneLinked, "Commun");
     EXPECT_EQ(bounce.events[0].startEvent, -1);

@@ -66,7 +66,6 @@ TEST(OpenEvents, StandardEventsAndTheirInstructions)
              EXPECT_EQ(condition.type, "PosX");
              EXPECT_FALSE(condition.local);
              EXPECT_TRUE(condition.inverted);
-             EXPECT_EQ(condition.function, nullptr);
              EXPECT_EQ(ParameterTexts(condition), (std::vector<std::string>{"Ball", "0", "<", "4"}));
 
              ASSERT_EQ(events[0].actions.size(), 1u);

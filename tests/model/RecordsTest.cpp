@@ -26,8 +26,10 @@ TEST(Scene, CopiesGetTheirOwnObjectModels)
     Scene copy(scene);
     ASSERT_EQ(copy.initialObjects.size(), 1u);
     EXPECT_NE(copy.initialObjects[0], scene.initialObjects[0]);
-    copy.initialObjects[0]->X = 50;
-    EXPECT_EQ(scene.initialObjects[0]->X, 0);
+    copy.initialObjects[0]->SetName("Changed");
+    copy.initialObjects[0]->variables.variables.emplace_back("lives");
+    EXPECT_EQ(scene.initialObjects[0]->GetName(), "Ball");
+    EXPECT_TRUE(scene.initialObjects[0]->variables.variables.empty());
     EXPECT_EQ(copy.name, "Level");
     EXPECT_EQ(copy.events.at(0).type, "OR");
     EXPECT_EQ(copy.initialObjectsPositions.size(), 1u);
@@ -65,21 +67,18 @@ TEST(Event, CopiesAreDeep)
     deepest.conditions[0].type = "PosY";
 
     const Event& untouched = original.events[0].events[0].events[0];
-    EXPECT_EQ(untouched.conditions[0].GetParameter(1).GetPlainString(), "0");
+    EXPECT_EQ(untouched.conditions[0].parameters[1].GetPlainString(), "0");
     EXPECT_EQ(untouched.conditions[0].type, "PosX");
-    EXPECT_EQ(deepest.conditions[0].GetParameter(1).GetPlainString(), "5");
+    EXPECT_EQ(deepest.conditions[0].parameters[1].GetPlainString(), "5");
 }
 
-TEST(Instruction, MissingParametersReadAsTheEmptyExpression)
+TEST(Instruction, KeepsItsFlagsAndParametersAsGiven)
 {
     const Instruction instruction("MettreX", {OVExpression("Ball"), OVExpression("=")}, false, true);
     EXPECT_FALSE(instruction.local);
     EXPECT_TRUE(instruction.inverted);
-    EXPECT_EQ(instruction.function, nullptr);
-    EXPECT_EQ(instruction.GetParameter(1).GetPlainString(), "=");
-    EXPECT_EQ(&instruction.GetParameter(2), &Instruction::badExpression);
-    EXPECT_EQ(&instruction.GetParameter(-1), &Instruction::badExpression);
-    EXPECT_EQ(Instruction::badExpression.GetPlainString(), "");
+    ASSERT_EQ(instruction.parameters.size(), 2u);
+    EXPECT_EQ(instruction.parameters[1].GetPlainString(), "=");
 
     const Instruction bare("Quit");
     EXPECT_TRUE(bare.local);

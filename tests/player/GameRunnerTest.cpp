@@ -5,6 +5,7 @@
 #include "instructions/AllInstructions.h"
 #include "model/Game.h"
 #include "player/GameWindow.h"
+#include "runtime/GameMedia.h"
 #include "runtime/ImageManager.h"
 #include "runtime/InputEvents.h"
 
@@ -29,12 +30,13 @@ TEST(GameRunner, KeysHeldTheWindowAndTheGameVariablesOutliveAChangeOfScene)
     ImageManager images{[](const std::string&) { return sf::Image(); }};
     sf::RenderWindow window(sf::VideoMode(32, 24), "", sf::Style::Close);
     WindowWithoutEvents gameWindow(window, game);
-    GameRunner runner(gameWindow, game, images, GetInstructionTable());
+    GameMedia media;
+    GameRunner runner(gameWindow, game, images, media, GetInstructionTable());
     testing::internal::CaptureStdout();
     ASSERT_TRUE(runner.LoadScene(0));
     runner.CurrentScene().input->OnEvent(KeyEvent(sf::Keyboard::Up));
     const SceneWindow* sceneWindow = runner.CurrentScene().renderWindow;
-    EXPECT_EQ(runner.RenderAndStep(2), -1);
+    EXPECT_EQ(runner.RenderAndStep(2), FrameResult::GoOn());
 
     ASSERT_TRUE(runner.LoadScene(1));
     EXPECT_FALSE(runner.LoadScene(2));

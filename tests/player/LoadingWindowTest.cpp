@@ -30,8 +30,9 @@ bool OnlyBackground(const sf::Image& image)
 
 TEST(LoadingWindow, DefaultsShowTheTextOnGrey)
 {
+    RessourcesLoader loader;
     sf::RenderWindow window;
-    OpenLoadingWindow(window, LoadingScreen{});
+    OpenLoadingWindow(window, LoadingScreen{}, loader);
     ASSERT_TRUE(window.isOpen());
     EXPECT_EQ(window.getSize(), sf::Vector2u(170, 50));
     const sf::Image shown = Shown(window);
@@ -48,8 +49,9 @@ TEST(LoadingWindow, NothingToDrawLeavesTheGrey)
     settings.texteAfficher = false;
     settings.imageAfficher = false;
     settings.border = false;
+    RessourcesLoader loader;
     sf::RenderWindow window;
-    OpenLoadingWindow(window, settings);
+    OpenLoadingWindow(window, settings, loader);
     EXPECT_TRUE(OnlyBackground(Shown(window)));
 }
 
@@ -59,7 +61,7 @@ TEST(LoadingWindow, ImageIsDrawnUnscaledAtTheTopLeft)
     sf::Image red;
     red.create(10, 10, sf::Color::Red);
     ASSERT_TRUE(red.saveToFile(folder / "red.png"));
-    RessourcesLoader::GetInstance()->SetExeOV(folder / "none.eov");
+    RessourcesLoader loader; // no package: the file on disk
 
     LoadingScreen settings;
     settings.texteAfficher = false;
@@ -67,7 +69,7 @@ TEST(LoadingWindow, ImageIsDrawnUnscaledAtTheTopLeft)
     settings.image = folder / "red.png";
     settings.smooth = false;
     sf::RenderWindow window;
-    OpenLoadingWindow(window, settings);
+    OpenLoadingWindow(window, settings, loader);
     const sf::Image shown = Shown(window);
     EXPECT_EQ(shown.getPixel(0, 0), sf::Color::Red);
     EXPECT_EQ(shown.getPixel(9, 9), sf::Color::Red);
@@ -82,13 +84,14 @@ TEST(LoadingWindow, SizesAreKeptWithinBounds)
     settings.width = 0;
     settings.height = -20;
     settings.texte = "Chargement \xE9t\xE9"; // Latin-1
+    RessourcesLoader loader;
     sf::RenderWindow window;
-    OpenLoadingWindow(window, settings);
+    OpenLoadingWindow(window, settings, loader);
     EXPECT_EQ(window.getSize(), sf::Vector2u(1, 1));
 
     settings.width = 100000;
     settings.height = 40;
-    OpenLoadingWindow(window, settings);
+    OpenLoadingWindow(window, settings, loader);
     EXPECT_EQ(window.getSize(), sf::Vector2u(maxLoadingWindowSide, 40));
 }
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <new>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,33 +15,41 @@ using testing::internal::GetCapturedStdout;
 
 namespace
 {
-// Returns the scripted codes one frame after the other and records what the loop asks of it.
-// When the script runs out, the window is closed during that frame. The code exhaustingFrame runs
-// out of memory during the frame, and so does loading the scene exhaustingScene.
-constexpr int exhaustingFrame = -100;
+// Returns the scripted results one frame after the other and records what the loop asks of it.
+// When the script runs out, the window is closed during that frame. A frame scripted with no
+// result runs out of memory, and so does loading the scene exhaustingScene.
+using Script = std::deque<std::optional<FrameResult>>;
+const std::optional<FrameResult> exhaustingFrame;
 constexpr int exhaustingScene = 99;
+const FrameResult goOn = FrameResult::GoOn();
+const FrameResult endGame = FrameResult::EndGame();
+
+FrameResult Scene(int index)
+{
+    return FrameResult::ChangeScene(index);
+}
 
 class ScriptedScene : public SceneRunner
 {
 public:
-    ScriptedScene(std::deque<int> codes, std::set<int> failingScenes = {})
-        : codes(std::move(codes)), failingScenes(std::move(failingScenes))
+    ScriptedScene(Script script, std::set<int> failingScenes = {})
+        : script(std::move(script)), failingScenes(std::move(failingScenes))
     {
     }
 
-    int RenderAndStep(unsigned steps) override
+    FrameResult RenderAndStep(unsigned steps) override
     {
         calls.push_back("frame " + std::to_string(steps));
-        if (codes.empty())
+        if (script.empty())
         {
             running = false;
-            return keepPlayingCode;
+            return goOn;
         }
-        const int code = codes.front();
-        codes.pop_front();
-        if (code == exhaustingFrame)
+        const std::optional<FrameResult> result = script.front();
+        script.pop_front();
+        if (!result)
             throw std::bad_alloc();
-        return code;
+        return *result;
     }
     bool IsRunning() override { return running; }
     void SetRunning(bool value) override { running = value; }
@@ -57,7 +66,7 @@ public:
     std::vector<std::string> calls;
 
 private:
-    std::deque<int> codes;
+    Script script;
     std::set<int> failingScenes;
     bool running = true;
     std::string name = "Niveau 1";
@@ -65,9 +74,9 @@ private:
 
 using Calls = std::vector<std::string>;
 
-TEST(SceneLoop, EndCodeStopsAfterThatFrame)
+TEST(SceneLoop, EndOfTheGameStopsAfterThatFrame)
 {
-    ScriptedScene scene({keepPlayingCode, keepPlayingCode, endGameCode, keepPlayingCode});
+    ScriptedScene scene({goOn, goOn, endGame, goOn});
     EXPECT_EQ(PlayScenes(scene), 0);
     EXPECT_EQ(scene.calls, (Calls{"frame 1", "frame 1", "frame 1"}));
     EXPECT_FALSE(scene.IsRunning());
@@ -75,14 +84,14 @@ TEST(SceneLoop, EndCodeStopsAfterThatFrame)
 
 TEST(SceneLoop, ClosedWindowStopsAfterThatFrame)
 {
-    ScriptedScene scene({keepPlayingCode});
+    ScriptedScene scene({goOn});
     PlayScenes(scene);
     EXPECT_EQ(scene.calls, (Calls{"frame 1", "frame 1"}));
 }
 
 TEST(SceneLoop, HooksSkipFramesAndFollowEachPlayedOne)
 {
-    ScriptedScene scene({2, endGameCode});
+    ScriptedScene scene({Scene(2), endGame});
     int asked = 0;
     const FrameHooks hooks{[&]
                            {
@@ -95,9 +104,9 @@ TEST(SceneLoop, HooksSkipFramesAndFollowEachPlayedOne)
                                   "frame 1", "after"}));
 }
 
-TEST(SceneLoop, SceneIndexStopsTheMusicThenLoadsThatScene)
+TEST(SceneLoop, SceneChangeStopsTheMusicThenLoadsThatScene)
 {
-    ScriptedScene scene({2, keepPlayingCode, 0, endGameCode});
+    ScriptedScene scene({Scene(2), goOn, Scene(0), endGame});
     CaptureStdout();
     PlayScenes(scene);
     EXPECT_EQ(GetCapturedStdout(), "");
@@ -107,7 +116,7 @@ TEST(SceneLoop, SceneIndexStopsTheMusicThenLoadsThatScene)
 
 TEST(SceneLoop, FailedSceneLoadIsLoggedAndPlayGoesOn)
 {
-    ScriptedScene scene({1, endGameCode}, {1});
+    ScriptedScene scene({Scene(1), endGame}, {1});
     CaptureStdout();
     PlayScenes(scene);
     EXPECT_EQ(GetCapturedStdout(), "Chargement : Erreur lors du chargement\n");
@@ -119,15 +128,15 @@ TEST(SceneLoop, MemoryRunningOutEndsThePlayWithItsOwnCodeAndALineNamingTheScene)
     const struct
     {
         const char* what;
-        std::deque<int> codes;
+        Script script;
         Calls calls;
     } cases[] = {
-        {"during a frame", {keepPlayingCode, exhaustingFrame, keepPlayingCode}, {"frame 1", "frame 1"}},
-        {"changing scenes", {exhaustingScene, keepPlayingCode}, {"frame 1", "stop music", "load 99"}},
+        {"during a frame", {goOn, exhaustingFrame, goOn}, {"frame 1", "frame 1"}},
+        {"changing scenes", {Scene(exhaustingScene), goOn}, {"frame 1", "stop music", "load 99"}},
     };
     for (const auto& c : cases)
     {
-        ScriptedScene scene(c.codes);
+        ScriptedScene scene(c.script);
         CaptureStdout();
         EXPECT_EQ(PlayScenes(scene), outOfMemoryExitCode) << c.what;
         EXPECT_EQ(GetCapturedStdout(),

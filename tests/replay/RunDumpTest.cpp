@@ -6,7 +6,9 @@
 #include "model/Game.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
+#include "runtime/GameMedia.h"
 #include "runtime/ImageManager.h"
+#include "runtime/RuntimeFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +24,11 @@ Variable Numbered(const std::string& name, double value)
     return variable;
 }
 
-std::shared_ptr<Object> Instance(const std::string& name, float x, float y)
+std::shared_ptr<RuntimeObject> Instance(const std::string& name, float x, float y)
 {
-    auto instance = std::make_shared<Object>(name);
-    instance->X = x;
-    instance->Y = y;
+    auto instance = NewInstance(name);
+    instance->SetX(x);
+    instance->SetY(y);
     return instance;
 }
 } // namespace
@@ -40,7 +42,8 @@ TEST(RunDump, SortedEscapedAndWithTheErrorsOfEveryScene)
     ImageManager images{[](const std::string&) { return sf::Image(); }};
     sf::RenderWindow window(sf::VideoMode(32, 24), "", sf::Style::Close);
     GameWindow gameWindow(window, game);
-    GameRunner runner(gameWindow, game, images, GetInstructionTable());
+    GameMedia media;
+    GameRunner runner(gameWindow, game, images, media, GetInstructionTable());
     testing::internal::CaptureStdout();
     ASSERT_TRUE(runner.LoadScene(0));
     runner.CurrentScene().errors.Add("Erreur \"un\"", "img.png", "Ball", 3, 2);

@@ -3,6 +3,7 @@
 // between them and the changes from one frame to the next.
 #include "runtime/DirectWindow.h"
 #include "runtime/EventsRunner.h"
+#include "runtime/GameMedia.h"
 #include "runtime/RuntimeScene.h"
 
 #include "RuntimeFixtures.h"
@@ -50,13 +51,13 @@ sf::Image DrawnOneByOne(RuntimeScene& scene, std::vector<Text> texts, sf::Render
             continue;
         for (const PlanObjet& entry : order)
         {
-            Object& object = *scene.objects[entry.index];
-            if (object.layer == layer.name && !object.hidden)
+            RuntimeObject& object = *scene.objects[entry.index];
+            if (object.GetLayer() == layer.name && !object.IsHidden())
                 window.draw(object.GetCurrentSprite());
         }
         for (Text& text : texts)
             if (text.layer == layer.name)
-                text.Draw(window);
+                text.Draw(window, scene.Media().fonts);
     }
     window.display();
     return Shown(window);
@@ -99,9 +100,9 @@ public:
         if (events)
             events->PrepareEvents(scene, game);
     }
-    int ExecuteEvents(RuntimeScene& scene) override
+    FrameResult ExecuteEvents(RuntimeScene& scene) override
     {
-        const int result = events ? events->ExecuteEvents(scene) : -1;
+        const FrameResult result = events ? events->ExecuteEvents(scene) : FrameResult::GoOn();
         queued = scene.texts;
         return result;
     }
@@ -116,7 +117,7 @@ private:
 std::string StepAndCompare(RuntimeScene& scene, TextKeeper& keeper, sf::RenderWindow& window)
 {
     scene.eventsRunner = &keeper;
-    if (scene.RenderAndStep(1) != -1)
+    if (!scene.RenderAndStep(1).GoesOn())
         return "the frame was not drawn";
     const sf::Image drawn = Shown(window);
     return Differences(drawn, DrawnOneByOne(scene, keeper.queued, window));
@@ -166,8 +167,8 @@ protected:
     }
 
     // An object showing the image at (x, y), turning around its centre when `rotating`.
-    std::shared_ptr<Object> Add(const std::string& image, float x, float y, int plan = 0, const std::string& layer = "",
-                                bool rotating = false)
+    std::shared_ptr<RuntimeObject> Add(const std::string& image, float x, float y, int plan = 0,
+                                       const std::string& layer = "", bool rotating = false)
     {
         auto object = ImageObject(image, images.GetTexture(image), x, y, plan, layer, rotating);
         scene.objects.push_back(object);
@@ -195,13 +196,13 @@ protected:
 
     // Objects of every look: four images interleaved by plan, turned, scaled, flipped, tinted,
     // faded, with shifted origins, half of them moving by fractions of a pixel.
-    std::vector<std::shared_ptr<Object>> AddObjectsOfEveryLook(const std::string& layer = "")
+    std::vector<std::shared_ptr<RuntimeObject>> AddObjectsOfEveryLook(const std::string& layer = "")
     {
         const char* imageNames[] = {"red", "pattern", "soft", "green", "pattern"};
         const sf::Vector2f scales[] = {{1, 1}, {2, 2}, {0.5f, 0.5f}, {-1, 1}, {1, -1}, {1.5f, 0.75f}, {-2, -1.25f}};
         const sf::Color tints[] = {sf::Color::White, sf::Color(255, 128, 0), sf::Color(40, 200, 255)};
         const int opacities[] = {255, 128, 255, 0, 200};
-        std::vector<std::shared_ptr<Object>> added;
+        std::vector<std::shared_ptr<RuntimeObject>> added;
         for (int i = 0; i < 35; ++i)
         {
             const bool rotating = i % 3 == 0;
@@ -209,8 +210,8 @@ protected:
                               2.3f + static_cast<float>(i * 17 % 100), i * 7 % 4, layer, rotating);
             if (rotating)
                 object->SetDirec(i * 37 % 360 - 180);
-            object->scaleX = scales[i % 7].x;
-            object->scaleY = scales[i % 7].y;
+            object->SetScaleX(scales[i % 7].x);
+            object->SetScaleY(scales[i % 7].y);
             const sf::Color tint = tints[i % 3];
             object->SetColor(tint.r, tint.g, tint.b + (i % 2 ? 256 : 0));
             object->SetOpacite(opacities[i % 5]);
@@ -258,14 +259,14 @@ TEST_F(BatchedDrawing, ObjectsChangedBetweenFramesAreDrawnAsTheyAreNow)
     auto objects = AddObjectsOfEveryLook();
     const std::vector<std::function<void()>> changes = {
         [&] { objects[4]->SetColor(10, 20, 30); },
-        [&] { objects[7]->hidden = true; },
-        [&] { objects[7]->hidden = false; },
+        [&] { objects[7]->SetHidden(true); },
+        [&] { objects[7]->SetHidden(false); },
         [&] { objects[2]->SetName(""); }, // deleted before the frame is drawn
         [&] { Add("soft", 50.5f, 60.25f, 2, "", true)->SetDirec(12); },
-        [&] { objects[10]->plan = 9; },
-        [&] { objects[12]->scaleX = -3; },
+        [&] { objects[10]->SetPlan(9); },
+        [&] { objects[12]->SetScaleX(-3); },
         [&] { objects[13]->SetDirec(-45); },
-        [&] { objects[14]->X += 0.5f; }, // moved without saying so
+        [&] { objects[14]->SetX(objects[14]->GetX() + (0.5f)); }, // moved without saying so
         [&] { objects[15]->SetOpacite(90); },
         [&]
         {
@@ -365,7 +366,7 @@ TEST_F(BatchedDrawing, ObjectsTakeOneDrawCallPerChangeOfTextureOrCameraInDrawing
          [&]
          {
              Add("red", 0, 0, 0);
-             Add("green", 0, 0, 1)->hidden = true;
+             Add("green", 0, 0, 1)->SetHidden(true);
              Add("red", 0, 0, 2);
              Add("green", 0, 0, 3)->SetOpacite(0);
              Add("red", 0, 0, 4);
@@ -423,11 +424,13 @@ TEST(BatchedDrawingOfExamples, FirstFramesAreDrawnAsSpriteBySprite)
         testing::internal::CaptureStdout();
         Game game;
         OpenSaveGame(game).OpenFromString(ReadFile("game.xml"));
-        ImageManager images;
+        GameMedia media;
+        ImageManager images(media.loader);
         images.LoadImagesFromFile(game);
         sf::RenderWindow window(sf::VideoMode(game.windowWidth, game.windowHeight), "", sf::Style::Close);
         DirectWindow direct(window);
         RuntimeScene scene(&direct, &game);
+        scene.media = &media;
         TextKeeper keeper(&PlayerEvents());
         scene.eventsRunner = &keeper;
         scene.LoadFromScene(game.scenes[0], game, images);

@@ -14,18 +14,18 @@ class Collisions : public testing::Test
 {
 protected:
     // An object at (x, y) showing the whole of an image filled with the colour.
-    std::shared_ptr<Object> Solid(float x, float y, unsigned width = 10, unsigned height = 10,
-                                  sf::Color color = sf::Color::Red, bool rotating = false)
+    std::shared_ptr<RuntimeObject> Solid(float x, float y, unsigned width = 10, unsigned height = 10,
+                                         sf::Color color = sf::Color::Red, bool rotating = false)
     {
         images.push_back(Filled(width, height, color));
         auto object = SizedObject("Block", static_cast<int>(width), static_cast<int>(height), rotating);
         CurrentSprite(*object).imagePixels = &images.back();
-        object->X = x;
-        object->Y = y;
+        object->SetX(x);
+        object->SetY(y);
         return object;
     }
 
-    static Sprite& CurrentSprite(Object& object)
+    static Sprite& CurrentSprite(RuntimeObject& object)
     {
         return *object.GetAnimationToModify(0)->GetDirectionToModify(0)->ModSprite(0);
     }
@@ -183,7 +183,6 @@ TEST_F(Collisions, PixelsAreReadWithinTheSubRectangle)
         Sprite& sprite = CurrentSprite(*framed);
         sprite.imagePixels = &halves;
         sprite.renderSprite.setTextureRect(sf::IntRect(rightHalf ? 10 : 0, 0, 10, 10));
-        framed->needUpdate = true;
 
         auto other = Solid(3, 3);
         EXPECT_EQ(CheckCollision(*framed, *other), rightHalf);
@@ -201,8 +200,8 @@ TEST_F(Collisions, UnboundSpritesHaveNoSolidPixels)
 TEST_F(Collisions, ScaledSpriteCollidesWithItsScaledSize)
 {
     auto big = Solid(100, 100);
-    big->scaleX = 2;
-    big->scaleY = 2;
+    big->SetScaleX(2);
+    big->SetScaleY(2);
     ExpectBox(GetAABB(big->GetCurrentSprite()), 95, 95, 115, 115);
 
     auto right = Solid(112, 100);
@@ -227,7 +226,7 @@ TEST_F(Collisions, TurnedBarCollidesWhereItIsDrawn)
 TEST_F(Collisions, HiddenObjectsStillCollide)
 {
     auto hidden = Solid(0, 0);
-    hidden->hidden = true;
+    hidden->SetHidden(true);
     auto other = Solid(5, 5);
     EXPECT_TRUE(CheckCollision(*hidden, *other));
 }
@@ -286,17 +285,17 @@ TEST_F(Collisions, HugelyScaledSpritesAreTestedByTheirPixels)
         auto second = Solid(10, 10, 32, 32, sf::Color::Transparent, rotating);
         for (auto* object : {&first, &second})
         {
-            (*object)->scaleX = (*object)->scaleY = 3000;
+            (*object)->SetScaleX(3000);
+            (*object)->SetScaleY(3000);
             (*object)->SetDirec(rotating ? 30 : 0);
-            (*object)->needUpdate = true;
         }
         EXPECT_TRUE(CheckCollisionNP(*first, *second));
         EXPECT_FALSE(CheckCollision(*first, *second)) << rotating;
 
         auto solid = Solid(5000, 5000, 32, 32, sf::Color::Red, rotating);
-        solid->scaleX = solid->scaleY = 3000;
+        solid->SetScaleX(3000);
+        solid->SetScaleY(3000);
         solid->SetDirec(rotating ? 30 : 0);
-        solid->needUpdate = true;
         EXPECT_TRUE(CheckCollision(*solid, *Solid(20000, 20000, 4, 4))) << rotating;
     }
 }

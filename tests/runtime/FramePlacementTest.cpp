@@ -1,6 +1,5 @@
 // The frame places an object's drawable again only when something it shows changed. Whatever
-// changed, and however it was written, the drawable after the frame must be the one a full
-// placing of the object as it now stands gives.
+// changed, the drawable after the frame must be the one a new instance in the same state shows.
 #include "runtime/RuntimeScene.h"
 
 #include "RuntimeFixtures.h"
@@ -17,7 +16,7 @@ namespace
 struct Change
 {
     std::string what;
-    std::function<void(Object&)> apply;
+    std::function<void(RuntimeObject&)> apply;
 };
 
 void ExpectSamePlacement(const sf::Sprite& drawn, const sf::Sprite& expected)
@@ -30,19 +29,35 @@ void ExpectSamePlacement(const sf::Sprite& drawn, const sf::Sprite& expected)
     EXPECT_EQ(drawn.getTextureRect(), expected.getTextureRect());
 }
 
+// A new instance of the model put in the state the object is in, placed from nothing.
+RuntimeObject Rebuilt(const std::shared_ptr<const Object>& model, const RuntimeObject& object)
+{
+    RuntimeObject fresh(model);
+    fresh.SetX(object.GetX());
+    fresh.SetY(object.GetY());
+    fresh.SetScaleX(object.GetScaleX());
+    fresh.SetScaleY(object.GetScaleY());
+    fresh.SetColor(object.GetColorR(), object.GetColorG(), object.GetColorB());
+    fresh.SetOpacite(object.GetOpacite());
+    fresh.SetAnim(static_cast<int>(object.GetAnim()));
+    fresh.SetDirec(object.GetDirec());
+    fresh.SetSprite(object.GetSpriteIndex());
+    return fresh;
+}
+
 TEST(FramePlacement, AnObjectChangedByAnyMeansIsDrawnAsItNowStands)
 {
     const std::vector<Change> changes = {
-        {"nothing", [](Object&) {}},
-        {"X written directly", [](Object& o) { o.X += 7; }},
-        {"Y written directly", [](Object& o) { o.Y -= 3; }},
-        {"a lasting force", [](Object& o) { o.forces.push_back(ForceXY(40, -20, 1)); }},
-        {"scale", [](Object& o) { o.scaleX = 2.5f; }},
-        {"angle", [](Object& o) { o.direction = 30; }},
-        {"colour written directly", [](Object& o) { o.colorG = 90; }},
-        {"opacity", [](Object& o) { o.SetOpacite(70); }},
-        {"sprite written directly", [](Object& o) { o.sprite = 1; }},
-        {"animation written directly", [](Object& o) { o.animation = 1; }},
+        {"nothing", [](RuntimeObject&) {}},
+        {"X", [](RuntimeObject& o) { o.SetX(o.GetX() + 7); }},
+        {"Y", [](RuntimeObject& o) { o.SetY(o.GetY() - 3); }},
+        {"a lasting force", [](RuntimeObject& o) { o.forces.push_back(ForceXY(40, -20, 1)); }},
+        {"scale", [](RuntimeObject& o) { o.SetScaleX(2.5f); }},
+        {"angle", [](RuntimeObject& o) { o.SetDirec(30); }},
+        {"colour", [](RuntimeObject& o) { o.SetColor(255, 90, 255); }},
+        {"opacity", [](RuntimeObject& o) { o.SetOpacite(70); }},
+        {"sprite", [](RuntimeObject& o) { o.SetSprite(1); }},
+        {"animation", [](RuntimeObject& o) { o.SetAnim(1); }},
     };
     for (const Change& change : changes)
     {
@@ -50,11 +65,12 @@ TEST(FramePlacement, AnObjectChangedByAnyMeansIsDrawnAsItNowStands)
         Game game;
         RuntimeScene scene(nullptr, &game);
         scene.frameClock.SetFixedFrameDuration(0.25f);
-        auto object = SizedObject("Box", 10, 10, true);
-        *object->GetAnimationToModify(0) = OneDirection({SizedSprite(10, 10), SizedSprite(6, 4)}, true);
-        object->AddAnimation(OneDirection({SizedSprite(20, 8)}));
-        object->X = 40;
-        object->Y = 30;
+        auto model = std::make_shared<Object>("Box");
+        model->AddAnimation(OneDirection({SizedSprite(10, 10), SizedSprite(6, 4)}, true));
+        model->AddAnimation(OneDirection({SizedSprite(20, 8)}));
+        auto object = std::make_shared<RuntimeObject>(model);
+        object->SetX(40);
+        object->SetY(30);
         scene.objects.push_back(object);
         scene.RenderAndStep(1);
 
@@ -62,8 +78,7 @@ TEST(FramePlacement, AnObjectChangedByAnyMeansIsDrawnAsItNowStands)
         for (int frame = 0; frame < 2; ++frame)
         {
             scene.RenderAndStep(1);
-            Object fresh(*object);
-            fresh.UpdateCurrentSprite();
+            RuntimeObject fresh = Rebuilt(model, *object);
             ExpectSamePlacement(object->GetCurrentSprite(), fresh.GetCurrentSprite());
         }
     }

@@ -215,7 +215,7 @@ TEST_F(ImageManagerTest, FilesPastThePixelBudgetAreNotLoaded)
 
 namespace
 {
-// The resource loader's package for the scope, then none again.
+// A package of those entries and a resource loader reading it.
 class PackageInUse
 {
 public:
@@ -225,11 +225,11 @@ public:
         for (const auto& [name, bytes] : entries)
             sources.push_back({name, "", bytes});
         EXPECT_TRUE(DatFile::Write(sources, folder / "gam.eov"));
-        RessourcesLoader::GetInstance()->SetExeOV(folder / "gam.eov");
+        loader.SetExeOV(folder / "gam.eov");
     }
-    ~PackageInUse() { RessourcesLoader::GetInstance()->SetExeOV(folder / "none.eov"); }
 
     TempDirectory folder;
+    RessourcesLoader loader;
 };
 } // namespace
 
@@ -238,10 +238,10 @@ TEST(ImageSizes, AreReadFromTheHeaderInThePackageOrOnDisk)
     PackageInUse package({{"wide.png", ZeroPng(16000, 16000)}, {"text.png", "not an image"}});
     WriteFile(package.folder / "small.png", ZeroPng(7, 5));
 
-    EXPECT_EQ(ReadImageSizeResource("wide.png"), std::optional(sf::Vector2u(16000, 16000)));
-    EXPECT_EQ(ReadImageSizeResource(package.folder / "small.png"), std::optional(sf::Vector2u(7, 5)));
-    EXPECT_EQ(ReadImageSizeResource("text.png"), std::nullopt);
-    EXPECT_EQ(ReadImageSizeResource(package.folder / "absent.png"), std::nullopt);
+    EXPECT_EQ(ReadImageSize(package.loader, "wide.png"), std::optional(sf::Vector2u(16000, 16000)));
+    EXPECT_EQ(ReadImageSize(package.loader, package.folder / "small.png"), std::optional(sf::Vector2u(7, 5)));
+    EXPECT_EQ(ReadImageSize(package.loader, "text.png"), std::nullopt);
+    EXPECT_EQ(ReadImageSize(package.loader, package.folder / "absent.png"), std::nullopt);
 }
 
 // Four names on one PNG of 16000 x 16000 pixels (a gigabyte decoded) once took 8 GB: past the
@@ -251,9 +251,9 @@ TEST(ImageSizes, AHugeImageUnderSeveralNamesIsNeitherDecodedNorKept)
     PackageInUse package({{"huge.png", ZeroPng(16000, 16000)}});
     Game game = WithImages({{"huge.png", "A", true}, {"huge.png", "B", true}, {"huge.png", "C", false}});
     const ChildRun run = RunInChild(
-        [&game]
+        [&game, &package]
         {
-            ImageManager images;
+            ImageManager images(package.loader);
             images.LoadImagesFromFile(game);
             if (images.GetImage("C").getSize() != sf::Vector2u(0, 0))
                 std::abort();

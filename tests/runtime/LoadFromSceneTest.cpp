@@ -65,7 +65,7 @@ protected:
 
 TEST_F(LoadFromScene, SpritesShowTheirImageAndKeepItsPixels)
 {
-    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
+    scene.initialObjects.push_back(SizedModel("Hero", 1, 1, false, "Red"));
     Load();
 
     Sprite& sprite = FirstSprite(*runtime.initialObjects[0]);
@@ -79,7 +79,7 @@ TEST_F(LoadFromScene, SpritesShowTheirImageAndKeepItsPixels)
 
 TEST_F(LoadFromScene, MissingImageIsReportedAndShownAsTheFallback)
 {
-    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Absent"));
+    scene.initialObjects.push_back(SizedModel("Hero", 1, 1, false, "Absent"));
     const std::string out = Load();
 
     const std::string message = "L'image \"Absent\" pour l'objet nommé \"Hero\" n'a pas pu être trouvée."_latin1;
@@ -113,7 +113,7 @@ TEST_F(LoadFromScene, EmptyDirectionGetsOneFallbackSprite)
 
 TEST_F(LoadFromScene, GlobalObjectsAreBoundToo)
 {
-    game.globalObjects.push_back(SizedObject("Coin", 1, 1, false, "Blue"));
+    game.globalObjects.push_back(SizedModel("Coin", 1, 1, false, "Blue"));
     Load();
     ASSERT_EQ(runtime.globalObjects.size(), 1u);
     EXPECT_EQ(FirstSprite(*runtime.globalObjects[0]).renderSprite.getTexture(), &images.GetTexture("Blue"));
@@ -131,7 +131,7 @@ TEST_F(LoadFromScene, LoadingAgainFindsTheDescriptionAsItWas)
     game.scenes.resize(2);
     Scene& level = game.scenes[0];
     level.name = "Level";
-    level.initialObjects = {empty, SizedObject("Hero", 1, 1, false, "Absent")};
+    level.initialObjects = {empty, SizedModel("Hero", 1, 1, false, "Absent")};
     level.initialObjectsPositions = {At("A", 1, 2), At("Hero", 3, 4), At("Coin", 5, 6)};
     Event link;
     link.type = "Link";
@@ -143,7 +143,7 @@ TEST_F(LoadFromScene, LoadingAgainFindsTheDescriptionAsItWas)
     comment.type = "Commentaire";
     game.scenes[1].events = {comment, Event()};
     game.scenes[1].events[1].actions = {Instruction("Scene", {OVExpression("Level")}, true)};
-    game.globalObjects = {SizedObject("Coin", 1, 1, false, "Blue"), std::make_shared<Object>(*empty)};
+    game.globalObjects = {SizedModel("Coin", 1, 1, false, "Blue"), std::make_shared<Object>(*empty)};
     const std::string description = DescriptionText(game);
 
     const auto loadAnew = [this](int index)
@@ -168,7 +168,7 @@ TEST_F(LoadFromScene, LoadingAgainFindsTheDescriptionAsItWas)
 
 TEST_F(LoadFromScene, PositionsBecomeInstancesOfTheirModel)
 {
-    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
+    scene.initialObjects.push_back(SizedModel("Hero", 1, 1, false, "Red"));
     scene.initialObjects[0]->AddAnimation(OneDirection({SizedSprite(1, 1, "Blue")}));
     Position position = At("Hero", 12, 34);
     position.plan = 7;
@@ -178,36 +178,37 @@ TEST_F(LoadFromScene, PositionsBecomeInstancesOfTheirModel)
     Load();
 
     ASSERT_EQ(runtime.objects.size(), 1u);
-    Object& hero = *runtime.objects[0];
-    EXPECT_NE(&hero, runtime.initialObjects[0].get());
+    RuntimeObject& hero = *runtime.objects[0];
+    EXPECT_EQ(&hero.Model(), runtime.initialObjects[0].get());
     EXPECT_EQ(hero.GetName(), "Hero");
-    EXPECT_EQ(hero.X, 12);
-    EXPECT_EQ(hero.Y, 34);
-    EXPECT_EQ(hero.plan, 7);
-    EXPECT_EQ(hero.animation, 1u);
-    EXPECT_EQ(hero.layer, "front");
-    EXPECT_EQ(hero.errorReport, &runtime.errors);
+    EXPECT_EQ(hero.GetX(), 12);
+    EXPECT_EQ(hero.GetY(), 34);
+    EXPECT_EQ(hero.GetPlan(), 7);
+    EXPECT_EQ(hero.GetAnim(), 1u);
+    EXPECT_EQ(hero.GetLayer(), "front");
+    hero.SetAnim(9); // reports to the scene
+    EXPECT_EQ(runtime.errors.errorObjects.at(0), "Hero");
     EXPECT_EQ(hero.GetCurrentSprite().getTexture(), &images.GetTexture("Blue"));
 }
 
 TEST_F(LoadFromScene, InvalidAnimationInAPositionIsReportedAndLeavesAnimationZero)
 {
-    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
+    scene.initialObjects.push_back(SizedModel("Hero", 1, 1, false, "Red"));
     Position position = At("Hero", 0, 0);
     position.animation = 3;
     scene.initialObjectsPositions.push_back(position);
     Load();
 
     ASSERT_EQ(runtime.objects.size(), 1u);
-    EXPECT_EQ(runtime.objects[0]->animation, 0u);
+    EXPECT_EQ(runtime.objects[0]->GetAnim(), 0u);
     EXPECT_EQ(runtime.errors.errorMessages.size(), 1u);
 }
 
 TEST_F(LoadFromScene, SceneModelWinsOverAGlobalOneOfTheSameName)
 {
-    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
-    game.globalObjects.push_back(SizedObject("Hero", 1, 1, false, "Blue"));
-    game.globalObjects.push_back(SizedObject("Coin", 1, 1, false, "Blue"));
+    scene.initialObjects.push_back(SizedModel("Hero", 1, 1, false, "Red"));
+    game.globalObjects.push_back(SizedModel("Hero", 1, 1, false, "Blue"));
+    game.globalObjects.push_back(SizedModel("Coin", 1, 1, false, "Blue"));
     scene.initialObjectsPositions = {At("Hero", 0, 0), At("Coin", 0, 0)};
     Load();
 
@@ -218,12 +219,12 @@ TEST_F(LoadFromScene, SceneModelWinsOverAGlobalOneOfTheSameName)
 
 TEST_F(LoadFromScene, MissingObjectIsReportedAndSkipped)
 {
-    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
+    scene.initialObjects.push_back(SizedModel("Hero", 1, 1, false, "Red"));
     scene.initialObjectsPositions = {At("Nobody", 0, 0), At("Hero", 5, 5)};
     Load();
 
     ASSERT_EQ(runtime.objects.size(), 1u);
-    EXPECT_EQ(runtime.objects[0]->X, 5);
+    EXPECT_EQ(runtime.objects[0]->GetX(), 5);
     ASSERT_EQ(runtime.errors.errorMessages.size(), 1u);
     EXPECT_EQ(runtime.errors.errorMessages[0],
               "N'a pas pu trouver et positionner l'objet nommé Nobody ( N'existe pas dans la liste des objets de la "
@@ -236,33 +237,32 @@ TEST_F(LoadFromScene, MissingObjectIsReportedAndSkipped)
 
 TEST_F(LoadFromScene, TwoPositionsOfOneObjectAreIndependentInstances)
 {
-    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
+    scene.initialObjects.push_back(SizedModel("Hero", 1, 1, false, "Red"));
     scene.initialObjects[0]->AddAnimation(OneDirection({SizedSprite(1, 1, "Blue")}));
     scene.initialObjectsPositions = {At("Hero", 1, 2), At("Hero", 3, 4)};
     Load();
 
     ASSERT_EQ(runtime.objects.size(), 2u);
-    Object& first = *runtime.objects[0];
-    Object& second = *runtime.objects[1];
+    RuntimeObject& first = *runtime.objects[0];
+    RuntimeObject& second = *runtime.objects[1];
     EXPECT_TRUE(first.SetAnim(1));
-    first.scaleX = 3;
-    first.needUpdate = true;
-    EXPECT_EQ(second.animation, 0u);
+    first.SetScaleX(3);
+    EXPECT_EQ(second.GetAnim(), 0u);
     EXPECT_EQ(second.GetCurrentSprite().getTexture(), &images.GetTexture("Red"));
     EXPECT_EQ(second.GetCurrentSprite().getScale().x, 1);
     EXPECT_EQ(first.GetCurrentSprite().getTexture(), &images.GetTexture("Blue"));
-    EXPECT_EQ(second.X, 3);
+    EXPECT_EQ(second.GetX(), 3);
 }
 
 TEST_F(LoadFromScene, InstancesShareTheirModelsSpritesAndDrawWhereEachStands)
 {
-    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
+    scene.initialObjects.push_back(SizedModel("Hero", 1, 1, false, "Red"));
     scene.initialObjectsPositions = {At("Hero", 1, 2), At("Hero", 30, 40)};
     Load();
 
     ASSERT_EQ(runtime.objects.size(), 2u);
-    Object& first = *runtime.objects[0];
-    Object& second = *runtime.objects[1];
+    RuntimeObject& first = *runtime.objects[0];
+    RuntimeObject& second = *runtime.objects[1];
     const Sprite& modelSprite = runtime.initialObjects[0]->GetAnimation(0).GetDirection(0).sprites[0];
     EXPECT_EQ(&first.GetCurrentSpriteDatas(), &modelSprite);
     EXPECT_EQ(&second.GetCurrentSpriteDatas(), &modelSprite);
@@ -275,7 +275,7 @@ TEST_F(LoadFromScene, InstancesShareTheirModelsSpritesAndDrawWhereEachStands)
 // instance would take about a gigabyte.
 TEST_F(LoadFromScene, PlacingALargeModelManyTimesCostsItsSpritesOnce)
 {
-    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
+    scene.initialObjects.push_back(SizedModel("Hero", 1, 1, false, "Red"));
     Direction many;
     many.sprites.assign(10000, SizedSprite(1, 1, "Red"));
     scene.initialObjects[0]->GetAnimationToModify(0)->SetDirection(many, 0);
@@ -288,7 +288,7 @@ TEST_F(LoadFromScene, PlacingALargeModelManyTimesCostsItsSpritesOnce)
 
 TEST_F(LoadFromScene, CopiesTheDescriptionWithModelsOfItsOwn)
 {
-    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
+    scene.initialObjects.push_back(SizedModel("Hero", 1, 1, false, "Red"));
     scene.backgroundColorR = 1;
     scene.backgroundColorG = 2;
     scene.backgroundColorB = 3;
@@ -323,7 +323,7 @@ TEST_F(LoadFromScene, StartsAFreshTimeBaseButKeepsTheTimeScale)
     runtime.variables.variables.emplace_back("score");
     runtime.timers.emplace_back("t");
     runtime.texts.emplace_back();
-    runtime.objects.push_back(std::make_shared<Object>("Old"));
+    runtime.objects.push_back(NewInstance("Old"));
     runtime.firstLoop = false;
     runtime.timeFromStart = 5;
     runtime.pauseTime = 2;
@@ -342,7 +342,7 @@ TEST_F(LoadFromScene, StartsAFreshTimeBaseButKeepsTheTimeScale)
 
 TEST_F(LoadFromScene, AnnouncesEachStep)
 {
-    scene.initialObjects.push_back(SizedObject("Hero", 1, 1, false, "Red"));
+    scene.initialObjects.push_back(SizedModel("Hero", 1, 1, false, "Red"));
     scene.initialObjectsPositions = {At("Hero", 0, 0)};
     EXPECT_EQ(Load(), "Chargement : Chargement des images de l'objet : Hero\n"
                       "Chargement : Positionnement de l'objet : Hero\n"

@@ -39,7 +39,7 @@ protected:
         game.scenes[0].backgroundColorB = firstColour.b;
     }
 
-    void Load(const std::vector<Instruction>& actions = {})
+    void Load(const std::vector<Instruction>& actions = {}, EventsRunner& events = PlayerEvents())
     {
         if (!actions.empty())
         {
@@ -48,7 +48,7 @@ protected:
             game.scenes[0].events.push_back(event);
         }
         testing::internal::CaptureStdout();
-        scene.eventsRunner = &PlayerEvents();
+        scene.eventsRunner = &events;
         scene.LoadFromScene(game.scenes[0], game, images);
         testing::internal::GetCapturedStdout();
         scene.frameClock.SetFixedFrameDuration(0.05f);
@@ -79,9 +79,9 @@ TEST_F(RenderAndStep, PlainStepsDrawTidyAndAdvanceTime)
 {
     Load();
     EXPECT_TRUE(scene.firstLoop);
-    scene.objects.push_back(std::make_shared<Object>(""));
+    scene.objects.push_back(NewInstance(""));
 
-    EXPECT_EQ(scene.RenderAndStep(3), -1);
+    EXPECT_EQ(scene.RenderAndStep(3), FrameResult::GoOn());
 
     EXPECT_EQ(ShownColour(), firstColour);
     EXPECT_TRUE(scene.objects.empty());
@@ -132,7 +132,7 @@ TEST_F(DesktopRenderAndStep, MousePositionFollowsThePointerInAndOutOfTheWindow)
 TEST_F(RenderAndStep, NoStepDoesNothing)
 {
     Load();
-    EXPECT_EQ(scene.RenderAndStep(0), -1);
+    EXPECT_EQ(scene.RenderAndStep(0), FrameResult::GoOn());
     EXPECT_TRUE(scene.firstLoop);
     EXPECT_EQ(scene.timeFromStart, 0);
 }
@@ -142,9 +142,9 @@ TEST_F(RenderAndStep, StepAskingForAnotherSceneDrawsNothing)
     Load({Action("Scene", {OVExpression("Level")})});
     window.clear(laterColour);
     window.display();
-    scene.objects.push_back(std::make_shared<Object>(""));
+    scene.objects.push_back(NewInstance(""));
 
-    EXPECT_EQ(scene.RenderAndStep(3), 1);
+    EXPECT_EQ(scene.RenderAndStep(3), FrameResult::ChangeScene(1));
 
     EXPECT_EQ(ShownColour(), laterColour);
     EXPECT_EQ(scene.objects.size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(RenderAndStep, StepAskingForAnotherSceneDrawsNothing)
 TEST_F(RenderAndStep, StepEndingTheGameStopsAtOnce)
 {
     Load({Action("Quit")});
-    EXPECT_EQ(scene.RenderAndStep(2), -2);
+    EXPECT_EQ(scene.RenderAndStep(2), FrameResult::EndGame());
     EXPECT_FLOAT_EQ(scene.timeFromStart, 0.05f);
 }
 
@@ -164,7 +164,7 @@ namespace
 sf::WindowHandle windowToClose = 0;
 
 // Asks the window to close, once.
-bool AskToCloseOnce(RuntimeScene&, ObjectsConcerned&, const Instruction&, const Evaluateur&)
+bool AskToCloseOnce(RuntimeScene&, ObjectsConcerned&, const BoundInstruction&, const Evaluateur&)
 {
     if (windowToClose)
         AskWindowToClose(windowToClose);
@@ -177,20 +177,21 @@ bool AskToCloseOnce(RuntimeScene&, ObjectsConcerned&, const Instruction&, const 
 // that frame. A short frame leaves the request to the start of the next one.
 TEST_F(RenderAndStep, CloseAskedDuringALongLoopIsHonouredAtTheEndOfThatFrame)
 {
+    InstructionTable table = GetInstructionTable();
+    table.actions["AskToCloseOnce"] = AskToCloseOnce;
+    EventsEngine closing(table);
     for (const long long passes : {EventsExecutor::passesBeforeWindowCheck, 10LL})
     {
         SCOPED_TRACE(passes);
-        Instruction close("AskToCloseOnce");
-        close.function = AskToCloseOnce;
         Event loop;
         loop.conditions = {Instruction("Repeat", {OVExpression(std::to_string(passes))}, true)};
-        loop.actions = {close};
+        loop.actions = {Instruction("AskToCloseOnce")};
         game.scenes[0].events = {loop};
-        Load();
+        Load({}, closing);
         scene.running = true;
         windowToClose = window.getSystemHandle();
 
-        EXPECT_EQ(scene.RenderAndStep(1), -1);
+        EXPECT_EQ(scene.RenderAndStep(1), FrameResult::GoOn());
         EXPECT_EQ(scene.running, passes < EventsExecutor::passesBeforeWindowCheck);
         scene.RenderAndStep(1);
         EXPECT_FALSE(scene.running);

@@ -49,7 +49,8 @@ protected:
     }
 
     // An object showing the image, at (x, y) with that plan, on that layer.
-    std::shared_ptr<Object> Add(const std::string& image, float x, float y, int plan = 0, const std::string& layer = "")
+    std::shared_ptr<RuntimeObject> Add(const std::string& image, float x, float y, int plan = 0,
+                                       const std::string& layer = "")
     {
         auto object = ImageObject(image, images.GetTexture(image), x, y, plan, layer);
         scene.objects.push_back(object);
@@ -136,11 +137,11 @@ TEST_F(Render, APlanChangedBetweenFramesOrANewObjectReordersTheDrawing)
     auto red = Add("red", 10, 10, 5);
     Add("green", 15, 15, 2);
     EXPECT_EQ(Frame().getPixel(17, 17), sf::Color::Red);
-    red->plan = 1;
+    red->SetPlan(1);
     EXPECT_EQ(Frame().getPixel(17, 17), sf::Color::Green);
     Add("red", 16, 16, 3);
     EXPECT_EQ(Frame().getPixel(17, 17), sf::Color::Red);
-    red->X = 12; // moved without saying so: drawn at its new place
+    red->SetX(12); // moved without saying so: drawn at its new place
     const sf::Image frame = Frame();
     EXPECT_EQ(frame.getPixel(12, 12), sf::Color::Red);
     EXPECT_EQ(frame.getPixel(11, 11), background);
@@ -175,14 +176,14 @@ TEST_F(Render, InvisibleLayerFreezesItsObjects)
     object->forces.push_back(ForceXY(100, 0, 0));
 
     EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
-    EXPECT_EQ(object->X, 10);
-    EXPECT_EQ(object->sprite, 0);
+    EXPECT_EQ(object->GetX(), 10);
+    EXPECT_EQ(object->GetSpriteIndex(), 0);
     EXPECT_EQ(object->forces.size(), 1u);
 
     hidden.visibility = true;
     const sf::Image frame = Frame();
-    EXPECT_FLOAT_EQ(object->X, 20);
-    EXPECT_EQ(object->sprite, 1);
+    EXPECT_FLOAT_EQ(object->GetX(), 20);
+    EXPECT_EQ(object->GetSpriteIndex(), 1);
     EXPECT_TRUE(object->forces.empty());
     EXPECT_EQ(frame.getPixel(25, 15), sf::Color::Green);
 }
@@ -193,17 +194,17 @@ TEST_F(Render, ObjectOnAnUnknownLayerIsNeitherDrawnNorMoved)
     lost->forces.push_back(ForceXY(0, 50, 1));
 
     EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
-    EXPECT_EQ(lost->Y, 10);
+    EXPECT_EQ(lost->GetY(), 10);
 }
 
 TEST_F(Render, HiddenObjectsMoveWithoutBeingDrawn)
 {
     auto ghost = Add("red", 10, 10);
-    ghost->hidden = true;
+    ghost->SetHidden(true);
     ghost->forces.push_back(ForceXY(10, 0, 1));
 
     EXPECT_TRUE(OnlyBackground(Frame(), sf::IntRect(0, 0, 64, 48)));
-    EXPECT_FLOAT_EQ(ghost->X, 11);
+    EXPECT_FLOAT_EQ(ghost->GetX(), 11);
 }
 
 TEST_F(Render, TransparentObjectIsDrawnInvisibly)
@@ -218,7 +219,7 @@ TEST_F(Render, LayerNamedTwiceMovesItsObjectsTwice)
     auto object = Add("red", 10, 10);
     object->forces.push_back(ForceXY(10, 0, 1));
     Frame();
-    EXPECT_FLOAT_EQ(object->X, 12);
+    EXPECT_FLOAT_EQ(object->GetX(), 12);
 }
 
 TEST_F(Render, WithoutLayersOnlyTheBackgroundIsShown)
@@ -304,7 +305,7 @@ TEST(RenderWithoutWindow, ObjectsStillMoveAndAnimate)
     scene.UpdateTime();
     scene.Render();
 
-    EXPECT_FLOAT_EQ(object->Y, -3);
+    EXPECT_FLOAT_EQ(object->GetY(), -3);
     EXPECT_TRUE(object->forces.empty());
     EXPECT_TRUE(scene.texts.empty());
 }

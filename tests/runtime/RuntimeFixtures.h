@@ -3,6 +3,7 @@
 
 #include "model/Layer.h"
 #include "model/Object.h"
+#include "runtime/RuntimeObject.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -40,33 +41,46 @@ inline Animation OneDirection(const std::vector<Sprite>& sprites, bool rotating 
     return animation;
 }
 
-// An object showing a single w x h sprite.
-inline std::shared_ptr<Object> SizedObject(const std::string& name, int width, int height, bool rotating = false,
-                                           const std::string& image = "")
+// An instance of a model of that name without animations.
+inline std::shared_ptr<RuntimeObject> NewInstance(const std::string& name)
 {
-    auto object = std::make_shared<Object>(name);
-    object->AddAnimation(OneDirection({SizedSprite(width, height, image)}, rotating));
-    return object;
+    return std::make_shared<RuntimeObject>(std::make_shared<Object>(name));
 }
 
-// An object named after its image, showing the whole texture at (x, y) with that plan, on that
-// layer; turning around its centre when `rotating`.
-inline std::shared_ptr<Object> ImageObject(const std::string& image, const sf::Texture& texture, float x, float y,
-                                           int plan, const std::string& layer, bool rotating = false)
+// A model showing a single w x h sprite.
+inline std::shared_ptr<Object> SizedModel(const std::string& name, int width, int height, bool rotating = false,
+                                          const std::string& image = "")
 {
-    auto object = std::make_shared<Object>(image);
+    auto model = std::make_shared<Object>(name);
+    model->AddAnimation(OneDirection({SizedSprite(width, height, image)}, rotating));
+    return model;
+}
+
+// An instance of such a model, at (0, 0).
+inline std::shared_ptr<RuntimeObject> SizedObject(const std::string& name, int width, int height, bool rotating = false,
+                                                  const std::string& image = "")
+{
+    return std::make_shared<RuntimeObject>(SizedModel(name, width, height, rotating, image));
+}
+
+// An instance named after its image, showing the whole texture at (x, y) with that plan, on that
+// layer; turning around its centre when `rotating`.
+inline std::shared_ptr<RuntimeObject> ImageObject(const std::string& image, const sf::Texture& texture, float x,
+                                                  float y, int plan, const std::string& layer, bool rotating = false)
+{
+    auto model = std::make_shared<Object>(image);
     Sprite sprite;
     sprite.image = image;
     sprite.SetSprite(sf::Sprite(texture));
-    object->AddAnimation(OneDirection({sprite}, rotating));
-    object->X = x;
-    object->Y = y;
-    object->plan = plan;
-    object->layer = layer;
+    model->AddAnimation(OneDirection({sprite}, rotating));
+    auto object = std::make_shared<RuntimeObject>(model);
+    object->SetX(x);
+    object->SetY(y);
+    object->SetPlan(plan);
+    object->SetLayer(layer);
     return object;
 }
 
-// A force given by its components.
 // A layer of that name whose camera shows the whole of a window of that size.
 inline Layer WholeWindowLayer(const std::string& name, float width, float height, bool visible = true)
 {
@@ -77,6 +91,7 @@ inline Layer WholeWindowLayer(const std::string& name, float width, float height
     return layer;
 }
 
+// A force given by its components.
 inline Force ForceXY(float x, float y, float clearing)
 {
     Force force;

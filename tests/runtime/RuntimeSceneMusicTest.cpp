@@ -1,6 +1,7 @@
 #include "runtime/RuntimeScene.h"
 
 #include "model/Game.h"
+#include "runtime/GameMedia.h"
 #include "runtime/Music.h"
 #include "runtime/SoundFiles.h"
 #include "runtime/SoundManager.h"
@@ -19,7 +20,7 @@ TEST(RuntimeSceneMusic, CorruptMusicPlaysNothingAndIsDroppedAtTheNextFrame)
     music->Play();
     EXPECT_EQ(music->GetStatus(), sf::SoundSource::Stopped);
 
-    scene.soundManager->AddMusic(std::move(music));
+    scene.Media().sounds.AddMusic(std::move(music));
     scene.GestionMusique();
-    EXPECT_TRUE(scene.soundManager->GetMusics().empty());
+    EXPECT_TRUE(scene.Media().sounds.GetMusics().empty());
 }

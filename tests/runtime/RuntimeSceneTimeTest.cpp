@@ -108,7 +108,7 @@ TEST_F(RuntimeSceneTime, WithAFixedDurationTimeMovesByWholeFramesOnly)
 TEST_F(RuntimeSceneTime, DeletedInstancesGoAtOnceAndTheOthersKeepTheirOrder)
 {
     for (const char* name : {"A", "B", "C", "D"})
-        scene.objects.push_back(std::make_shared<Object>(name));
+        scene.objects.push_back(NewInstance(name));
     scene.objects[1]->SetName("");
     scene.objects[3]->SetName("");
 

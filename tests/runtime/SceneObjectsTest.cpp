@@ -1,5 +1,7 @@
 #include "runtime/SceneObjects.h"
 
+#include "RuntimeFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,8 +10,8 @@
 // concerns no list, and costs none a pass.
 TEST(SceneObjects, InstancesLeaveTheirListWhenRemovedOrWhenTheListEnds)
 {
-    const auto kept = std::make_shared<Object>("Kept");
-    const auto deleted = std::make_shared<Object>("Deleted");
+    const auto kept = NewInstance("Kept");
+    const auto deleted = NewInstance("Deleted");
     {
         SceneObjects objects;
         objects.push_back(kept);
@@ -36,9 +38,9 @@ TEST(SceneObjects, InstancesLeaveTheirListWhenRemovedOrWhenTheListEnds)
 TEST(SceneObjects, ACopyJoinsNoListWithItsInstance)
 {
     SceneObjects objects;
-    const auto instance = std::make_shared<Object>("Ball");
+    const auto instance = NewInstance("Ball");
     objects.push_back(instance);
-    const Object copy(*instance);
+    const RuntimeObject copy(*instance);
     EXPECT_EQ(copy.JoinedList(), nullptr);
     EXPECT_FALSE(objects.JoinedBy(copy, objects.Now()));
 }

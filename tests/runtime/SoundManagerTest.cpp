@@ -1,4 +1,6 @@
 #include "runtime/SoundManager.h"
+
+#include "package/RessourcesLoader.h"
 #include "runtime/Music.h"
 #include "runtime/Son.h"
 
@@ -48,20 +50,15 @@ struct CountedSon : Son
     int& destroyed;
 };
 
-// Every test starts from a fresh manager, the one the sounds read their global volume from.
+// Every test starts from a fresh manager, reading from the working directory.
 class SoundManagerTest : public testing::Test
 {
 protected:
     static void SetUpTestSuite() { setenv("ALSOFT_DRIVERS", "null", 0); }
-    ~SoundManagerTest() override { SoundManager::DestroySingleton(); }
 
-    static SoundManager& FreshManager()
-    {
-        SoundManager::DestroySingleton();
-        return *SoundManager::GetInstance();
-    }
-
-    SoundManager& manager = FreshManager();
+    RessourcesLoader loader;
+    std::unique_ptr<SoundManager> owned = std::make_unique<SoundManager>(loader);
+    SoundManager& manager = *owned;
 };
 } // namespace
 
@@ -97,9 +94,9 @@ TEST_F(SoundManagerTest, GlobalVolumeIsClampedAndScalesEveryOwnVolume)
     Music& musicOnChannel = *manager.GetMusicOnChannel(5);
     Son& free = *manager.AddSound(std::make_unique<Son>());
     Music& freeMusic = *manager.AddMusic(std::make_unique<Music>());
-    onChannel.SetVolume(80);
-    musicOnChannel.SetVolume(40);
-    free.SetVolume(60);
+    onChannel.SetVolume(80, manager.GetGlobalVolume());
+    musicOnChannel.SetVolume(40, manager.GetGlobalVolume());
+    free.SetVolume(60, manager.GetGlobalVolume());
 
     manager.SetGlobalVolume(150);
     EXPECT_EQ(manager.GetGlobalVolume(), 100);
@@ -132,8 +129,8 @@ TEST_F(SoundManagerTest, OwnVolumesAreClampedAndAppliedThroughTheGlobalOne)
 
     for (const auto& c : cases)
     {
-        sound.SetVolume(c.asked);
-        music.SetVolume(c.asked);
+        sound.SetVolume(c.asked, manager.GetGlobalVolume());
+        music.SetVolume(c.asked, manager.GetGlobalVolume());
         EXPECT_EQ(sound.GetVolume(), c.stored) << c.asked;
         EXPECT_EQ(music.GetVolume(), c.stored) << c.asked;
         EXPECT_FLOAT_EQ(sound.GetAppliedVolume(), c.applied) << c.asked;
@@ -218,7 +215,7 @@ TEST_F(SoundManagerTest, StopAllStopsChannelsButKeepsTheirObjects)
 {
     manager.SetSoundOnChannel(1, PlayingSound(true));
     Son& onChannel = *manager.GetSoundOnChannel(1);
-    onChannel.SetVolume(30);
+    onChannel.SetVolume(30, manager.GetGlobalVolume());
     manager.AddMusic(std::make_unique<Music>());
 
     manager.StopAll();
@@ -235,7 +232,7 @@ TEST_F(SoundManagerTest, DestroyingTheManagerDestroysEverythingItOwns)
     manager.SetSoundOnChannel(0, std::make_unique<CountedSon>(destroyed));
     manager.AddSound(std::make_unique<CountedSon>(destroyed));
 
-    SoundManager::DestroySingleton();
+    owned.reset();
     EXPECT_EQ(destroyed, 2);
 }
 

@@ -206,7 +206,7 @@ void CheckFormula(const SceneContext& context, const std::string& text, const Cu
     if (FormulaNesting(formula) > ParserWrapper::maxNesting)
         return report.Error(row, "the expression " + Quoted(text) +
                                      " is nested too deeply for the formula parser: it reads as 0");
-    static FunctionParser parser = ParserWrapper::GetInstance()->NewParser();
+    static FunctionParser parser = ParserWrapper().NewParser();
     const int at = parser.Parse(formula, "x");
     if (at < 0)
         return;

@@ -11,7 +11,7 @@ namespace
 {
 struct Numbered
 {
-    Object* instance;
+    RuntimeObject* instance;
     std::size_t number; // among the instances of its name, in scene order
 };
 
@@ -36,10 +36,10 @@ const Layer* FindLayer(const RuntimeScene& scene, const std::string& name)
 }
 
 // Whether the instance is drawn at that window pixel.
-bool DrawnAt(const RuntimeScene& scene, Object& instance, sf::Vector2i mouse)
+bool DrawnAt(const RuntimeScene& scene, RuntimeObject& instance, sf::Vector2i mouse)
 {
-    const Layer* layer = FindLayer(scene, instance.layer);
-    if (instance.hidden || !layer || !layer->visibility)
+    const Layer* layer = FindLayer(scene, instance.GetLayer());
+    if (instance.IsHidden() || !layer || !layer->visibility)
         return false;
     const WorldPoint point = PixelToWorld(layer->view, scene.WindowSize(), mouse.x, mouse.y);
     return instance.GetCurrentSprite().getGlobalBounds().contains(static_cast<float>(point.x),
@@ -55,7 +55,8 @@ std::vector<Numbered> UnderTheMouse(RuntimeScene& scene, sf::Vector2i mouse)
             under.push_back(numbered);
     // Drawn by ascending plan, in scene order within a plan.
     std::stable_sort(under.begin(), under.end(),
-                     [](const Numbered& a, const Numbered& b) { return a.instance->plan < b.instance->plan; });
+                     [](const Numbered& a, const Numbered& b)
+                     { return a.instance->GetPlan() < b.instance->GetPlan(); });
     std::reverse(under.begin(), under.end());
     return under;
 }
@@ -67,13 +68,13 @@ std::string Number(double value)
 
 void AddInstance(std::vector<std::string>& lines, const Numbered& numbered)
 {
-    const Object& instance = *numbered.instance;
-    lines.push_back(Shown(instance.GetName()) + " #" + std::to_string(numbered.number) + " at " + Number(instance.X) +
-                    ", " + Number(instance.Y) + " (layer \"" + Shown(instance.layer) + "\", plan " +
-                    std::to_string(instance.plan) + ")");
-    lines.push_back("  animation " + std::to_string(instance.animation) + ", direction " +
-                    std::to_string(instance.direction) + ", sprite " + std::to_string(instance.sprite) +
-                    (instance.animationPaused ? ", paused" : "") + (instance.hidden ? ", hidden" : ""));
+    const RuntimeObject& instance = *numbered.instance;
+    lines.push_back(Shown(instance.GetName()) + " #" + std::to_string(numbered.number) + " at " +
+                    Number(instance.GetX()) + ", " + Number(instance.GetY()) + " (layer \"" +
+                    Shown(instance.GetLayer()) + "\", plan " + std::to_string(instance.GetPlan()) + ")");
+    lines.push_back("  animation " + std::to_string(instance.GetAnim()) + ", direction " +
+                    std::to_string(instance.GetDirec()) + ", sprite " + std::to_string(instance.GetSpriteIndex()) +
+                    (instance.IsAnimationPaused() ? ", paused" : "") + (instance.IsHidden() ? ", hidden" : ""));
     if (instance.variables.variables.empty())
         lines.push_back("  no variables");
     for (const Variable& variable : instance.variables.variables)

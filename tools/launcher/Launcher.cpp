@@ -128,13 +128,14 @@ private:
 };
 
 // Plays the game while a recorder writes the run down; 1 when the recording could not be written.
-int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, std::ostream& err)
+int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, const std::string& mediaFolder,
+           std::ostream& err)
 {
     Recorder recorder(std::move(hooks), options.record, ClockSeed(), options.dump);
     std::string error;
     if (!recorder.Start(error))
         return Fail(err, error);
-    const int code = PlayGame(recorder);
+    const int code = PlayGame(recorder, mediaFolder);
     recorder.Finish();
     FlushLog();
     return recorder.Good(error) ? code : Fail(err, error);
@@ -143,8 +144,8 @@ int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, std
 // The hooks the options ask for, each over the one before, as the windows they make chain: the
 // window's size, the first scene, the debug overlay or the reload on change, and the recorder on
 // top, which writes down what reaches the game through all of them (never the debug keys).
-int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
-                std::ostream& err)
+int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, const std::string& mediaFolder,
+                const std::string& home, std::ostream& err)
 {
     std::unique_ptr<PlayHooks> hooks = std::make_unique<WindowSizeHooks>(options);
     if (!options.scene.empty())
@@ -159,7 +160,7 @@ int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, c
     }
     else if (options.debug)
         hooks = std::make_unique<DebugHooks>(std::move(hooks));
-    return options.record.empty() ? PlayGame(*hooks) : Record(std::move(hooks), options, err);
+    return options.record.empty() ? PlayGame(*hooks, mediaFolder) : Record(std::move(hooks), options, mediaFolder, err);
 }
 
 // The home's log, emptied for this run, or -1 when it cannot be written. A run of the same game
@@ -183,8 +184,8 @@ int OpenRunLog(const std::string& path, std::ostream& err)
 
 // The game's log, Latin-1, reaches the terminal in its encoding, and the home's last-run.log as it
 // is written; unless verbose, the banner and the loading progress reach only last-run.log.
-int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, const std::string& home,
-                std::ostream& err)
+int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, const std::string& mediaFolder,
+                const std::string& home, std::ostream& err)
 {
     const int copy = OpenRunLog(home + "/" + lastRunLogName, err);
     for (const std::string& ownFile : {home + "/" + lastRunLogName, home + "/" + olderHomesNotedName})
@@ -196,7 +197,7 @@ int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, c
         ProfileSample mainSample("Main");
         InitLog();
         LogXErrorsInsteadOfExiting();
-        code = PlayAsAsked(options, gameFolder, home, err);
+        code = PlayAsAsked(options, gameFolder, mediaFolder, home, err);
     }
     if (copy >= 0)
         ::close(copy);
@@ -225,8 +226,7 @@ int Play(const LauncherOptions& options, std::ostream& err)
         return Fail(err, "cannot enter " + home + ": " + std::strerror(errno));
     // The saves go to the home; what the package does not hold is found beside the game, as the
     // player would find it there.
-    RessourcesLoader::GetInstance()->SetMediaFolder(GameFolderOf(game));
-    return PlayWithLog(options, game.path, home, err);
+    return PlayWithLog(options, game.path, GameFolderOf(game), home, err);
 }
 } // namespace
 

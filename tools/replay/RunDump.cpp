@@ -136,10 +136,11 @@ struct NamedInstances
     std::string positions;
     std::string variables;
 
-    void Add(const Object& instance)
+    void Add(const RuntimeObject& instance)
     {
         const std::string separator = count++ == 0 ? "[\n" : ",\n";
-        positions += separator + itemIndent + "[" + Number(instance.X).scalar + ", " + Number(instance.Y).scalar + "]";
+        positions +=
+            separator + itemIndent + "[" + Number(instance.GetX()).scalar + ", " + Number(instance.GetY()).scalar + "]";
         std::ostringstream written;
         Write(written, Variables(instance.variables), itemIndent);
         variables += separator + itemIndent + written.str();

@@ -244,10 +244,12 @@ bool WriteStartFiles(const std::vector<StartFile>& files, std::string& error)
     return true;
 }
 
-int PlayPackage(const std::string& package, const RunOptions& options, const std::optional<std::string>& scene,
-                ScriptPlayback& playback, std::ostream& err)
+// What the package does not hold is found in the media folder, beside the game, as the player
+// would find it there.
+int PlayPackage(const std::string& package, const std::string& mediaFolder, const RunOptions& options,
+                const std::optional<std::string>& scene, ScriptPlayback& playback, std::ostream& err)
 {
-    const std::unique_ptr<LoadedGame> loaded = ReadGameFrom(package);
+    const std::unique_ptr<LoadedGame> loaded = ReadGameFrom(package, mediaFolder);
     if (!loaded)
         return Fail(err, options.game + ": no game can be read from it");
     const int firstScene = FirstScene(loaded->game, scene);
@@ -258,10 +260,9 @@ int PlayPackage(const std::string& package, const RunOptions& options, const std
         return Fail(err, "cannot make a picture of the game's size");
     int code = 0;
     {
-        GameRunner runner(window, loaded->game, loaded->images, GetInstructionTable());
+        GameRunner runner(window, loaded->game, loaded->images, loaded->media, GetInstructionTable());
         code = HeadlessPlay(options, window, playback, err).Play(runner, firstScene);
     }
-    ReleaseGameMedia();
     return code;
 }
 
@@ -280,8 +281,6 @@ int RunWithinMemory(const RunOptions& givenOptions, std::ostream& err)
     WorkFolder folder;
     if (!LocateGame(options.game, location, error) || !display.Open(error) || !folder.Enter(error))
         return Fail(err, error);
-    // What the package does not hold is found beside the game, as the player would find it there.
-    RessourcesLoader::GetInstance()->SetMediaFolder(GameFolderOf(location));
     if (!options.savesFolder.empty() && !SeedSaves(options.savesFolder, error))
         return Fail(err, error);
     std::string package = location.path;
@@ -300,7 +299,7 @@ int RunWithinMemory(const RunOptions& givenOptions, std::ostream& err)
                             options.frameTime.value_or(script.frameTime.value_or(defaultFrameTime)),
                             script.startTime.value_or(defaultStartTime));
     const std::optional<std::string> scene = options.scene.empty() ? script.scene : Utf8TextToLatin1(options.scene);
-    const int code = PlayPackage(package, options, scene, playback, err);
+    const int code = PlayPackage(package, GameFolderOf(location), options, scene, playback, err);
     if (!options.keptSavesFolder.empty() &&
         !KeepSaves(folder.Path(), options.keptSavesFolder, location.isFolder, error))
         return Fail(err, error);

@@ -3,6 +3,7 @@
 #include "check/QuietOutput.h"
 #include "model/Game.h"
 #include "model/OpenSaveGame.h"
+#include "runtime/RuntimeObject.h"
 #include "studio/Elements.h"
 #include "studio/GameFolder.h"
 
@@ -108,11 +109,11 @@ json LookOf(const Position& position, const Models& models, const ImageSizes& si
     const auto found = models.find(position.objectName);
     if (found == models.end() || found->second->GetAnimationsNumber() == 0)
         return nullptr;
-    Object instance(*found->second);
+    RuntimeObject instance(found->second);
     instance.SetAnim(position.animation);
     instance.SetDirec(position.direction);
-    const Animation& animation = instance.GetAnimation(instance.animation);
-    const Sprite& sprite = animation.GetDirection(instance.direction).GetSprite(0);
+    const Animation& animation = instance.GetAnimation(instance.GetAnim());
+    const Sprite& sprite = animation.GetDirection(instance.GetDirec()).GetSprite(0);
     const Point centre = CentreOf(sprite, sizes);
     return {{"image", ToPage(sprite.image)},
             {"originX", sprite.origine.x},
@@ -120,9 +121,9 @@ json LookOf(const Position& position, const Models& models, const ImageSizes& si
             {"centreX", centre.x},
             {"centreY", centre.y},
             {"rotating", !animation.typeNormal},
-            {"angle", animation.typeNormal ? 0 : instance.direction},
-            {"animation", instance.animation},
-            {"direction", instance.direction}};
+            {"angle", animation.typeNormal ? 0 : instance.GetDirec()},
+            {"animation", instance.GetAnim()},
+            {"direction", instance.GetDirec()}};
 }
 
 json SceneView(const Scene& scene, const Game& game, const ImageSizes& sizes)

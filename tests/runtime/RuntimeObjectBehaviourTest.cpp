@@ -16,17 +16,22 @@ Force ForceAngleLength(float angle, float length, float clearing)
 }
 
 // An object whose only direction holds `count` sprites, 0.1 s apart.
-Object Animated(int count, bool loop)
+RuntimeObject Animated(int count, bool loop)
 {
-    Object object("Walker");
-    object.AddAnimation(OneDirection(std::vector<Sprite>(count, SizedSprite(4, 4)), false, loop, 0.1f));
-    return object;
+    auto model = std::make_shared<Object>("Walker");
+    model->AddAnimation(OneDirection(std::vector<Sprite>(count, SizedSprite(4, 4)), false, loop, 0.1f));
+    return RuntimeObject(model);
+}
+
+RuntimeObject Ball()
+{
+    return RuntimeObject(std::make_shared<Object>("Ball"));
 }
 } // namespace
 
 TEST(ObjectForces, TotalsAddEveryForceAndTheBounceForce)
 {
-    Object object("Ball");
+    RuntimeObject object = Ball();
     EXPECT_EQ(object.TotalForceX(), 0);
     EXPECT_EQ(object.TotalForceLength(), 0);
     EXPECT_EQ(object.TotalForceAngle(), 0);
@@ -42,7 +47,7 @@ TEST(ObjectForces, TotalsAddEveryForceAndTheBounceForce)
 
 TEST(ObjectForces, OppositeForcesCancelAndALeftwardForceHasAngle180)
 {
-    Object object("Ball");
+    RuntimeObject object = Ball();
     object.forces.push_back(ForceXY(-10, 0, 1));
     EXPECT_NEAR(object.TotalForceAngle(), 180, 1e-4);
 
@@ -60,7 +65,7 @@ TEST(ObjectForces, ClearingDampsForTheFrameAndRemovesSpentForces)
     };
     for (const Case& c : {Case{0, 0, 0}, Case{0.5f, 1, 95}, Case{1, 1, 100}})
     {
-        Object object("Ball");
+        RuntimeObject object = Ball();
         object.forces.push_back(ForceAngleLength(0, 100, c.clearing));
         EXPECT_TRUE(object.UpdateForce(0.1f));
         ASSERT_EQ(object.forces.size(), c.forcesLeft) << "clearing " << c.clearing;
@@ -73,7 +78,7 @@ TEST(ObjectForces, ClearingDampsForTheFrameAndRemovesSpentForces)
 
 TEST(ObjectForces, SpentForcesLeaveTheOthersInOrderAndTheBounceForceStays)
 {
-    Object object("Ball");
+    RuntimeObject object = Ball();
     object.forces.push_back(ForceXY(1, 0, 1));
     object.forces.push_back(ForceXY(2, 0, 0));
     object.forces.push_back(ForceXY(3, 0, 1));
@@ -90,7 +95,7 @@ TEST(ObjectForces, SpentForcesLeaveTheOthersInOrderAndTheBounceForceStays)
 
 TEST(ObjectForces, AFadingForceShrinksEveryFrameWithoutBeingRemoved)
 {
-    Object object("Ball");
+    RuntimeObject object = Ball();
     object.forces.push_back(ForceAngleLength(0, 100, 0.5f));
     for (int frame = 0; frame < 10; ++frame)
         object.UpdateForce(0.1f);
@@ -100,27 +105,26 @@ TEST(ObjectForces, AFadingForceShrinksEveryFrameWithoutBeingRemoved)
 
 TEST(ObjectAnimation, AdvancesByWholeFramesAndDropsTheRemainder)
 {
-    Object walker = Animated(8, true);
+    RuntimeObject walker = Animated(8, true);
     walker.UpdateTime(0.35f);
-    EXPECT_EQ(walker.sprite, 3);
-    EXPECT_EQ(walker.timeElapsedOnCurrentSprite, 0);
-    EXPECT_TRUE(walker.needUpdate);
+    EXPECT_EQ(walker.GetSpriteIndex(), 3);
 
     // Exactly one time between frames is not enough: the time must be exceeded.
     walker.UpdateTime(0.1f);
-    EXPECT_EQ(walker.sprite, 3);
+    EXPECT_EQ(walker.GetSpriteIndex(), 3);
     walker.UpdateTime(0.05f);
-    EXPECT_EQ(walker.sprite, 4);
+    EXPECT_EQ(walker.GetSpriteIndex(), 4);
 }
 
 TEST(ObjectAnimation, NoTimeBetweenFramesAdvancesOneSpriteEachFrame)
 {
-    Object walker("Walker");
-    walker.AddAnimation(OneDirection(std::vector<Sprite>(4, SizedSprite(4, 4)), false, true, 0));
+    auto model = std::make_shared<Object>("Walker");
+    model->AddAnimation(OneDirection(std::vector<Sprite>(4, SizedSprite(4, 4)), false, true, 0));
+    RuntimeObject walker(model);
     walker.UpdateTime(5.f);
-    EXPECT_EQ(walker.sprite, 1);
+    EXPECT_EQ(walker.GetSpriteIndex(), 1);
     walker.UpdateTime(0.001f);
-    EXPECT_EQ(walker.sprite, 2);
+    EXPECT_EQ(walker.GetSpriteIndex(), 2);
 }
 
 TEST(ObjectAnimation, EndOfDirectionLoopsOrStaysOnTheLastSprite)
@@ -134,40 +138,40 @@ TEST(ObjectAnimation, EndOfDirectionLoopsOrStaysOnTheLastSprite)
     for (const Case& c : {Case{false, 0.15f, 3}, Case{false, 0.25f, 3}, Case{false, 10.f, 3}, Case{true, 0.15f, 3},
                           Case{true, 0.25f, 0}, Case{true, 0.55f, 0}, Case{true, 1e30f, 0}})
     {
-        Object walker = Animated(4, c.loop);
-        walker.sprite = 2;
+        RuntimeObject walker = Animated(4, c.loop);
+        ASSERT_TRUE(walker.SetSprite(2));
         walker.UpdateTime(c.seconds);
-        EXPECT_EQ(walker.sprite, c.expected) << "loop " << c.loop << ", " << c.seconds << " s";
+        EXPECT_EQ(walker.GetSpriteIndex(), c.expected) << "loop " << c.loop << ", " << c.seconds << " s";
     }
 }
 
 TEST(ObjectAnimation, PausedAnimationDoesNotMove)
 {
-    Object walker = Animated(4, true);
-    walker.animationPaused = true;
-    walker.needUpdate = false;
+    RuntimeObject walker = Animated(4, true);
+    walker.SetAnimationPaused(true);
     walker.UpdateTime(5.f);
-    EXPECT_EQ(walker.sprite, 0);
-    EXPECT_EQ(walker.timeElapsedOnCurrentSprite, 0);
-    EXPECT_FALSE(walker.needUpdate);
+    EXPECT_EQ(walker.GetSpriteIndex(), 0);
+    walker.SetAnimationPaused(false); // and the time paused is not counted
+    walker.UpdateTime(0.05f);
+    EXPECT_EQ(walker.GetSpriteIndex(), 0);
 }
 
 TEST(ObjectAnimation, ObjectWithoutAnimationsStaysOnSpriteZero)
 {
-    Object empty("Empty");
+    RuntimeObject empty(std::make_shared<Object>("Empty"));
     testing::internal::CaptureStdout();
     empty.UpdateTime(5.f);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(empty.sprite, 0);
+    EXPECT_EQ(empty.GetSpriteIndex(), 0);
 }
 
 TEST(ObjectPlacement, ScaledEightDirectionSpriteStaysCentredOnTheUnscaledImage)
 {
     auto object = SizedObject("Box", 10, 10);
-    object->X = 100;
-    object->Y = 100;
-    object->scaleX = 2;
-    object->scaleY = 2;
+    object->SetX(100);
+    object->SetY(100);
+    object->SetScaleX(2);
+    object->SetScaleY(2);
     object->SetColor(0x1FF, 128, 7);
     object->SetOpacite(40);
 
@@ -177,7 +181,6 @@ TEST(ObjectPlacement, ScaledEightDirectionSpriteStaysCentredOnTheUnscaledImage)
     EXPECT_EQ(drawable.getColor(), sf::Color(255, 128, 7, 40));
     EXPECT_EQ(drawable.getOrigin(), sf::Vector2f(0, 0));
     EXPECT_EQ(drawable.getRotation(), 0);
-    EXPECT_FALSE(object->needUpdate);
     EXPECT_EQ(object->GetWidth(), 20);
     EXPECT_EQ(object->GetHeight(), 20);
 }
@@ -188,9 +191,9 @@ TEST(ObjectPlacement, OriginPointShiftsTheImage)
     Point& origin = object->GetAnimationToModify(0)->GetDirectionToModify(0)->ModSprite(0)->origine;
     origin.x = 3;
     origin.y = 2;
-    object->X = 50;
-    object->Y = 40;
-    object->scaleY = 0.5f;
+    object->SetX(50);
+    object->SetY(40);
+    object->SetScaleY(0.5f);
 
     EXPECT_EQ(object->GetCurrentSprite().getPosition(), sf::Vector2f(47, 39.5f));
     EXPECT_EQ(object->GetSpriteX(), 47);
@@ -205,10 +208,10 @@ TEST(ObjectPlacement, RotatingSpriteTurnsAroundItsCentreWhateverTheScale)
     for (const float scale : {1.f, 2.f, 0.5f})
     {
         auto object = SizedObject("Arrow", 10, 20, true);
-        object->X = 100;
-        object->Y = 50;
-        object->scaleX = scale;
-        object->scaleY = scale;
+        object->SetX(100);
+        object->SetY(50);
+        object->SetScaleX(scale);
+        object->SetScaleY(scale);
         object->SetDirec(30);
 
         const sf::Sprite& drawable = object->GetCurrentSprite();
@@ -230,8 +233,8 @@ TEST(ObjectPlacement, RotatingSpriteWithAnOffCentrePoint)
     sprite.SetCentreAutomatic(false);
     sprite.centre.x = 2;
     sprite.centre.y = 4;
-    object->scaleX = 3;
-    object->scaleY = 1;
+    object->SetScaleX(3);
+    object->SetScaleY(1);
     object->SetDirec(-90);
 
     const sf::Sprite& drawable = object->GetCurrentSprite();
@@ -241,23 +244,50 @@ TEST(ObjectPlacement, RotatingSpriteWithAnOffCentrePoint)
     EXPECT_EQ(drawable.getRotation(), 270);
 }
 
-TEST(ObjectPlacement, PlacementIsRecomputedOnlyWhenAsked)
+// The drawable follows every change made through the setters, and is made or placed again only
+// when something changed.
+TEST(ObjectPlacement, TheDrawableFollowsEveryChangeAndOnlyThen)
 {
     auto object = SizedObject("Box", 10, 10);
     object->GetCurrentSprite();
-    object->X = 30;
-    EXPECT_EQ(object->GetCurrentSprite().getPosition().x, 0);
-    object->needUpdate = true;
+    const std::uint64_t first = object->PlacementStamp();
+    EXPECT_NE(first, 0u);
+    object->GetCurrentSprite();
+    object->SetX(0); // no change
+    object->RefreshPlacement();
+    EXPECT_EQ(object->PlacementStamp(), first);
+
+    object->SetX(30);
     EXPECT_EQ(object->GetCurrentSprite().getPosition().x, 30);
+    const std::uint64_t moved = object->PlacementStamp();
+    EXPECT_GT(moved, first);
+
+    object->SetScaleX(2);
+    object->RefreshPlacement();
+    EXPECT_GT(object->PlacementStamp(), moved);
+    EXPECT_EQ(object->GetCurrentSprite().getScale().x, 2);
+    EXPECT_EQ(object->GetCurrentSprite().getPosition().x, 25);
+}
+
+TEST(ObjectPlacement, MovingByForcesMovesTheDrawable)
+{
+    auto object = SizedObject("Box", 10, 10);
+    object->forces.push_back(ForceXY(100, -50, 1));
+    object->GetCurrentSprite();
+    object->MoveByForces(0.5f);
+    EXPECT_EQ(object->GetX(), 50);
+    EXPECT_EQ(object->GetY(), -25);
+    EXPECT_EQ(object->GetCurrentSprite().getPosition(), sf::Vector2f(50, -25));
+    ASSERT_EQ(object->forces.size(), 1u); // damping is UpdateForce's
 }
 
 TEST(ObjectPlacement, InstancesArePlacedIndependently)
 {
-    auto model = SizedObject("Box", 10, 10);
-    Object first(*model);
-    Object second(*model);
-    first.X = 10;
-    second.X = 20;
+    auto model = SizedModel("Box", 10, 10);
+    RuntimeObject first(model);
+    RuntimeObject second(model);
+    first.SetX(10);
+    second.SetX(20);
     EXPECT_EQ(first.GetCurrentSprite().getPosition().x, 10);
     EXPECT_EQ(second.GetCurrentSprite().getPosition().x, 20);
     EXPECT_EQ(first.GetCurrentSprite().getPosition().x, 10);

@@ -1,6 +1,6 @@
 // What a live object does over time: forces, animation stepping, and the placement of the
 // drawable of its current sprite.
-#include "model/Object.h"
+#include "runtime/RuntimeObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,17 +44,17 @@ sf::Uint8 LowByte(unsigned value)
 std::uint64_t lastPlacementStamp = 0;
 } // namespace
 
-float Object::TotalForceX() const
+float RuntimeObject::TotalForceX() const
 {
     return SumOfForces(forces, bounceForce, &Force::GetX);
 }
 
-float Object::TotalForceY() const
+float RuntimeObject::TotalForceY() const
 {
     return SumOfForces(forces, bounceForce, &Force::GetY);
 }
 
-sf::Vector2f Object::TotalForce() const
+sf::Vector2f RuntimeObject::TotalForce() const
 {
     // Summed in the order of TotalForceX and TotalForceY, to the same bits.
     sf::Vector2f total;
@@ -63,7 +63,7 @@ sf::Vector2f Object::TotalForce() const
     return total + sf::Vector2f(bounceForce.GetX(), bounceForce.GetY());
 }
 
-float Object::TotalForceLength() const
+float RuntimeObject::TotalForceLength() const
 {
     Force total;
     total.SetX(TotalForceX());
@@ -71,7 +71,7 @@ float Object::TotalForceLength() const
     return total.GetLength();
 }
 
-float Object::TotalForceAngle() const
+float RuntimeObject::TotalForceAngle() const
 {
     Force total;
     total.SetX(TotalForceX());
@@ -79,7 +79,7 @@ float Object::TotalForceAngle() const
     return total.GetAngle();
 }
 
-bool Object::UpdateForce(float seconds)
+bool RuntimeObject::UpdateForce(float seconds)
 {
     Damp(bounceForce, seconds);
     for (Force& force : forces)
@@ -91,7 +91,14 @@ bool Object::UpdateForce(float seconds)
     return true;
 }
 
-void Object::UpdateTime(float seconds)
+void RuntimeObject::MoveByForces(float seconds)
+{
+    const sf::Vector2f force = TotalForce();
+    SetX(x + force.x * seconds);
+    SetY(y + force.y * seconds);
+}
+
+void RuntimeObject::UpdateTime(float seconds)
 {
     if (animationPaused)
         return;
@@ -108,11 +115,11 @@ void Object::UpdateTime(float seconds)
     const std::size_t count = current.sprites.size();
     if (static_cast<unsigned>(sprite) >= count)
         sprite = current.loop || count == 0 ? 0 : static_cast<int>(count) - 1;
-    // A sprite that stays needs no new placing.
-    needUpdate = needUpdate || sprite != before;
+    // A sprite that stays needs no new drawable.
+    lookChanged = lookChanged || sprite != before;
 }
 
-void Object::UpdateCurrentSprite()
+void RuntimeObject::UpdateCurrentSprite()
 {
     FindCurrentSpriteDatas();
     const Sprite& current = *currentSpriteDatas;
@@ -121,22 +128,20 @@ void Object::UpdateCurrentSprite()
 
     drawable.setScale(scaleX, scaleY);
     drawable.setColor(sf::Color(LowByte(colorR), LowByte(colorG), LowByte(colorB), static_cast<sf::Uint8>(opacity)));
-    placedLook = CurrentLook();
     PlaceDrawable();
 }
 
-void Object::PlaceDrawable()
+void RuntimeObject::PlaceDrawable()
 {
     const Sprite& current = *currentSpriteDatas;
-    placedX = X;
-    placedY = Y;
+    moved = false;
     placementStamp = ++lastPlacementStamp;
     // A scaled image stays centred on where the unscaled one would be.
     const sf::IntRect rectangle = drawable.getTextureRect();
-    const float left = X - current.origine.x + rectangle.width * (1 - scaleX) * 0.5f;
-    const float top = Y - current.origine.y + rectangle.height * (1 - scaleY) * 0.5f;
+    const float left = x - current.origine.x + rectangle.width * (1 - scaleX) * 0.5f;
+    const float top = y - current.origine.y + rectangle.height * (1 - scaleY) * 0.5f;
 
-    const bool rotating = animation < animations->size() && !(*animations)[animation].typeNormal;
+    const bool rotating = animation < GetAnimationsNumber() && !GetAnimation(animation).typeNormal;
     if (!rotating)
     {
         drawable.setPosition(left, top);
@@ -148,33 +153,33 @@ void Object::PlaceDrawable()
     drawable.setRotation(static_cast<float>(direction));
 }
 
-float Object::GetSpriteX()
+float RuntimeObject::GetSpriteX()
 {
-    return X - GetCurrentSpriteDatas().origine.x;
+    return x - GetCurrentSpriteDatas().origine.x;
 }
 
-float Object::GetSpriteY()
+float RuntimeObject::GetSpriteY()
 {
-    return Y - GetCurrentSpriteDatas().origine.y;
+    return y - GetCurrentSpriteDatas().origine.y;
 }
 
-float Object::GetCenterX()
+float RuntimeObject::GetCenterX()
 {
     return GetCurrentSpriteDatas().centre.x * scaleX;
 }
 
-float Object::GetCenterY()
+float RuntimeObject::GetCenterY()
 {
     return GetCurrentSpriteDatas().centre.y * scaleY;
 }
 
-float Object::GetWidth()
+float RuntimeObject::GetWidth()
 {
     const sf::Sprite& drawable = GetCurrentSprite();
     return drawable.getTextureRect().width * drawable.getScale().x;
 }
 
-float Object::GetHeight()
+float RuntimeObject::GetHeight()
 {
     const sf::Sprite& drawable = GetCurrentSprite();
     return drawable.getTextureRect().height * drawable.getScale().y;

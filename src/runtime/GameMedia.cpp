@@ -1,0 +1,8 @@
+#include "runtime/GameMedia.h"
+
+GameMedia::GameMedia(const std::string& packageFile, const std::string& mediaFolder)
+{
+    loader.SetMediaFolder(mediaFolder);
+    if (!packageFile.empty())
+        loader.SetExeOV(packageFile);
+}
