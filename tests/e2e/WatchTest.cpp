@@ -143,37 +143,43 @@ TEST_F(WatchRun, AMediaChangeKeepsTheScenesStateAndASceneChangeStartsItAgain)
     const auto launcher = Launch("--watch", folder);
     const std::string window = ShownWindow("Watch keep");
     ASSERT_FALSE(window.empty()) << ReadFile(root / "err");
-    // Where the scene places the ball, where it goes, and the pixels there.
+    // Where the scene places the ball, where it goes, and whether one frame shows those colours
+    // there within that time; the colours last seen are kept for the message.
     const int placedX = 320, movedX = 116, y = 240;
-    const auto shows = [&](int x, unsigned colour, double seconds)
+    std::string seen;
+    const auto shows = [&](unsigned placed, unsigned moved, double seconds)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (true)
         {
             const WindowImage image = CaptureWindow(window);
-            if (!image.pixels.empty() && image.At(x, y) == colour)
-                return true;
+            if (!image.pixels.empty())
+            {
+                seen = std::to_string(image.At(placedX, y)) + " where placed, " + std::to_string(image.At(movedX, y)) +
+                       " where moved";
+                if (image.At(placedX, y) == placed && image.At(movedX, y) == moved)
+                    return true;
+            }
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             usleep(20000);
         }
     };
-    ASSERT_TRUE(shows(movedX, 0xFF0000, 10));
+    const unsigned background = 0x283C78, red = 0xFF0000, green = 0x00FF00;
+    ASSERT_TRUE(shows(background, red, 10)) << seen;
 
     writeBall(sf::Color::Green);
     ASSERT_TRUE(ErrorsSayWithin("reloaded: the scene \"Hello\" keeps its instances, variables and timers", 10))
         << ReadFile(root / "err");
     // Started again, the ball would show where the scene places it for two seconds.
-    EXPECT_TRUE(shows(movedX, 0x00FF00, 1.5));
-    EXPECT_TRUE(shows(placedX, 0x283C78, 0.1)); // the scene's background
+    EXPECT_TRUE(shows(background, green, 1.5)) << seen;
 
     std::string changed = description;
     changed.replace(changed.find("r=\"40\""), 6, "r=\"90\"");
     WriteFile(folder + "/game.xml", changed);
     ASSERT_TRUE(ErrorsSayWithin("reloaded: the scene \"Hello\" starts from its beginning", 10))
         << ReadFile(root / "err");
-    EXPECT_TRUE(shows(placedX, 0x00FF00, 1.5));
-    EXPECT_TRUE(shows(movedX, 0x5A3C78, 0.1));
+    EXPECT_TRUE(shows(green, 0x5A3C78, 1.5)) << seen;
     EXPECT_FALSE(launcher->EndsWithin(0));
 }
 
