@@ -25,6 +25,9 @@ struct Finding
 // "FILE:LINE: error: message", or "FILE: error: message" without a line. Texts of the game are
 // Latin-1; the line is UTF-8, as terminals expect, its control characters escaped ("\x1B").
 std::string FormatFinding(const Finding& finding);
+// "error: message (FILE:LINE)", the file named from `folder` when it lies there: for a narrow panel,
+// which shows the start of a line.
+std::string FormatFindingMessageFirst(const Finding& finding, const std::string& folder);
 
 // Collects the findings about one file.
 class Report

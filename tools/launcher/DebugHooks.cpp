@@ -1,27 +1,32 @@
 #include "launcher/DebugHooks.h"
 
 #include "diagnostics/Log.h"
+#include "launcher/InstancesPanel.h"
+#include "launcher/MessagesPanel.h"
 #include "launcher/PauseClock.h"
+#include "launcher/StatePanel.h"
 #include "player/GameRunner.h"
 
 DebugHooks::DebugHooks(std::unique_ptr<PlayHooks> inner) : PlayHooksWrapper(std::move(inner))
 {
     KeepRecentLogLines(overlayMessageCount);
+    overlay.Add(std::make_unique<StatePanel>(state));
+    overlay.Add(std::make_unique<InstancesPanel>(state));
+    overlay.Add(std::make_unique<MessagesPanel>(state));
 }
 
 std::unique_ptr<SceneWindow> DebugHooks::MakeWindow(sf::RenderWindow& realWindow, const Game& game)
 {
-    runner = nullptr;
-    auto made =
-        std::make_unique<DebugWindow>(inner->MakeWindow(realWindow, game), controls, [this] { return Describe(); });
+    state.runner = nullptr;
+    auto made = std::make_unique<DebugWindow>(inner->MakeWindow(realWindow, game), state.controls, overlay);
     window = made.get();
     return made;
 }
 
 bool DebugHooks::BeforeFrame(GameRunner& current)
 {
-    runner = &current;
-    if (controls.paused && !Resumes(current))
+    state.runner = &current;
+    if (state.controls.paused && !Resumes(current))
         return false;
     return inner->BeforeFrame(current);
 }
@@ -31,26 +36,18 @@ bool DebugHooks::BeforeFrame(GameRunner& current)
 // the pause itself never counts.
 bool DebugHooks::Resumes(GameRunner& current)
 {
+    DebugControls& controls = state.controls;
     const bool closed = !controls.stepAsked && !window->ShowPaused();
     if (!closed && controls.paused && !controls.stepAsked)
         return false;
     controls.stepAsked = false;
     PlayOnAfterPause(current);
-    frameRate.Restart();
+    state.frameRate.Restart();
     return true;
 }
 
 void DebugHooks::AfterFrame(GameRunner& current)
 {
-    frameRate.FrameEnded(clock.getElapsedTime().asMicroseconds() / 1e6);
+    state.frameRate.FrameEnded(clock.getElapsedTime().asMicroseconds() / 1e6);
     inner->AfterFrame(current);
-}
-
-OverlayText DebugHooks::Describe() const
-{
-    if (!runner)
-        return {};
-    const RuntimeScene& scene = runner->CurrentScene();
-    return {StateLines(scene, runner->SceneIndex(), frameRate, controls.paused),
-            MessageLines(checkerLines, scene.errors, RecentLogLines())};
 }

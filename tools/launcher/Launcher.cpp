@@ -183,17 +183,12 @@ int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, c
         storage::ReserveFromSaves(ownFile);
     int code = 0;
     {
-        TerminalLog log(STDOUT_FILENO, TerminalIsUtf8(), copy);
-        const StreamRedirection toLog(std::cout, log);
-        std::ostream progress(&log.CopyOnly());
-        SetProgressLog(options.verbose ? nullptr : &progress);
+        const GameLogOnTerminal log(copy, options.verbose);
         BufferLog();
         ProfileSample mainSample("Main");
         InitLog();
         LogXErrorsInsteadOfExiting();
         code = PlayAsAsked(options, gameFolder, mediaFolder, home, err);
-        FlushLog();
-        SetProgressLog(nullptr);
     }
     if (copy >= 0)
         ::close(copy);
