@@ -40,7 +40,10 @@ void Populate(GameRunner& runner)
 // The hooks of --debug, the overlay shown as after F1 or hidden.
 struct ShownOrHidden : DebugHooks
 {
-    explicit ShownOrHidden(bool shown) : DebugHooks(std::make_unique<PlayHooks>()) { controls.overlayShown = shown; }
+    explicit ShownOrHidden(bool shown) : DebugHooks(std::make_unique<PlayHooks>())
+    {
+        state.controls.overlayShown = shown;
+    }
 };
 
 void DebugFrameBeside(benchmark::State& state, bool overlayShown)

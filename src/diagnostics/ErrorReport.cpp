@@ -5,6 +5,9 @@
 
 #include <functional>
 
+const std::string ErrorReport::logCategory = "Erreur reportée"_latin1;
+const std::string ErrorReport::detailsLogCategory = "     concernant";
+
 bool ErrorReport::IsKept(const std::string& message, std::size_t hash) const
 {
     const auto [first, last] = keptByHash.equal_range(hash);
@@ -39,7 +42,7 @@ void ErrorReport::Add(const std::string& message, const std::string& image, cons
         rememberedBeyond.insert(hash);
     }
 
-    EcrireLog("Erreur reportée"_latin1, message);
-    EcrireLog("     concernant",
+    EcrireLog(logCategory, message);
+    EcrireLog(detailsLogCategory,
               "Image : " + image + ", Objet :" + object + ", Event n°"_latin1 + std::to_string(event));
 }

@@ -24,6 +24,10 @@ public:
 
     void Add(const std::string& message, const std::string& image, const std::string& object, int event, int level);
 
+    // The log categories (Latin-1) of the two lines a new message is logged with.
+    static const std::string logCategory;
+    static const std::string detailsLogCategory;
+
     // Parallel lists: element k of each describes error k.
     std::vector<std::string> errorMessages;
     std::vector<std::string> errorImages;

@@ -9,11 +9,13 @@
 
 namespace
 {
-// The last lines written, when someone asked for them.
+// The last lines written, and apart from them the last warnings and errors (every line but the
+// loading progress), when someone asked for them.
 struct RecentLines
 {
     std::size_t capacity;
     std::deque<std::string> lines;
+    std::deque<std::string> problems;
 };
 std::unique_ptr<RecentLines> recentLines;
 std::ostream* progressLog = nullptr;
@@ -23,18 +25,25 @@ std::ostream& Progress()
     return progressLog ? *progressLog : std::cout;
 }
 
-void KeepLine(std::string line)
+void Keep(std::deque<std::string>& lines, const std::string& line)
 {
-    recentLines->lines.push_back(std::move(line));
-    if (recentLines->lines.size() > recentLines->capacity)
-        recentLines->lines.pop_front();
+    lines.push_back(line);
+    if (lines.size() > recentLines->capacity)
+        lines.pop_front();
 }
 
-void WriteLine(std::ostream& out, const std::string& category, const std::string& message)
+void KeepLine(const std::string& line, bool progress = false)
+{
+    Keep(recentLines->lines, line);
+    if (!progress)
+        Keep(recentLines->problems, line);
+}
+
+void WriteLine(std::ostream& out, const std::string& category, const std::string& message, bool progress = false)
 {
     out << category << " : " << message << '\n';
     if (recentLines)
-        KeepLine(category + " : " + message);
+        KeepLine(category + " : " + message, progress);
 }
 } // namespace
 
@@ -83,7 +92,7 @@ void LogLine(const std::string& text)
 
 void KeepRecentLogLines(std::size_t count)
 {
-    recentLines = std::make_unique<RecentLines>(RecentLines{count, {}});
+    recentLines = std::make_unique<RecentLines>(RecentLines{count, {}, {}});
 }
 
 std::vector<std::string> RecentLogLines()
@@ -91,6 +100,13 @@ std::vector<std::string> RecentLogLines()
     if (!recentLines)
         return {};
     return {recentLines->lines.begin(), recentLines->lines.end()};
+}
+
+std::vector<std::string> RecentLogProblems()
+{
+    if (!recentLines)
+        return {};
+    return {recentLines->problems.begin(), recentLines->problems.end()};
 }
 
 float LoadingPercentage(std::size_t done, std::size_t count)
@@ -103,5 +119,5 @@ float LoadingPercentage(std::size_t done, std::size_t count)
 
 void MessageLoading(const std::string& text, float)
 {
-    WriteLine(Progress(), "Chargement", text);
+    WriteLine(Progress(), "Chargement", text, true);
 }

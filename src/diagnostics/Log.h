@@ -31,12 +31,16 @@ bool EcrireLog(const std::string& category, const std::string& message);
 // One line holding `text` alone: the diagnostics written outside the category form.
 void LogLine(const std::string& text);
 
-// From now on the last `count` lines written by EcrireLog and LogLine are kept, for whoever shows
-// them (a debug overlay). Until then the log keeps nothing.
+// From now on the last `count` lines written by EcrireLog, LogLine and MessageLoading are kept, for
+// whoever shows them (a debug overlay), and apart from them the last `count` warnings and errors:
+// every line but the loading progress, so that loading many files pushes none of them out. Until
+// then the log keeps nothing.
 void KeepRecentLogLines(std::size_t count);
 
 // The lines kept, oldest first; empty when none are kept.
 std::vector<std::string> RecentLogLines();
+// The warnings and errors kept, oldest first; empty when none are kept.
+std::vector<std::string> RecentLogProblems();
 
 // Progress while loading: logged under "Chargement"; the percentage is not shown anywhere.
 void MessageLoading(const std::string& text, float percentage);

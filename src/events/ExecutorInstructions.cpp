@@ -26,8 +26,9 @@ InstructionFlow FlowOf(const FlowTable& flows, const std::string& name)
 void RegisterExecutorInstructions(InstructionTable& table)
 {
     table.AddConditions({
-        {"Toujours", {CondToujours, "", "Always true."}},
-        {"DepartScene", {CondDepartScene, "", "True during the first frame of the scene only."}},
+        {"Toujours", {CondToujours, "", "Always true.", "always"}},
+        {"DepartScene",
+         {CondDepartScene, "", "True during the first frame of the scene only.", "the scene has just started"}},
     });
 }
 
@@ -37,14 +38,17 @@ const FlowTable& ConditionFlows()
         {"Repeat",
          {InstructionFlow::Repeat, "number Count",
           "Runs the conditions after it, then the actions and sub-events, Count times; the event itself then "
-          "counts as false."}},
+          "counts as false.",
+          "repeat {Count} times"}},
         {"ForEach",
          {InstructionFlow::ForEach, "object Object",
-          "Runs the rest of the event once for each instance of Object, with that instance alone picked."}},
+          "Runs the rest of the event once for each instance of Object, with that instance alone picked.",
+          "for each instance of {Object}"}},
         {"While",
          {InstructionFlow::While, "plain Until",
           "Runs the actions and sub-events, filtered by the conditions after the next one, while the next "
-          "condition holds; \"Faux\" or \"False\" as Until loops while it does not."}},
+          "condition holds; \"Faux\" or \"False\" as Until loops while it does not.",
+          "while the next condition holds (until: {Until})"}},
     };
     return flows;
 }
@@ -54,15 +58,18 @@ const FlowTable& ActionFlows()
     static const FlowTable flows = {
         {"Repeat",
          {InstructionFlow::Repeat, "number Count",
-          "Runs the actions after it, then the sub-events, Count times; the sub-events then run once more."}},
+          "Runs the actions after it, then the sub-events, Count times; the sub-events then run once more.",
+          "repeat {Count} times"}},
         {"ForEach",
          {InstructionFlow::ForEach, "object Object",
-          "Runs the actions after it, then the sub-events, once for each instance of Object, alone picked."}},
-        {"Quit", {InstructionFlow::Quit, "", "Ends the game once this frame's events stop."}},
+          "Runs the actions after it, then the sub-events, once for each instance of Object, alone picked.",
+          "for each instance of {Object}"}},
+        {"Quit", {InstructionFlow::Quit, "", "Ends the game once this frame's events stop.", "quit the game"}},
         {"Scene",
          {InstructionFlow::Scene, "scene Scene",
           "Plays the scene of that name from the next frame; the events of this frame stop. A name no scene bears "
-          "does nothing."}},
+          "does nothing.",
+          "go to the scene {Scene}"}},
     };
     return flows;
 }

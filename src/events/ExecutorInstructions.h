@@ -19,6 +19,7 @@ struct FlowInfo
     InstructionFlow flow;
     const char* parameters;
     const char* rule;
+    const char* sentence;
 };
 using FlowTable = std::unordered_map<std::string, FlowInfo>;
 

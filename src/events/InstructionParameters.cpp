@@ -18,6 +18,7 @@ const std::pair<const char*, ParameterKind> kindWords[] = {
     {"key", ParameterKind::Key},
     {"mousebutton", ParameterKind::MouseButton},
     {"axis", ParameterKind::Axis},
+    {"joystick", ParameterKind::Joystick},
     {"colour", ParameterKind::Colour},
     {"animation", ParameterKind::Animation},
     {"direction", ParameterKind::Direction},

@@ -3,20 +3,23 @@
 namespace
 {
 void AddRows(InstructionTable::Rows& table, std::initializer_list<InstructionTable::Rows::value_type> rows,
-             const std::string& kind, std::vector<std::string>& duplicates)
+             const std::string& kind, const char* family, std::vector<std::string>& duplicates)
 {
-    for (const auto& row : rows)
+    for (auto row : rows)
+    {
+        row.second.family = family;
         if (!table.insert(row).second)
             duplicates.push_back(kind + " " + row.first);
+    }
 }
 } // namespace
 
 void InstructionTable::AddConditions(std::initializer_list<Rows::value_type> rows)
 {
-    AddRows(conditions, rows, "condition", duplicates);
+    AddRows(conditions, rows, "condition", family, duplicates);
 }
 
 void InstructionTable::AddActions(std::initializer_list<Rows::value_type> rows)
 {
-    AddRows(actions, rows, "action", duplicates);
+    AddRows(actions, rows, "action", family, duplicates);
 }

@@ -26,6 +26,7 @@ enum class ParameterKind
     Key,         // keyboard key name
     MouseButton, // mouse button name
     Axis,        // joystick axis name
+    Joystick,    // numeric expression: the number of a joystick, 0 or 1
     Colour,      // "red;green;blue" as written, each part a numeric expression
     Animation,   // numeric expression: an animation number of the instruction's object
     Direction,   // numeric expression: a direction of the instruction's object
@@ -44,20 +45,24 @@ struct ParameterInfo
 // One condition or action: the function it is bound to, the parameters it reads and its rule.
 // `parameters` lists them in order as "kind Name" items separated by ", ", the kind in lower case
 // ("object", "number", "text", "compare", "modify", "yesno", "layer", "scene", "sound", "music",
-// "font", "key", "mousebutton", "axis", "colour", "animation", "direction", "timer", "grouppath",
+// "font", "key", "mousebutton", "axis", "joystick", "colour", "animation", "direction", "timer", "grouppath",
 // "plain"), a trailing "?" on an optional one: "object Object, number X, compare Sign". `rule` is
-// the instruction's contract in one line.
+// the instruction's contract in one line. `sentence` is how an author's tools read it out, each
+// parameter named once in braces where it stands: "X of {Object} {Sign} {X}".
 struct InstructionInfo
 {
     InstructionInfo() = default;
-    InstructionInfo(InstructionFunction function, const char* parameters = "", const char* rule = "")
-        : function(function), parameters(parameters), rule(rule)
+    InstructionInfo(InstructionFunction function, const char* parameters = "", const char* rule = "",
+                    const char* sentence = "")
+        : function(function), parameters(parameters), rule(rule), sentence(sentence)
     {
     }
 
     InstructionFunction function = nullptr;
     const char* parameters = "";
     const char* rule = "";
+    const char* sentence = "";
+    const char* family = ""; // the registration that added it: "Position and movement"
 };
 
 // The word of the kind in that form: "object", "number"...
@@ -72,10 +77,12 @@ struct InstructionTable
 {
     using Rows = std::unordered_map<std::string, InstructionInfo>;
 
-    // Rows of a name already in the table are left out and listed in `duplicates`.
+    // Rows of a name already in the table are left out and listed in `duplicates`; the others
+    // belong to `family`.
     void AddConditions(std::initializer_list<Rows::value_type> rows);
     void AddActions(std::initializer_list<Rows::value_type> rows);
 
+    const char* family = "";
     Rows conditions;
     Rows actions;
     // "condition Name" or "action Name" for every row left out.

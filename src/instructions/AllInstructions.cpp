@@ -8,17 +8,24 @@ namespace
 // The one list of registrations: each family adds its own rows.
 InstructionTable BuildInstructionTable()
 {
+    static const std::pair<const char*, void (*)(InstructionTable&)> families[] = {
+        {flowFamily, RegisterExecutorInstructions},
+        {"Position and movement", RegisterPositionInstructions},
+        {"Appearance", RegisterAppearanceInstructions},
+        {"Objects and collisions", RegisterObjectLifeInstructions},
+        {"Variables, timers and time", RegisterVariableInstructions},
+        {"Cameras and window", RegisterCameraInstructions},
+        {"Keyboard, mouse and joysticks", RegisterInputInstructions},
+        {"File storage", RegisterStorageInstructions},
+        {"Sounds and musics", RegisterSoundInstructions},
+        {"Texts, dialogs and network", RegisterTextDialogNetworkInstructions},
+    };
     InstructionTable table;
-    RegisterExecutorInstructions(table);
-    RegisterPositionInstructions(table);
-    RegisterAppearanceInstructions(table);
-    RegisterObjectLifeInstructions(table);
-    RegisterVariableInstructions(table);
-    RegisterCameraInstructions(table);
-    RegisterInputInstructions(table);
-    RegisterStorageInstructions(table);
-    RegisterSoundInstructions(table);
-    RegisterTextDialogNetworkInstructions(table);
+    for (const auto& [family, registration] : families)
+    {
+        table.family = family;
+        registration(table);
+    }
     return table;
 }
 } // namespace

@@ -7,4 +7,7 @@
 // once on first use.
 const InstructionTable& GetInstructionTable();
 
+// The family of the events engine's own rows and of its flow instructions (loops, "Scene", "Quit").
+inline constexpr char flowFamily[] = "Events and flow";
+
 #endif

@@ -196,19 +196,23 @@ void RegisterCameraInstructions(InstructionTable& table)
     table.AddConditions({
         {"CameraX",
          {CondCameraX, "number Value, compare Sign, layer Layer?",
-          "The left edge of the layer's camera compared with Value."}},
+          "The left edge of the layer's camera compared with Value.",
+          "the X of the camera of layer {Layer} {Sign} {Value}"}},
         {"CameraY",
          {CondCameraY, "number Value, compare Sign, layer Layer?",
-          "The top edge of the layer's camera compared with Value."}},
+          "The top edge of the layer's camera compared with Value.",
+          "the Y of the camera of layer {Layer} {Sign} {Value}"}},
         {"CameraAngle",
          {CondCameraAngle, "number Value, compare Sign, layer Layer?",
-          "The rotation of the layer's camera, in degrees from 0 to 360, compared with Value."}},
+          "The rotation of the layer's camera, in degrees from 0 to 360, compared with Value.",
+          "the angle of the camera of layer {Layer} {Sign} {Value}"}},
     });
     table.AddActions({
         {"CentreCamera",
          {ActCentreCamera, "object Object, plain Anticipation?, layer Layer?",
           "Once, when it runs (run it every frame to follow): centres the layer's camera on the first object's "
-          "origin, where its forces take it this frame unless Anticipation is \"no\"."}},
+          "origin, where its forces take it this frame unless Anticipation is \"no\".",
+          "centre the camera of layer {Layer} on {Object} (anticipation: {Anticipation})"}},
         {"FixCamera",
          {ActFixCamera,
           "object Object, number Minimum X, number Minimum Y, number Maximum X, number Maximum Y, "
@@ -217,15 +221,20 @@ void RegisterCameraInstructions(InstructionTable& table)
           "camera on the first object's origin (where its forces take it this frame) along each axis, while that "
           "origin, in scene pixels, lies strictly inside the bounds of that axis and of the other; the bounds are "
           "compared with the object's position, not with the camera's edges. \"no\" as Layer or no turns "
-          "anticipation off, on the base layer only: a named layer always anticipates."}},
+          "anticipation off, on the base layer only: a named layer always anticipates.",
+          "centre the camera of layer {Layer or no} on {Object}, within {Minimum X};{Minimum Y} to {Maximum "
+          "X};{Maximum Y}"}},
         {"ZoomCamera",
          {ActZoomCamera, "number Factor, layer Layer?",
-          "The layer's camera shows the game's window size divided by Factor, around the same centre."}},
+          "The layer's camera shows the game's window size divided by Factor, around the same centre.",
+          "zoom the camera of layer {Layer} by {Factor}"}},
         {"RotateCamera",
          {ActRotateCamera, "number Angle, modify Sign, layer Layer?",
-          "Changes the rotation of the layer's camera by Angle (an empty sign sets it), kept from 0 to 360."}},
+          "Changes the rotation of the layer's camera by Angle (an empty sign sets it), kept from 0 to 360.",
+          "change the angle of the camera of layer {Layer}: {Sign} {Angle}"}},
         {"SetFullScreen",
          {ActSetFullScreen, "yesno Full screen",
-          "Makes the window anew full screen for yes, as a window for \"no\" or \"non\", when that changes it."}},
+          "Makes the window anew full screen for yes, as a window for \"no\" or \"non\", when that changes it.",
+          "full screen: {Full screen}"}},
     });
 }

@@ -52,9 +52,9 @@ unsigned FrameRateLimit(const Game& game)
     return static_cast<unsigned>(std::max(game.maxFPS, 0));
 }
 
-void OpenGameWindow(sf::RenderWindow& window, const Game& game)
+void OpenGameWindow(sf::RenderWindow& window, const Game& game, bool resizable)
 {
-    CreateGameWindow(window, GameVideoMode(game), "", sf::Style::Close);
+    CreateGameWindow(window, GameVideoMode(game), "", resizable ? sf::Style::Default : sf::Style::Close);
     window.setVerticalSyncEnabled(game.verticalSync);
 }
 
@@ -97,7 +97,7 @@ bool GameWindow::SetFullScreen(bool full, const std::string& title)
         EcrireLog("Affichage", "Aucun mode plein écran n'est disponible : la fenêtre reste telle quelle"_latin1);
         return false;
     }
-    CreateGameWindow(window, mode, title, fullScreen ? sf::Style::Fullscreen | sf::Style::Close : sf::Style::Close);
+    CreateGameWindow(window, mode, title, fullScreen ? sf::Style::Fullscreen | sf::Style::Close : windowedStyle);
     window.setVerticalSyncEnabled(false);
     window.setMouseCursorVisible(cursorVisible);
     window.setActive(true);

@@ -19,9 +19,10 @@ sf::Vector2u GameWindowSize(const Game& game);
 // The game's limit of frames a second, 0 for none.
 unsigned FrameRateLimit(const Game& game);
 
-// Opens the game window: the game's size, no title yet, a close button only, the game's vertical
-// synchronisation, centred in the work area.
-void OpenGameWindow(sf::RenderWindow& window, const Game& game);
+// Opens the game window: the game's size, no title yet, a close button only (the player may also
+// resize and maximise a `resizable` one), the game's vertical synchronisation, centred in the work
+// area.
+void OpenGameWindow(sf::RenderWindow& window, const Game& game, bool resizable = false);
 
 // Brings an open game window to a game read anew: its size, vertical synchronisation, and the
 // cursor shown, as a fresh window has them.
@@ -52,6 +53,8 @@ protected:
 
     const Game& game;
     FramePacer pacer;
+    // The style of the window when it is not full screen.
+    sf::Uint32 windowedStyle = sf::Style::Close;
 
 private:
     bool fullScreen = false;

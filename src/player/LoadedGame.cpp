@@ -8,7 +8,8 @@ std::unique_ptr<LoadedGame> ReadGameFrom(const std::string& packageFile, const s
 {
     storage::ReserveFromSaves(packageFile);
     auto loaded = std::make_unique<LoadedGame>(packageFile, mediaFolder);
-    if (!ReadGame(loaded->media.loader.LoadPlainText(srcEntryName), loaded->game))
+    loaded->source = loaded->media.loader.LoadPlainText(srcEntryName);
+    if (!ReadGame(loaded->source, loaded->game))
         return nullptr;
     loaded->images.LoadImagesFromFile(loaded->game);
     return loaded;

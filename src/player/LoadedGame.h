@@ -22,6 +22,7 @@ struct LoadedGame
     GameMedia media;
     Game game;
     ImageManager images{media.loader};
+    std::string source; // the package's entry src it was read from, to tell what a reload changed
 };
 
 // The game of that package (its missing entries read from the media folder, the working directory

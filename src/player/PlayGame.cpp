@@ -10,6 +10,7 @@
 #include "player/DesktopWindow.h"
 #include "player/GameRunner.h"
 #include "player/GameWindow.h"
+#include "player/KeptScene.h"
 #include "player/LoadedGame.h"
 #include "player/LoadingWindow.h"
 #include "player/StartUp.h"
@@ -26,27 +27,42 @@ std::unique_ptr<SceneWindow> PlayHooks::MakeWindow(sf::RenderWindow& window, con
 
 namespace
 {
-// A game read anew while another played, and the scene it starts with.
+// A game read anew while another played, the scene that was playing, and what that scene held
+// when the hooks let it be kept.
 struct NextGame
 {
     std::unique_ptr<LoadedGame> loaded;
     int scene = 0;
+    std::unique_ptr<KeptScene> kept;
 };
 
-// Plays the game from the scene the hooks choose (`playing`: see PlayHooks::StartScene) until it
-// ends, its window is closed, or the hooks asked for a reload that read a game, which is then left
-// in `next`. Everything the play owns is
-// a local here, declared in the order it is built, so that every way out destroys it in the
-// reverse order.
-int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, int playing,
+// Loads the scene the game starts at; after a reload, with the state of the scene that was playing
+// when that is the same scene, unchanged.
+void StartScene(PlayHooks& hooks, GameRunner& runner, const LoadedGame& loaded, int index, const NextGame* reload)
+{
+    LoadFirstScene(runner, index);
+    if (!reload)
+        return;
+    const bool kept = reload->kept && reload->kept->Fits(loaded, index);
+    if (kept)
+        reload->kept->Restore(runner.CurrentScene());
+    hooks.SceneReloaded(runner, kept);
+}
+
+// Plays the game from the scene the hooks choose (see PlayHooks::StartScene; after a reload,
+// `reload` says which scene was playing and what it held) until it ends, its window is closed, or
+// the hooks asked for a reload that read a game, which is then left in `next`. Everything the play
+// owns is a local here, declared in the order it is built, so that every way out destroys it in
+// the reverse order.
+int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& loaded, const NextGame* reload,
                    const std::string& mediaFolder, NextGame& next)
 {
-    const int firstScene = hooks.StartScene(loaded.game, playing);
+    const int firstScene = hooks.StartScene(loaded.game, reload ? reload->scene : -1);
     const std::unique_ptr<SceneWindow> window = hooks.MakeWindow(gameWindow, loaded.game);
     GameRunner runner(*window, loaded.game, loaded.images, loaded.media, GetInstructionTable());
     runner.SetDialogs(hooks.Dialogs());
-    LoadFirstScene(runner,
-                   firstScene >= 0 && firstScene < static_cast<int>(loaded.game.scenes.size()) ? firstScene : 0);
+    StartScene(hooks, runner, loaded,
+               firstScene >= 0 && firstScene < static_cast<int>(loaded.game.scenes.size()) ? firstScene : 0, reload);
     // The first scene's title stays the window's title for the whole run.
     SetWindowTitle(gameWindow, loaded.game.scenes.front().title);
     gameWindow.setActive(true);
@@ -54,10 +70,12 @@ int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& l
     {
         if (hooks.ReloadNow(runner))
         {
-            next = {ReadGameFrom(packageFileName, mediaFolder), runner.SceneIndex()};
+            next = {ReadGameFrom(packageFileName, mediaFolder), runner.SceneIndex(), nullptr};
             hooks.Reloaded(next.loaded != nullptr);
             if (next.loaded)
             {
+                if (hooks.KeepsScene())
+                    next.kept = std::make_unique<KeptScene>(runner.CurrentScene(), runner.SceneIndex(), loaded);
                 // The game read anew starts as a fresh run would: in a window, in silence.
                 if (window->IsFullScreen())
                     window->SetFullScreen(false, "");
@@ -75,15 +93,17 @@ int PlayLoadedGame(PlayHooks& hooks, sf::RenderWindow& gameWindow, LoadedGame& l
 int PlayInGameWindow(PlayHooks& hooks, std::unique_ptr<LoadedGame> loaded, const std::string& mediaFolder)
 {
     sf::RenderWindow gameWindow;
-    OpenGameWindow(gameWindow, loaded->game);
+    OpenGameWindow(gameWindow, loaded->game, hooks.ResizableWindow());
     NextGame next;
-    int code = PlayLoadedGame(hooks, gameWindow, *loaded, -1, mediaFolder, next);
+    int code = PlayLoadedGame(hooks, gameWindow, *loaded, nullptr, mediaFolder, next);
     while (next.loaded)
     {
         // The last game goes with its sounds and fonts: those of the game read anew load anew.
-        loaded = std::move(next.loaded);
+        NextGame reload = std::move(next);
+        next = NextGame();
+        loaded = std::move(reload.loaded);
         FitGameWindow(gameWindow, loaded->game);
-        code = PlayLoadedGame(hooks, gameWindow, *loaded, next.scene, mediaFolder, next);
+        code = PlayLoadedGame(hooks, gameWindow, *loaded, &reload, mediaFolder, next);
     }
     return code;
 }
@@ -102,13 +122,13 @@ int PlayGame(PlayHooks& hooks, const std::string& mediaFolder)
     // A save of the game can never replace the game.
     for (const char* gameFile : {packageFileName, srcEntryName, loadingScreenEntryName})
         storage::ReserveFromSaves(gameFile);
-    const std::string encodedGame = loader.LoadPlainText(srcEntryName);
+    loaded->source = loader.LoadPlainText(srcEntryName);
 
     OpenSaveLoadingScreen(loaded->game.loadingScreen).OpenFromString(loader.LoadPlainText(loadingScreenEntryName));
     sf::RenderWindow loadingWindow;
     OpenLoadingWindow(loadingWindow, loaded->game.loadingScreen, loader);
 
-    if (!ReadGame(encodedGame, loaded->game))
+    if (!ReadGame(loaded->source, loaded->game))
         return 1;
     loaded->images.LoadImagesFromFile(loaded->game);
     CloseLoadingWindow(loadingWindow);

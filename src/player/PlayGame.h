@@ -25,6 +25,8 @@ public:
     // What the scenes draw on and read their events from, over the real game window, which
     // outlives it. By default one game pixel a window pixel. Asked again for a game read anew.
     virtual std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game);
+    // Whether the player may resize and maximise the game window; asked once, before it opens.
+    virtual bool ResizableWindow() { return false; }
     // Who answers the game's dialogs; null for the dialog windows.
     virtual SceneDialogs* Dialogs() { return nullptr; }
     // Before each frame, the scene ready; false plays no frame this time (the loop asks again).
@@ -38,6 +40,13 @@ public:
     virtual bool ReloadNow(GameRunner&) { return false; }
     // After a reload was asked: whether the game read anew now plays.
     virtual void Reloaded(bool) {}
+    // Whether the scene a game read anew starts at may keep the state of the one that was playing
+    // (see KeptScene: when it is that scene, its description unchanged by the edit). By default
+    // it may; false starts it from its beginning every time.
+    virtual bool KeepsScene() { return true; }
+    // Once the game read anew has loaded the scene it starts at: whether that scene kept the state
+    // of the one that was playing, or starts from its beginning.
+    virtual void SceneReloaded(const GameRunner&, bool /*kept*/) {}
     // The index of the scene the game starts at, when it starts (`playing` is -1) and when it was
     // read anew (`playing` is the index of the scene that was playing then). By default the first
     // scene, and the scene that was playing after a reload. An index the game has no scene of
@@ -57,11 +66,14 @@ public:
     {
         return inner->MakeWindow(window, game);
     }
+    bool ResizableWindow() override { return inner->ResizableWindow(); }
     SceneDialogs* Dialogs() override { return inner->Dialogs(); }
     bool BeforeFrame(GameRunner& runner) override { return inner->BeforeFrame(runner); }
     void AfterFrame(GameRunner& runner) override { inner->AfterFrame(runner); }
     bool ReloadNow(GameRunner& runner) override { return inner->ReloadNow(runner); }
     void Reloaded(bool played) override { inner->Reloaded(played); }
+    bool KeepsScene() override { return inner->KeepsScene(); }
+    void SceneReloaded(const GameRunner& runner, bool kept) override { inner->SceneReloaded(runner, kept); }
     int StartScene(const Game& game, int playing) override { return inner->StartScene(game, playing); }
 
 protected:

@@ -52,8 +52,10 @@ int ToWindowPixel(int gamePixel, double factor, double origin)
 } // namespace
 
 ScaledWindow::ScaledWindow(sf::RenderWindow& window, const Game& game, const WindowScale& scale)
-    : GameWindow(window, game), fit(scale.fit)
+    : GameWindow(window, game), windowedFactor(scale.fit ? 0 : scale.factor), fit(scale.fit)
 {
+    if (scale.resizable)
+        windowedStyle = sf::Style::Default;
     const sf::Vector2u gameSize = GameWindowSize(game);
     frame.create(gameSize.x, gameSize.y);
     windowedSize = ScaledSize(gameSize, fit ? FittingFactor(gameSize, RoomInWorkArea(window)) : scale.factor);
@@ -62,8 +64,33 @@ ScaledWindow::ScaledWindow(sf::RenderWindow& window, const Game& game, const Win
         window.setVerticalSyncEnabled(game.verticalSync);
         return;
     }
+    ShowWindowed();
+}
+
+void ScaledWindow::ShowWindowed()
+{
     window.setSize(windowedSize);
     CentreInWorkArea(window, windowedSize);
+    ForgetPointer();
+}
+
+void ScaledWindow::SetWindowedFactor(unsigned factor)
+{
+    windowedFactor = std::max(factor, 1u);
+    fit = false;
+    windowedSize = ScaledSize(frame.getSize(), windowedFactor);
+    if (!IsFullScreen())
+        ShowWindowed();
+}
+
+unsigned ScaledWindow::WindowedFactor() const
+{
+    return IsFullScreen() || window.getSize() == windowedSize ? windowedFactor : 0;
+}
+
+unsigned ScaledWindow::LargestWindowedFactor() const
+{
+    return static_cast<unsigned>(std::max(std::floor(FittingFactor(frame.getSize(), RoomInWorkArea(window))), 1.0));
 }
 
 ScaledWindow::Placement ScaledWindow::Place() const
@@ -88,6 +115,8 @@ void ScaledWindow::Display()
     window.setView(sf::View(sf::FloatRect(0, 0, static_cast<float>(size.x), static_cast<float>(size.y))));
     window.clear(sf::Color::Black);
     window.draw(picture);
+    if (overlay)
+        overlay(window);
     window.display();
     pacer.EndFrame();
 }
@@ -139,11 +168,16 @@ sf::Vector2i ScaledWindow::MousePosition() const
     return ToGame(position.x, position.y);
 }
 
-void ScaledWindow::SetMousePosition(sf::Vector2i position)
+sf::Vector2i ScaledWindow::ToWindow(sf::Vector2i gamePixel) const
 {
     const Placement placement = Place();
-    GameWindow::SetMousePosition({ToWindowPixel(position.x, placement.factor, placement.left),
-                                  ToWindowPixel(position.y, placement.factor, placement.top)});
+    return {ToWindowPixel(gamePixel.x, placement.factor, placement.left),
+            ToWindowPixel(gamePixel.y, placement.factor, placement.top)};
+}
+
+void ScaledWindow::SetMousePosition(sf::Vector2i position)
+{
+    GameWindow::SetMousePosition(ToWindow(position));
 }
 
 sf::VideoMode ScaledWindow::WindowMode(bool fullScreen) const

@@ -55,6 +55,13 @@ void RuntimeObject::SetScaleY(float value)
     lookChanged = true;
 }
 
+void RuntimeObject::UseModel(std::shared_ptr<const Object> newModel)
+{
+    model = std::move(newModel);
+    currentSpriteDatas = nullptr;
+    lookChanged = true;
+}
+
 Animation* RuntimeObject::GetAnimationToModify(unsigned index)
 {
     if (index >= GetAnimationsNumber())

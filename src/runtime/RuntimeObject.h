@@ -50,6 +50,10 @@ public:
     static const Sprite badSpriteDatas;
 
     const Object& Model() const { return *model; }
+    // Plays on that model from now on (not null), all else kept: an instance carried into the same
+    // scene of a game read anew takes the model of its name there, whose sprites show that game's
+    // images.
+    void UseModel(std::shared_ptr<const Object> newModel);
 
     // The empty name marks an instance for deletion. The list the instance joined learns of every
     // change.

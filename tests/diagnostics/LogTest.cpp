@@ -110,3 +110,18 @@ TEST(Log, KeepsTheLatestLinesOnlyOnceAsked)
     EcrireLog("Cat", "five");
     EXPECT_TRUE(RecentLogLines().empty());
 }
+
+// However many files a loading goes through, the warnings and errors before it stay kept.
+TEST(Log, KeepsTheLatestWarningsAndErrorsApartFromTheLoadingProgress)
+{
+    CaptureStdout();
+    KeepRecentLogLines(2);
+    EcrireLog("Cat", "one");
+    LogLine("two");
+    for (int i = 0; i < 5; ++i)
+        MessageLoading("image " + std::to_string(i), 0);
+    GetCapturedStdout();
+    EXPECT_EQ(RecentLogLines(), (std::vector<std::string>{"Chargement : image 3", "Chargement : image 4"}));
+    EXPECT_EQ(RecentLogProblems(), (std::vector<std::string>{"Cat : one", "two"}));
+    KeepRecentLogLines(0);
+}

@@ -47,12 +47,21 @@ class DesktopPlacement : public testing::TestWithParam<Screen>
 protected:
     DesktopPlacement() : desktop(GetParam().width, GetParam().height, panelHeight) {}
 
-    // The hello game, with images large enough that its loading window stays up for a while.
+    // The hello game, with images large enough that its loading window stays up for a while (a
+    // second or more, whatever the build).
     std::string SlowLoadingGame()
     {
         const std::string folder = root / "source";
-        WriteHelloFolder(folder, HelloWithEvents("<Events />", "Forêt enchantée"_latin1));
-        WriteFile(folder + "/ball.png", ZeroPng(5000, 5000));
+        std::string description = HelloWithEvents("<Events />", "Forêt enchantée"_latin1);
+        // Four large images, each decoded in turn while the loading window shows.
+        const std::string images = "<Images>";
+        std::string more = images;
+        for (const char* name : {"big1", "big2", "big3"})
+            more += std::string("<Image nom=\"") + name + "\" fichier=\"" + name + ".png\" lissage=\"true\" />";
+        description.replace(description.find(images), images.size(), more);
+        WriteHelloFolder(folder, description);
+        for (const char* name : {"ball", "big1", "big2", "big3"})
+            WriteFile(folder + "/" + name + ".png", ZeroPng(5000, 5000));
         return folder;
     }
 
@@ -76,13 +85,30 @@ protected:
 } // namespace
 
 // Looks like an application: the player's icon and class, and the whole title, in Latin-1 for the
-// plain title and in UTF-8 for the desktop's.
+// plain title and in UTF-8 for the desktop's. The window is found by its title as the graphics
+// library sets it, just before the player dresses it: the properties are polled until they are all
+// there, or the time runs out.
 void ExpectDressed(const DesktopSession& desktop, const std::string& window, const std::string& title)
 {
-    EXPECT_NE(desktop.Property(window, "WM_CLASS").find("= \"orvane\", \"Orvane\""), std::string::npos);
-    EXPECT_NE(desktop.Property(window, "_NET_WM_ICON").find("Icon (64 x 64)"), std::string::npos);
-    EXPECT_EQ(desktop.Run("xprop -id " + window + " -notype WM_NAME"), "WM_NAME = \"" + title + "\"\n");
-    EXPECT_EQ(desktop.Run("xprop -id " + window + " _NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \"" + title + "\"\n");
+    const std::string plainTitle = "WM_NAME = \"" + title + "\"\n";
+    const std::string desktopTitle = "_NET_WM_NAME(UTF8_STRING) = \"" + title + "\"\n";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string windowClass, icon, plain, utf8;
+    do
+    {
+        windowClass = desktop.Property(window, "WM_CLASS");
+        icon = desktop.Property(window, "_NET_WM_ICON");
+        plain = desktop.Run("xprop -id " + window + " -notype WM_NAME");
+        utf8 = desktop.Run("xprop -id " + window + " _NET_WM_NAME");
+        if (plain == plainTitle && utf8 == desktopTitle && icon.find("Icon (64 x 64)") != std::string::npos &&
+            windowClass.find("= \"orvane\", \"Orvane\"") != std::string::npos)
+            return;
+        usleep(10000);
+    } while (std::chrono::steady_clock::now() < deadline);
+    EXPECT_NE(windowClass.find("= \"orvane\", \"Orvane\""), std::string::npos) << windowClass;
+    EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos) << icon.substr(0, 200);
+    EXPECT_EQ(plain, plainTitle);
+    EXPECT_EQ(utf8, desktopTitle);
 }
 
 TEST_P(DesktopPlacement, BarePlayersLoadingAndGameWindowsAreCentredInTheWorkArea)

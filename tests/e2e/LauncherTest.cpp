@@ -267,7 +267,7 @@ TEST_F(LauncherRun, LooseMediaBesideThePackageAreFoundAsThePlayerFindsThem)
     WriteFile(root / "game/bounce.wav", ToneWav(0.1));
     // The whole log, loading progress included, in the launcher's terminal as in orvane-run's.
     const ProcessResult launched = Launch({"--verbose", "../game"});
-    const ProcessResult run = RunProcess({ORVANE_RUN_BIN, root / "game"}, root / "elsewhere");
+    const ProcessResult run = RunProcess({ORVANE_RUN_BIN, root / "game", "--verbose"}, root / "elsewhere");
     for (const ProcessResult* result : {&launched, &run})
     {
         EXPECT_EQ(result->exitCode, 0) << result->err;

@@ -1,6 +1,7 @@
 // orvane-run, the headless runner: the same arguments give the same dump and pictures, scripted
 // input reaches the game before the frame it names, dialogs take their answers from the script,
 // and the exit codes say what went wrong.
+#include "diagnostics/Latin1.h"
 #include "e2e/HelloGame.h"
 #include "e2e/Process.h"
 #include "instructions/AllInstructions.h"
@@ -57,6 +58,15 @@ const std::string inputGame = HelloWithEvents(
                       Action("ShowTextInput", {"name", "Nom ?", "Question"}) +
                       Action("ShowTextInput", {"unanswered", "Nom ?", "Question"})) +
     "</Events>");
+
+// On its first frame: reads a count from its save, adds one, and saves it again.
+const std::string saveAndCount =
+    "<Events>" +
+    StandardEvent(Condition("DepartScene", {}),
+                  Action("LireFichierExp", {"sauvegarde.xml", "Run/Count", "count"}) +
+                      Action("ModVarScene", {"count", "1", "+"}) +
+                      Action("EcrireFichierExp", {"sauvegarde.xml", "Run/Count", "VAL(count[])"})) +
+    "</Events>";
 
 // orvane-run started from root/elsewhere.
 class RunTool : public testing::Test
@@ -320,13 +330,6 @@ TEST_F(RunTool, ALongRunHoldsNoMoreMemoryThanAShortOne)
 
 TEST_F(RunTool, SavesStartEmptyAndStayOutOfTheGameFolder)
 {
-    const std::string saveAndCount =
-        "<Events>" +
-        StandardEvent(Condition("DepartScene", {}),
-                      Action("LireFichierExp", {"sauvegarde.xml", "Run/Count", "count"}) +
-                          Action("ModVarScene", {"count", "1", "+"}) +
-                          Action("EcrireFichierExp", {"sauvegarde.xml", "Run/Count", "VAL(count[])"})) +
-        "</Events>";
     WriteHelloFolder(root / "game", HelloWithEvents(saveAndCount));
     fs::create_directories(root / "tmp");
     for (const std::string run : {"a", "b"})
@@ -380,4 +383,97 @@ TEST_F(RunTool, AShotIsWhatThePlayerDrawsForThatFrame)
         for (unsigned x = 0; x < size.x; ++x)
             differing += shot.getPixel(x, y) != window.picture.getPixel(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// A run's terminal shows the game's warnings and errors in its encoding, the whole log with
+// --verbose; --log keeps the whole log as the game wrote it, Latin-1.
+TEST_F(RunTool, TheTerminalShowsWarningsAndErrorsAndTheLogFileHoldsAll)
+{
+    std::string description = HelloWithEvents("<Events />");
+    const std::string positions = "<Positions>";
+    description.insert(description.find(positions) + positions.size(),
+                       "<Objet nom=\"Nobody\" x=\"0\" y=\"0\" plan=\"0\" layer=\"\" />");
+    WriteHelloFolder(root / "game", description);
+    // The position's two warnings, then the error: what a quiet terminal shows.
+    const std::string problems = "Chargement : Les informations concernant la direction d'un objet manquent.\n"
+                                 "Chargement : Les informations concernant l'animation initiale d'un objet manquent.\n"
+                                 "Erreur report\xe9"
+                                 "e : N'a pas pu trouver et positionner l'objet nomm\xe9 Nobody ( N'existe pas dans "
+                                 "la liste des objets de la sc\xe8ne ou globale )\n"
+                                 "     concernant : Image : , Objet :Nobody, Event n\xb0-1\n";
+    std::string quietLog;
+    for (const std::string locale : {"C.UTF-8", "C"})
+        for (const bool verbose : {false, true})
+        {
+            SCOPED_TRACE(locale + (verbose ? " verbose" : ""));
+            std::vector<std::string> arguments = {root / "game", "--frames", "2", "--log", root / "run.log"};
+            if (verbose)
+                arguments.push_back("--verbose");
+            const ProcessResult run = Run(arguments, {"LC_ALL=" + locale});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            const std::string log = ReadFile(root / "run.log");
+            EXPECT_EQ(log.rfind("Orvane - ", 0), 0u) << log;
+            EXPECT_NE(log.find("Chargement : Chargement de la sc\xe8ne termin\xe9\n"), std::string::npos) << log;
+            const std::string shown = verbose ? log : problems;
+            EXPECT_EQ(run.out, locale == "C" ? shown : Latin1ToUtf8(shown));
+            // Quiet or not, the log file holds the same lines in the same order.
+            EXPECT_TRUE(!verbose || log == quietLog) << log;
+            quietLog = log;
+        }
+}
+
+// A game that never ends stops at the run's bound, with a code of its own and its dump written;
+// --frames says how long a run lasts and ends it with 0.
+TEST_F(RunTool, AGameThatNeverEndsStopsAtTheBound)
+{
+    WriteHelloFolder(root / "game", inputGame);
+    const struct
+    {
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* frames;
+    } cases[] = {
+        {{"--max-frames", "50"}, 4, "50"},
+        {{"--max-frames", "50", "--frames", "30"}, 0, "30"},
+        {{"--max-frames", "50", "--frames", "80"}, 4, "50"},
+        // An hour of game time, by default: 60 frames of a minute each.
+        {{"--frame-time", "60"}, 4, "60"},
+        {{"--frame-time", "60", "--frames", "70"}, 0, "70"},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> arguments = {root / "game", "--dump", root / "end.json"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ProcessResult run = Run(arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(SceneNumber(ReadFile(root / "end.json"), "frames"), std::stod(c.frames)) << c.frames;
+        EXPECT_EQ(run.err.find("the run stops, with code 4") != std::string::npos, c.exitCode == 4) << run.err;
+    }
+}
+
+// --saves starts a run with a folder's files, subfolders included; --keep-saves writes the run's
+// files out at the end, the package the run made of the game folder left out.
+TEST_F(RunTool, SavesAreSeededFromAFolderAndKept)
+{
+    WriteHelloFolder(root / "game", HelloWithEvents(saveAndCount));
+    ASSERT_EQ(Run({root / "game", "--frames", "1", "--keep-saves", "../first"}).exitCode, 0);
+    fs::create_directories(root / "first/slots");
+    WriteFile(root / "first/slots/two.txt", "kept as it was");
+    const ProcessResult second = Run({root / "game", "--frames", "1", "--saves", "../first", "--keep-saves",
+                                      "../second", "--dump", root / "a.json"});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(SceneNumber(ReadFile(root / "a.json"), "count"), 2);
+    EXPECT_NE(ReadFile(root / "second/sauvegarde.xml").find("2"), std::string::npos);
+    EXPECT_EQ(ReadFile(root / "second/slots/two.txt"), "kept as it was");
+    EXPECT_FALSE(fs::exists(root / "second/gam.eov"));
+    EXPECT_NE(ReadFile(root / "first/sauvegarde.xml").find("1"), std::string::npos);
+
+    WriteFile(root / "first/gam.eov", "");
+    const ProcessResult package = Run({root / "game", "--frames", "1", "--saves", root / "first"});
+    EXPECT_EQ(package.exitCode, 1);
+    EXPECT_EQ(package.err,
+              "orvane-run: " + root / "first/gam.eov" + ": a save cannot take the place of the game's package\n");
+    const ProcessResult missing = Run({root / "game", "--frames", "1", "--saves", root / "none"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "orvane-run: " + root / "none" + ": no such folder, to take the saves from\n");
 }

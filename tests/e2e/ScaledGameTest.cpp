@@ -1,6 +1,7 @@
 // The launcher showing a small game enlarged: every game pixel becomes a square of window pixels,
 // full screen adds black bars, and the game reads and sets the mouse in its own pixels.
 #include "e2e/HelloGame.h"
+#include "e2e/ManagedDisplay.h"
 #include "e2e/Process.h"
 #include "e2e/ScreenWindows.h"
 #include "e2e/WindowImage.h"
@@ -110,6 +111,36 @@ protected:
         return where.out.substr(0, where.out.find('\n'));
     }
 
+    // Whether the mouse game, asked with "r", writes down that it reads the mouse at that game pixel.
+    bool RecordsMouse(int gameX, int gameY)
+    {
+        const std::string saved = Home() + "/mouse.xml";
+        Xdotool("keydown r");
+        const std::string x = "<X value=\"" + std::to_string(gameX) + ".000000\" />";
+        const std::string y = "<Y value=\"" + std::to_string(gameY) + ".000000\" />";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        bool seen = false;
+        while (!seen && std::chrono::steady_clock::now() < deadline)
+        {
+            const std::string mouse = ReadFile(saved);
+            seen = mouse.find(x) != std::string::npos && mouse.find(y) != std::string::npos;
+            usleep(20000);
+        }
+        Xdotool("keyup r");
+        return seen;
+    }
+
+    // The steady frame once the window has that size.
+    WindowImage SteadyFrameSized(int width, int height)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        WindowImage frame;
+        do
+            frame = SteadyFrame();
+        while ((frame.width != width || frame.height != height) && std::chrono::steady_clock::now() < deadline);
+        return frame;
+    }
+
     TempDirectory root;
     const std::vector<std::string> environment{"XDG_DATA_HOME=" + root / "data"};
     std::optional<BackgroundProcess> launcher;
@@ -172,22 +203,7 @@ TEST_F(DesktopScaledGame, MouseReadAndSetInGamePixels)
 {
     ASSERT_NO_FATAL_FAILURE(Start(MouseGame(), {"--scale", "3"}));
     const std::string saved = Home() + "/mouse.xml";
-    const auto recorded = [&](int gameX, int gameY)
-    {
-        Xdotool("keydown r");
-        const std::string x = "<X value=\"" + std::to_string(gameX) + ".000000\" />";
-        const std::string y = "<Y value=\"" + std::to_string(gameY) + ".000000\" />";
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        bool seen = false;
-        while (!seen && std::chrono::steady_clock::now() < deadline)
-        {
-            const std::string mouse = ReadFile(saved);
-            seen = mouse.find(x) != std::string::npos && mouse.find(y) != std::string::npos;
-            usleep(20000);
-        }
-        Xdotool("keyup r");
-        return seen;
-    };
+    const auto recorded = [this](int gameX, int gameY) { return RecordsMouse(gameX, gameY); };
     Xdotool("windowfocus --sync " + window);
 
     // Window pixel (370, 437) shows game pixel (123, 145).
@@ -203,6 +219,80 @@ TEST_F(DesktopScaledGame, MouseReadAndSetInGamePixels)
     { return std::stoi(text.substr(text.find(name + "=") + name.size() + 1)); };
     EXPECT_EQ(value(pointer, "X") - value(place, "X"), 150) << pointer << place;
     EXPECT_EQ(value(pointer, "Y") - value(place, "Y"), 180) << pointer << place;
+    Stop();
+}
+
+// On a desktop of its own, with a window manager, the player resizes, maximises and switches the
+// window to full screen and back; the game stays whole, centred and under the mouse as it was.
+class DesktopResizedGame : public DesktopScaledGame
+{
+protected:
+    ManagedDisplay desktop{1280, 1024};
+};
+
+TEST_F(DesktopResizedGame, AResizedOrMaximisedWindowShowsTheGameWholeAndCentred)
+{
+    ASSERT_TRUE(desktop.Ready());
+    const WindowImage game = GameFrame(MouseGame());
+    ASSERT_EQ(game.width, 200);
+    ASSERT_EQ(game.height, 150);
+    ASSERT_NO_FATAL_FAILURE(Start(MouseGame(), {}));
+
+    // Two whole factors fit in 500 x 400: the game shows at 400 x 300 from (50, 50).
+    Xdotool("windowsize --sync " + window + " 500 400");
+    WindowImage shown = SteadyFrameSized(500, 400);
+    ASSERT_EQ(shown.width, 500);
+    EXPECT_EQ(DifferingPixels(shown, game, 2, 50, 50), 0);
+    Xdotool("windowactivate --sync " + window);
+    Xdotool("mousemove --window " + window + " --sync 111 131");
+    EXPECT_TRUE(RecordsMouse(30, 40));
+
+    // Smaller than the game, it shows filtered, whole, between bars above and below.
+    Xdotool("windowsize --sync " + window + " 100 100");
+    shown = SteadyFrameSized(100, 100);
+    ASSERT_EQ(shown.width, 100);
+    EXPECT_EQ(shown.At(50, 5), 0u);
+    EXPECT_EQ(shown.At(50, 94), 0u);
+    EXPECT_EQ(shown.At(5, 20), background);
+
+    // Maximised, as large as the whole factor that fits.
+    AskToMaximise(std::stoul(window));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+        shown = SteadyFrame();
+    while (shown.width < 1000 && std::chrono::steady_clock::now() < deadline);
+    ASSERT_GT(shown.width, 1000);
+    const int factor = std::min(shown.width / 200, shown.height / 150);
+    EXPECT_EQ(DifferingPixels(shown, game, factor, (shown.width - 200 * factor) / 2, (shown.height - 150 * factor) / 2),
+              0)
+        << shown.width << "x" << shown.height;
+    Stop();
+}
+
+TEST_F(DesktopResizedGame, AltEnterF11AndTheMenuSwitchFullScreen)
+{
+    ASSERT_TRUE(desktop.Ready());
+    const WindowImage game = GameFrame(MouseGame());
+    ASSERT_NO_FATAL_FAILURE(Start(MouseGame(), {"--scale", "2"}));
+    Xdotool("windowactivate --sync " + window);
+    Xdotool("key alt+Return");
+    WindowImage shown = SteadyFrameSized(1280, 1024);
+    ASSERT_EQ(shown.width, 1280);
+    EXPECT_EQ(DifferingPixels(shown, game, 6, 40, 62), 0);
+    Xdotool("mousemove --window " + window + " --sync 223 305");
+    EXPECT_TRUE(RecordsMouse(30, 40));
+
+    Xdotool("key F11");
+    shown = SteadyFrameSized(400, 300);
+    ASSERT_EQ(shown.width, 400);
+    EXPECT_EQ(DifferingPixels(shown, game, 2, 0, 0), 0);
+
+    // The menu's second line, and the menu closed again.
+    Xdotool("windowactivate --sync " + window);
+    Xdotool("key --delay 100 F10 Down Return Escape");
+    shown = SteadyFrameSized(1280, 1024);
+    ASSERT_EQ(shown.width, 1280);
+    EXPECT_EQ(DifferingPixels(shown, game, 6, 40, 62), 0);
     Stop();
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "e2e/Process.h"
+#include "e2e/ScreenWindows.h"
 #include "package/Packager.h"
 #include "player/TestFiles.h"
 #include "runtime/SoundFiles.h"
@@ -106,6 +107,22 @@ std::vector<double> Levels(const Recording& recording)
     return levels;
 }
 
+// Levels quieter than this are silence, and louder than that a sound heard.
+constexpr double silent = 0.002;
+constexpr double loud = 0.05;
+
+// The levels of the recording the file holds; none when it holds no recording.
+std::vector<double> RecordedLevels(const std::string& file)
+{
+    const std::optional<Recording> recording = ReadRecording(ReadFile(file));
+    return recording ? Levels(*recording) : std::vector<double>{};
+}
+
+bool IsLoud(double level)
+{
+    return level > loud;
+}
+
 double Median(std::vector<double> values)
 {
     if (values.empty())
@@ -187,18 +204,12 @@ TEST_F(SoundOutput, RecordedOutputFollowsTheChannelItsVolumeAndItsStop)
                                                recorded + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
 
-    const std::optional<Recording> recording = ReadRecording(ReadFile(recorded));
-    ASSERT_TRUE(recording);
-    const std::vector<double> levels = Levels(*recording);
-    const double silent = 0.002;
-    const double loud = 0.05;
-    const auto first = std::find_if(levels.begin(), levels.end(), [&](double level) { return level > loud; });
+    const std::vector<double> levels = RecordedLevels(recorded);
+    const auto first = std::find_if(levels.begin(), levels.end(), IsLoud);
     ASSERT_NE(first, levels.end()) << "nothing was heard";
     const auto onset = static_cast<std::size_t>(first - levels.begin());
-    const std::size_t end =
-        levels.size() -
-        static_cast<std::size_t>(
-            std::find_if(levels.rbegin(), levels.rend(), [&](double level) { return level > loud; }) - levels.rbegin());
+    const std::size_t end = levels.size() - static_cast<std::size_t>(
+                                                std::find_if(levels.rbegin(), levels.rend(), IsLoud) - levels.rbegin());
     const auto seconds = [](std::size_t windows) { return windows / 20.0; };
     const auto levelsBetween = [&](std::size_t from, std::size_t to)
     { return std::vector<double>(levels.begin() + from, levels.begin() + to); };
@@ -255,5 +266,51 @@ TEST_F(SoundOutput, AnAudioDeviceThatCannotOpenChangesNothingButTheSound)
     EXPECT_NE(withDevice.out.find("Canal invalide pour jouer le son"), std::string::npos) << withDevice.out;
     EXPECT_NE(withDevice.out.find("Erreur lors du chargement externe du son missing.wav"), std::string::npos);
     EXPECT_EQ(withoutDevice.out, withDevice.out);
+}
+
+// The launcher's menu pauses what plays, and it plays on where it was once the menu closes: the
+// game's time stands still meanwhile, so the game hears as long as it plays, and the recording
+// holds the silence of the menu in between.
+class DesktopSoundOutput : public SoundOutput
+{
+};
+
+TEST_F(DesktopSoundOutput, TheMenuPausesSoundsAndMusicsUntilItCloses)
+{
+    Pack(Event(If("DepartScene", {}), Do("ResetTimer", {"t"}) + Do("PlaySoundCanal", {"tone.wav", "0", "oui", "100"}) +
+                                          Do("PlayMusic", {"tone.ogg", "oui", "60"})) +
+         Step(0, "2", Do("Quit", {})));
+    const std::string recorded = root / "recorded.wav";
+    WriteFile(root / "alsoft.conf",
+              "[general]\nchannels=mono\nsample-type=int16\nfrequency=22050\n[wave]\nfile=" + recorded + "\n");
+    BackgroundProcess launcher(
+        {ORVANE_LAUNCHER_BIN, root / "source"}, root.Path(), "/dev/null",
+        {"ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + root / "alsoft.conf", "XDG_DATA_HOME=" + root / "data"});
+    const std::string window = ShownWindow("Hello Orvane");
+    ASSERT_NE(window, "");
+    Xdotool("windowfocus --sync " + window);
+    usleep(700000);
+    Xdotool("key F10");
+    usleep(1500000);
+    Xdotool("key Escape");
+    ASSERT_TRUE(launcher.EndsWithin(20));
+
+    const std::vector<double> levels = RecordedLevels(recorded);
+    const auto first = std::find_if(levels.begin(), levels.end(), IsLoud);
+    ASSERT_NE(first, levels.end()) << "nothing was heard";
+    const std::vector<double> heard(first, std::find_if(levels.rbegin(), levels.rend(), IsLoud).base());
+    // The longest silence between the first and the last sound: the menu's.
+    std::size_t longest = 0;
+    for (std::size_t i = 0, run = 0; i < heard.size(); ++i)
+    {
+        run = heard[i] < silent ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    const auto seconds = [](std::size_t windows) { return windows / 20.0; };
+    EXPECT_GT(seconds(longest), 1.2);
+    // Loud for the game's two seconds in all, before and after.
+    const auto loudWindows =
+        static_cast<std::size_t>(std::count_if(heard.begin(), heard.end(), [&](double level) { return level > loud; }));
+    EXPECT_NEAR(seconds(loudWindows), 2.0, 0.4);
 }
 } // namespace

@@ -3,13 +3,18 @@
 #include "e2e/HelloGame.h"
 #include "e2e/Process.h"
 #include "e2e/ScreenWindows.h"
+#include "e2e/WindowImage.h"
 #include "package/Packager.h"
 #include "player/TestFiles.h"
+
+#include <SFML/Graphics/Image.hpp>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -111,6 +116,71 @@ TEST_F(WatchRun, AReloadStartsTheRecordingAgainAtTheSceneNamed)
         {ORVANE_RUN_BIN, folder, "--input", root / "run.txt", "--dump", root / "replay.json"}, root.Path().string());
     EXPECT_EQ(replay.exitCode, 0) << replay.err;
     EXPECT_EQ(ReadFile(root / "replay.json"), end) << script;
+}
+
+// The ball of the hello game, moved to x = 100 two seconds after its scene starts: an image saved
+// anew reloads the game and the ball stays where it went, in its new colour; a change of the scene
+// starts it again, the ball back where the scene places it.
+TEST_F(WatchRun, AMediaChangeKeepsTheScenesStateAndASceneChangeStartsItAgain)
+{
+    const std::string folder = root / "game";
+    const std::string moves =
+        "<Events>" +
+        StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "ResetTimer", {"t"})) +
+        StandardEvent(InstructionXml("Condition", "Timer", {"2", "t"}),
+                      InstructionXml("Action", "MettreX", {"Ball", "100", "="})) +
+        "</Events>";
+    const std::string description = HelloWithEvents(moves, "Watch keep");
+    WriteHelloFolder(folder, description);
+    const auto writeBall = [&](sf::Color colour)
+    {
+        sf::Image ball;
+        ball.create(32, 32, colour);
+        ASSERT_TRUE(ball.saveToFile(root / "ball.png"));
+        fs::rename(root / "ball.png", folder + "/ball.png");
+    };
+    writeBall(sf::Color::Red);
+    const auto launcher = Launch("--watch", folder);
+    const std::string window = ShownWindow("Watch keep");
+    ASSERT_FALSE(window.empty()) << ReadFile(root / "err");
+    // Where the scene places the ball, where it goes, and whether one frame shows those colours
+    // there within that time; the colours last seen are kept for the message.
+    const int placedX = 320, movedX = 116, y = 240;
+    std::string seen;
+    const auto shows = [&](unsigned placed, unsigned moved, double seconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (true)
+        {
+            const WindowImage image = CaptureWindow(window);
+            if (!image.pixels.empty())
+            {
+                seen = std::to_string(image.At(placedX, y)) + " where placed, " + std::to_string(image.At(movedX, y)) +
+                       " where moved";
+                if (image.At(placedX, y) == placed && image.At(movedX, y) == moved)
+                    return true;
+            }
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            usleep(20000);
+        }
+    };
+    const unsigned background = 0x283C78, red = 0xFF0000, green = 0x00FF00;
+    ASSERT_TRUE(shows(background, red, 10)) << seen;
+
+    writeBall(sf::Color::Green);
+    ASSERT_TRUE(ErrorsSayWithin("reloaded: the scene \"Hello\" keeps its instances, variables and timers", 10))
+        << ReadFile(root / "err");
+    // Started again, the ball would show where the scene places it for two seconds.
+    EXPECT_TRUE(shows(background, green, 1.5)) << seen;
+
+    std::string changed = description;
+    changed.replace(changed.find("r=\"40\""), 6, "r=\"90\"");
+    WriteFile(folder + "/game.xml", changed);
+    ASSERT_TRUE(ErrorsSayWithin("reloaded: the scene \"Hello\" starts from its beginning", 10))
+        << ReadFile(root / "err");
+    EXPECT_TRUE(shows(green, 0x5A3C78, 1.5)) << seen;
+    EXPECT_FALSE(launcher->EndsWithin(0));
 }
 
 TEST_F(WatchRun, WatchNeedsAGameFolder)

@@ -27,8 +27,6 @@ using testing::internal::GetCapturedStdout;
 namespace
 {
 const auto Playing = sf::SoundSource::Playing;
-const auto Paused = sf::SoundSource::Paused;
-const auto Stopped = sf::SoundSource::Stopped;
 
 void Wait(double seconds)
 {

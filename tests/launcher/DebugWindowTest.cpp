@@ -1,6 +1,9 @@
 // The debug keys on the game's window, and the events of a paused game.
 #include "launcher/DebugWindow.h"
 
+#include "launcher/OverlayPanel.h"
+#include "launcher/ScriptedWindow.h"
+
 #include "model/Game.h"
 #include "player/ScaledWindow.h"
 #include "runtime/DirectWindow.h"
@@ -14,30 +17,42 @@
 
 namespace
 {
-// The real window, with events given by the test.
-class ScriptedWindow : public DirectWindow
-{
-public:
-    ScriptedWindow(sf::RenderWindow& window, std::deque<sf::Event>& events) : DirectWindow(window), events(events) {}
-
-    bool PollEvent(sf::Event& event) override
-    {
-        if (events.empty())
-            return false;
-        event = events.front();
-        events.pop_front();
-        return true;
-    }
-
-private:
-    std::deque<sf::Event>& events;
-};
-
 sf::Event MouseMove(int x, int y)
 {
     sf::Event event;
     event.type = sf::Event::MouseMoved;
     event.mouseMove = {x, y};
+    return event;
+}
+
+// A panel that counts the times its lines are asked for, a frame with the overlay shown.
+class CountingPanel : public OverlayPanel
+{
+public:
+    explicit CountingPanel(int& described) : described(described) {}
+    std::string Title() const override { return "Counting"; }
+    std::vector<std::string> Lines() override
+    {
+        ++described;
+        return {"line"};
+    }
+
+private:
+    int& described;
+};
+
+OverlayPanels CountingOverlay(int& described)
+{
+    OverlayPanels overlay;
+    overlay.Add(std::make_unique<CountingPanel>(described));
+    return overlay;
+}
+
+sf::Event Press(int x, int y, bool pressed = true)
+{
+    sf::Event event;
+    event.type = pressed ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
+    event.mouseButton = {sf::Mouse::Left, x, y};
     return event;
 }
 
@@ -57,12 +72,9 @@ protected:
     std::deque<sf::Event> events;
     DebugControls controls;
     int described = 0;
-    DebugWindow debug{std::make_unique<ScriptedWindow>(window, events), controls,
-                      [this]
-                      {
-                          ++described;
-                          return OverlayText{{"state"}, {"message"}, {}};
-                      }};
+    OverlayPanels overlay = CountingOverlay(described);
+    DebugWindow debug{std::make_unique<ScriptedWindow>(std::make_unique<DirectWindow>(window), events), controls,
+                      overlay};
 };
 } // namespace
 
@@ -95,6 +107,33 @@ TEST_F(DebugWindowTest, OverlayIsDescribedOnlyWhenShown)
     controls.overlayShown = true;
     debug.Display();
     EXPECT_EQ(described, 1);
+}
+
+// Shown, the overlay takes the clicks on its panels, running or paused; the game has the others, and
+// the mouse's place is noted for the instances under it.
+TEST_F(DebugWindowTest, ClicksOnTheShownOverlayNeverReachTheGame)
+{
+    controls.overlayShown = true;
+    debug.Display();
+    events = {MouseMove(40, 30), Press(10, 10), Press(10, 10, false), Press(40, 30), Press(40, 30, false)};
+    const std::vector<sf::Event> read = GameEvents();
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[1].mouseButton.x, 40);
+    EXPECT_EQ(read[2].type, sf::Event::MouseButtonReleased);
+    EXPECT_EQ(controls.mouse, sf::Vector2i(40, 30));
+
+    controls.paused = true;
+    events = {Press(10, 10), Press(10, 10, false), Press(41, 31)};
+    ASSERT_TRUE(debug.ShowPaused());
+    controls.stepAsked = true;
+    const std::vector<sf::Event> held = GameEvents();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].mouseButton.x, 41);
+
+    // Hidden, the overlay takes nothing.
+    controls.overlayShown = false;
+    events = {Press(10, 10), Press(10, 10, false)};
+    EXPECT_EQ(GameEvents().size(), 2u);
 }
 
 TEST_F(DebugWindowTest, WhilePausedEventsWaitForTheGameAndClosingTooEndsThePause)
@@ -135,8 +174,8 @@ TEST_F(DebugWindowTest, APausedGameShownLargerShowsItsLastFrameAgain)
     Game game;
     game.windowWidth = 32;
     game.windowHeight = 24;
-    DebugWindow scaled{std::make_unique<ScaledWindow>(window, game, WindowScale{2, false, false}), controls,
-                       [] { return OverlayText{}; }};
+    OverlayPanels none;
+    DebugWindow scaled{std::make_unique<ScaledWindow>(window, game, WindowScale{2, false, false}), controls, none};
     const auto pictureAt = [&](unsigned x, unsigned y)
     { return dynamic_cast<sf::RenderTexture&>(scaled.Target()).getTexture().copyToImage().getPixel(x, y); };
     controls.paused = true;

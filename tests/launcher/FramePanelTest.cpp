@@ -1,9 +1,7 @@
 #include "launcher/FramePanel.h"
-#include "launcher/DebugOverlay.h"
 
 #include "diagnostics/EventsProfile.h"
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
 namespace
@@ -42,21 +40,4 @@ TEST(FramePanel, ListsTheSlowestEventsThenInstructionsInMillisecondsAFrame)
     EXPECT_TRUE(profile.Slowest().empty());
 }
 
-// The frame panel stands under the state panel, in the left half.
-TEST(FramePanel, IsDrawnUnderTheStatePanel)
-{
-    sf::RenderTexture target;
-    ASSERT_TRUE(target.create(320, 200));
-    target.clear(sf::Color::White);
-    DrawOverlay(target, {{"state"}, {}, {}});
-    target.display();
-    EXPECT_EQ(target.getTexture().copyToImage().getPixel(10, 100), sf::Color::White);
-
-    target.clear(sf::Color::White);
-    DrawOverlay(target, {{"state"}, {}, std::vector<std::string>(8, "frame")});
-    target.display();
-    const sf::Image pixels = target.getTexture().copyToImage();
-    EXPECT_LT(pixels.getPixel(10, 100).r, 128);
-    EXPECT_EQ(pixels.getPixel(250, 100), sf::Color::White);
-}
 } // namespace

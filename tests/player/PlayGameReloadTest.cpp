@@ -15,22 +15,24 @@
 
 namespace
 {
-// Scene "A" marks the game's variable "visitedA" and goes to "B"; scene "B" counts its frames in
-// "n" and sets "version".
-std::string TwoScenes(int version)
+// Scene "A" marks the game's variable "visitedA" (with `markA`) and goes to "B"; scene "B" counts
+// its frames in "n", sets "version" and starts the timer "t" on its first frame.
+std::string TwoScenes(int version, int markA = 1)
 {
     const auto scene = [](const std::string& name, const std::string& actions)
     {
         return "<Scene nom=\"" + name + "\" r=\"0\" v=\"0\" b=\"0\" titre=\"" + name +
                "\"><GroupesObjets /><Objets /><Layers><Layer Name=\"\" Visibility=\"true\" /></Layers>"
                "<Positions /><Events>" +
+               StandardEvent(InstructionXml("Condition", "DepartScene", {}),
+                             InstructionXml("Action", "ResetTimer", {"t"})) +
                StandardEvent("", actions) + "</Events></Scene>";
     };
     return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><Game>"
            "<OVVersion Major=\"1\" Minor=\"0\" Build=\"3143\" Revision=\"15783\" />"
            "<Info><Nom value=\"Reload\" /><WindowW value=\"64\" /><WindowH value=\"48\" /><FPSmax value=\"0\" />"
            "<FPSmin value=\"10\" /><verticalSync value=\"false\" /></Info><Images /><Objects /><Scenes>" +
-           scene("A", InstructionXml("Action", "ModVarGlobal", {"visitedA", "1", "="}) +
+           scene("A", InstructionXml("Action", "ModVarGlobal", {"visitedA", std::to_string(markA), "="}) +
                           InstructionXml("Action", "Scene", {"B"})) +
            scene("B", InstructionXml("Action", "ModVarScene", {"n", "1", "+"}) +
                           InstructionXml("Action", "ModVarScene", {"version", std::to_string(version), "="})) +
@@ -48,7 +50,16 @@ struct Seen
 {
     int scene;
     double n, version, visitedA;
+    float timer, timeFromStart;
 };
+
+float Timer(const RuntimeScene& scene, const std::string& name)
+{
+    for (const ManualTimer& timer : scene.timers)
+        if (timer.name == name)
+            return timer.time;
+    return -1;
+}
 
 class ScriptedHooks : public PlayHooks
 {
@@ -65,20 +76,24 @@ public:
         return startScene ? startScene : PlayHooks::StartScene(game, playing);
     }
     void Reloaded(bool played) override { reloads.push_back(played); }
+    bool KeepsScene() override { return keepsScene; }
+    void SceneReloaded(const GameRunner&, bool kept) override { scenesKept.push_back(kept); }
     void AfterFrame(GameRunner& runner) override
     {
         const RuntimeScene& scene = runner.CurrentScene();
         seen.push_back({runner.SceneIndex(), Value(scene.variables, "n"), Value(scene.variables, "version"),
-                        Value(*scene.gameVariables, "visitedA")});
+                        Value(*scene.gameVariables, "visitedA"), Timer(scene, "t"), scene.timeFromStart});
         onFrame(runner);
     }
 
     std::function<void(GameRunner&)> onFrame;
     bool reloadAsked = false;
+    bool keepsScene = true;
     int startScene = 0; // the scene the game starts at, each time; 0 leaves it to the default
     std::vector<int> startsAsked;
     std::vector<sf::WindowHandle> windows;
     std::vector<bool> reloads;
+    std::vector<bool> scenesKept;
     std::vector<Seen> seen;
 };
 
@@ -130,6 +145,37 @@ TEST_F(PlayGameReload, TheGameReadAnewPlaysInTheSameWindowFromTheSceneThatWasPla
     EXPECT_EQ(first.n, 1);
     EXPECT_EQ(first.version, 2);
     EXPECT_EQ(first.visitedA, -1);
+    EXPECT_EQ(first.timer, 0);
+    EXPECT_EQ(hooks.scenesKept, std::vector<bool>{false});
+}
+
+// Another scene changed: the scene playing goes on where it was, on the description read anew,
+// with its variables, its timers, its time and the game's variables; unless the hooks say not to.
+TEST_F(PlayGameReload, TheScenePlayingKeepsItsStateWhenItsDescriptionIsUnchanged)
+{
+    for (const bool keeps : {true, false})
+    {
+        SCOPED_TRACE(keeps);
+        hooks = ScriptedHooks();
+        hooks.keepsScene = keeps;
+        WriteGame(EncodeGameDescription(TwoScenes(1)));
+        EXPECT_EQ(PlayReloadingAfterFourFrames(EncodeGameDescription(TwoScenes(1, 2))), 0);
+        EXPECT_EQ(hooks.reloads, std::vector<bool>{true});
+        EXPECT_EQ(hooks.scenesKept, std::vector<bool>{keeps});
+        ASSERT_EQ(hooks.seen.size(), 8u);
+        const Seen &before = hooks.seen[3], &after = hooks.seen[4];
+        EXPECT_EQ(after.scene, 1);
+        EXPECT_EQ(after.n, keeps ? before.n + 1 : 1);
+        EXPECT_EQ(after.visitedA, keeps ? 1 : -1);
+        // Started on the scene's first frame, the timer reads 0 there.
+        if (keeps)
+        {
+            EXPECT_GT(after.timer, before.timer);
+            EXPECT_GT(after.timeFromStart, before.timeFromStart);
+        }
+        else
+            EXPECT_EQ(after.timer, 0);
+    }
 }
 
 TEST_F(PlayGameReload, AGameThatDoesNotReadLeavesTheOnePlayingAsItWas)

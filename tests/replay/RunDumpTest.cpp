@@ -1,5 +1,5 @@
-// The dump a run ends with: the same state always gives the same bytes, texts escaped, and the
-// errors of every scene played kept.
+// The dump a run ends with: the same state always gives the same bytes, texts escaped, instances'
+// variables sorted, and the errors of every scene played kept.
 #include "replay/RunDump.h"
 
 #include "instructions/AllInstructions.h"
@@ -59,6 +59,8 @@ TEST(RunDump, SortedEscapedAndWithTheErrorsOfEveryScene)
     scene.gameVariables->variables = {Numbered("best", 0.1), Numbered("far", INFINITY)};
     scene.objects = {Instance("Ball", 0.1f, 2), Instance("Brick", 1, 1), Instance("Ball", -3, 4.5f),
                      Instance("", 5, 5)};
+    // An instance's variables are sorted too, the first of a name kept.
+    scene.objects[2]->variables.variables = {Numbered("vy", -2.5), Numbered("ground", 1), Numbered("vy", 7)};
 
     std::ostringstream dump;
     WriteRunDump(dump, runner, 42);
@@ -98,12 +100,28 @@ TEST(RunDump, SortedEscapedAndWithTheErrorsOfEveryScene)
       "positions": [
         [0.1, 2],
         [-3, 4.5]
+      ],
+      "variables": [
+        {},
+        {
+          "ground": {
+            "text": "1",
+            "value": 1
+          },
+          "vy": {
+            "text": "-2.5",
+            "value": -2.5
+          }
+        }
       ]
     },
     "Brick": {
       "count": 1,
       "positions": [
         [1, 1]
+      ],
+      "variables": [
+        {}
       ]
     }
   },

@@ -7,4 +7,7 @@
 // request on to the window's owner. (Xlib stays out of the tests' headers: its macros clash.)
 void AskWindowToClose(sf::WindowHandle window);
 
+// Asks the window manager to maximise the window, as a desktop's own controls do.
+void AskToMaximise(sf::WindowHandle window);
+
 #endif

@@ -16,6 +16,7 @@ struct Entry
     std::string name; // as shown: "`SourisX`, `mouseX`"
     std::string parameters;
     std::string rule;
+    std::optional<std::string> sentence; // instructions only
 };
 
 const char introduction[] =
@@ -48,7 +49,8 @@ const char introduction[] =
     "holds only letters, digits, `_`, `-`, `.` and `:` |\n"
     "| plain | any other text, read as written: variable or file names |\n"
     "\n"
-    "An optional parameter may be left out or empty.\n";
+    "An optional parameter may be left out or empty. The sentence is how the studio reads an instruction\n"
+    "out, each parameter in its place (in *italics* here).\n";
 
 const char functionsIntroduction[] =
     "## Expression functions\n"
@@ -97,25 +99,52 @@ std::string Lower(std::string text)
     return text;
 }
 
-void AddTable(std::ostringstream& out, const std::string& title, std::vector<Entry> entries)
+bool ByName(const std::string& a, const std::string& b)
 {
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b)
-              { return std::make_pair(Lower(a.name), a.name) < std::make_pair(Lower(b.name), b.name); });
-    out << "\n" << title << "\n\n| Name | Parameters | Rule |\n|---|---|---|\n";
-    for (const Entry& entry : entries)
-        out << "| " << entry.name << " | " << entry.parameters << " | " << Escaped(entry.rule) << " |\n";
+    return std::make_pair(Lower(a), a) < std::make_pair(Lower(b), b);
 }
 
-std::vector<Entry> InstructionEntries(const std::unordered_map<std::string, InstructionInfo>& rows,
-                                      const FlowTable& flows)
+// "X of {Object} {Sign} {X}" as "X of *Object* *Sign* *X*".
+std::string ShowSentence(const std::string& sentence)
+{
+    std::string shown;
+    for (const char c : sentence)
+        shown += c == '{' || c == '}' ? std::string("*") : std::string(1, c);
+    return shown;
+}
+
+void AddTable(std::ostringstream& out, const std::string& title, std::vector<Entry> entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return ByName(a.name, b.name); });
+    const bool sentences = !entries.empty() && entries.front().sentence;
+    out << "\n"
+        << title << "\n\n"
+        << (sentences ? "| Name | Parameters | Sentence | Rule |\n|---|---|---|---|\n"
+                      : "| Name | Parameters | Rule |\n|---|---|---|\n");
+    for (const Entry& entry : entries)
+        out << "| " << entry.name << " | " << entry.parameters << " | "
+            << (entry.sentence ? Escaped(ShowSentence(*entry.sentence)) + " | " : "") << Escaped(entry.rule) << " |\n";
+}
+
+std::vector<Entry> InstructionEntries(const std::vector<CatalogueEntry>& catalogue, bool conditions)
 {
     std::vector<Entry> entries;
-    for (const auto& [name, info] : rows)
-        entries.push_back({"`" + name + "`", ShowParameters(info.parameters), info.rule});
-    for (const auto& [name, info] : flows)
-        entries.push_back({"`" + name + "`", ShowParameters(info.parameters), info.rule});
+    for (const CatalogueEntry& entry : catalogue)
+        if (entry.condition == conditions)
+            entries.push_back({"`" + entry.name + "`", ShowParameters(entry.parameters), entry.rule, entry.sentence});
     return entries;
+}
+
+void AddCatalogueEntries(std::vector<CatalogueEntry>& entries, const InstructionTable::Rows& rows,
+                         const FlowTable& flows, bool condition)
+{
+    const std::size_t first = entries.size();
+    for (const auto& [name, info] : rows)
+        entries.push_back({name, condition, info.family, info.parameters, info.rule, info.sentence});
+    for (const auto& [name, info] : flows)
+        entries.push_back({name, condition, flowFamily, info.parameters, info.rule, info.sentence});
+    std::sort(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
+              [](const CatalogueEntry& a, const CatalogueEntry& b) { return ByName(a.name, b.name); });
 }
 
 std::vector<Entry> FunctionEntries(const std::vector<ExpFunctionInfo>& functions)
@@ -126,7 +155,7 @@ std::vector<Entry> FunctionEntries(const std::vector<ExpFunctionInfo>& functions
         std::string names;
         for (const std::string& name : function.names)
             names += (names.empty() ? "`" : ", `") + name + "`";
-        entries.push_back({names, ShowParameters(function.arguments), function.rule});
+        entries.push_back({names, ShowParameters(function.arguments), function.rule, std::nullopt});
     }
     return entries;
 }
@@ -144,13 +173,21 @@ std::optional<std::vector<ParameterInfo>> InstructionParameters(const std::strin
     return std::nullopt;
 }
 
+std::vector<CatalogueEntry> CatalogueEntries(const InstructionTable& table)
+{
+    std::vector<CatalogueEntry> entries;
+    AddCatalogueEntries(entries, table.conditions, ConditionFlows(), true);
+    AddCatalogueEntries(entries, table.actions, ActionFlows(), false);
+    return entries;
+}
+
 std::string InstructionCatalogue()
 {
-    const InstructionTable& table = GetInstructionTable();
+    const std::vector<CatalogueEntry> catalogue = CatalogueEntries();
     std::ostringstream out;
     out << introduction;
-    AddTable(out, "## Conditions", InstructionEntries(table.conditions, ConditionFlows()));
-    AddTable(out, "## Actions", InstructionEntries(table.actions, ActionFlows()));
+    AddTable(out, "## Conditions", InstructionEntries(catalogue, true));
+    AddTable(out, "## Actions", InstructionEntries(catalogue, false));
     out << "\n" << functionsIntroduction;
     AddTable(out, "### Value functions: `VAL(name[argument]...)`", FunctionEntries(DescribeExpBuiltinTable()));
     AddTable(out, "### Object functions: `OBJ(object[name][argument]...)`",

@@ -128,8 +128,9 @@ void CheckTimers(GameContext& context);
 void CheckEncoding(Report& report, const std::string& xml);
 void CheckEntities(Report& report, const std::string& xml);
 
-// A numeric expression written at that line: its cutting, its calls and its formula.
-void CheckNumberExpression(const SceneContext& context, const std::string& text, int line);
+// A numeric expression written at that line: its cutting, its calls and its formula. `offset` is
+// where the expression starts in its parameter, for the findings' positions.
+void CheckNumberExpression(const SceneContext& context, const std::string& text, int line, std::size_t offset = 0);
 // A text expression: the numeric expressions of its CAL segments.
 void CheckTextExpression(const SceneContext& context, const std::string& text, int line);
 // Whether a text expression is written out, without segments to compute.

@@ -54,10 +54,11 @@ std::string ParameterNamed(const ParameterAt& at, const std::string& name)
     return "";
 }
 
-void CheckNumber(const SceneContext& context, const std::string& text, bool optional, const std::string& what, int row)
+void CheckNumber(const SceneContext& context, const std::string& text, bool optional, const std::string& what, int row,
+                 std::size_t offset = 0)
 {
     if (!IsBlank(text))
-        CheckNumberExpression(context, text, row);
+        CheckNumberExpression(context, text, row, offset);
     else if (!optional)
         context.game.report.Warning(row, what + "the number is empty: it reads as 0");
 }
@@ -175,10 +176,12 @@ void CheckColour(const SceneContext& context, const ParameterAt& at, const std::
     if (text.empty() && at.parameters[at.index].optional)
         return;
     std::vector<std::string> pieces;
+    std::vector<std::size_t> starts;
     for (std::size_t start = 0;;)
     {
         const std::size_t end = text.find(';', start);
         pieces.push_back(text.substr(start, end - start));
+        starts.push_back(start);
         if (end == std::string::npos)
             break;
         start = end + 1;
@@ -190,7 +193,7 @@ void CheckColour(const SceneContext& context, const ParameterAt& at, const std::
                                                      " is not three numbers separated by \";\" (red;green;blue), so "
                                                      "no colour is set");
     for (std::size_t i = 0; i < 3; ++i)
-        CheckNumber(context, pieces[i], false, What(at), at.row);
+        CheckNumber(context, pieces[i], false, What(at), at.row, starts[i]);
 }
 
 // A name the player looks up in a table of its own: any other names nothing. `meant` is what an
@@ -297,6 +300,7 @@ void CheckParameter(const SceneContext& context, const ParameterAt& at)
                                      Suggestion(text, context.ObjectNames()));
         break;
     case ParameterKind::Number:
+    case ParameterKind::Joystick:
         CheckNumber(context, text, parameter.optional, What(at), at.row);
         CheckBounds(context, at, text);
         break;

@@ -141,8 +141,26 @@ std::vector<Finding> CheckGame(const std::string& path)
     GameSource source;
     std::string error;
     if (!OpenGameSource(path, source, error))
-        return {{Finding::Severity::Error, source.file, 0, error}};
+        return {{Finding::Severity::Error, source.file, 0, error, std::nullopt}};
     return CheckGameDescription(source.xml, source.file, source.find);
+}
+
+std::vector<Finding> CheckExpression(const Game& game, std::size_t scene, const std::string& text, bool number)
+{
+    Report report("");
+    if (scene >= game.scenes.size())
+        return report.Findings();
+    const ResourceLookup nothing = [](const std::string&) { return FoundFile(); };
+    GameContext context{game, GetInstructionTable(), nothing, report, {}, {}, {}};
+    for (const Scene& each : game.scenes)
+        AddParameterTexts(each.events, context.parameterTexts);
+    SceneUses uses;
+    const SceneContext sceneContext{context, game.scenes[scene], uses};
+    if (number)
+        CheckNumberExpression(sceneContext, text, 0);
+    else
+        CheckTextExpression(sceneContext, text, 0);
+    return report.Findings();
 }
 
 bool HasErrors(const std::vector<Finding>& findings)

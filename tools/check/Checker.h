@@ -6,6 +6,7 @@
 
 #include "check/Finding.h"
 #include "instructions/AllInstructions.h"
+#include "model/Game.h"
 #include "package/IgnoreList.h"
 
 #include <functional>
@@ -36,6 +37,11 @@ std::vector<Finding> CheckGameDescription(const std::string& xml, const std::str
 // Checks the game of a folder (its game.xml, else its package gam.eov, else its loose src) or of
 // a package file. A path that holds no readable game gives one error about the path.
 std::vector<Finding> CheckGame(const std::string& path);
+
+// What the checker finds in one expression written in a parameter of the scene's events, a
+// numeric one or a text one, with the names the game gives: each finding with where its mistake
+// starts when it is known.
+std::vector<Finding> CheckExpression(const Game& game, std::size_t scene, const std::string& text, bool number);
 
 // Whether any finding is an error.
 bool HasErrors(const std::vector<Finding>& findings);

@@ -81,6 +81,13 @@ CommandOption::Apply KeepsText(std::string& text)
     };
 }
 
+CommandOption VerboseOption(bool& verbose)
+{
+    return {"--verbose", nullptr, nullptr,
+            "show the whole log in the terminal, loading progress included (by default: warnings and errors)",
+            SetsFlag(verbose)};
+}
+
 bool ReadCommandLine(const std::vector<std::string>& arguments, const std::vector<CommandOption>& options,
                      std::vector<std::string>& operands, std::string& error)
 {

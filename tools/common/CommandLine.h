@@ -25,6 +25,10 @@ struct CommandOption
 CommandOption::Apply SetsFlag(bool& flag);
 CommandOption::Apply KeepsText(std::string& text);
 
+// --verbose, as every tool that plays a game in its own process words it: the whole log in the
+// terminal, where by default only its warnings and errors show.
+CommandOption VerboseOption(bool& verbose);
+
 // Reads the arguments (without the program's name): options in any order, before or after the
 // operands, a value given as "--name VALUE" or "--name=VALUE", and "--" ending the options. The
 // operands come back in order. False with the reason on a usage error: an unknown option, or a

@@ -3,37 +3,34 @@
 #include "diagnostics/Log.h"
 #include "diagnostics/Profiler.h"
 #include "launcher/FramePanel.h"
+#include "launcher/InstancesPanel.h"
+#include "launcher/MessagesPanel.h"
+#include "launcher/PauseClock.h"
+#include "launcher/StatePanel.h"
 #include "player/GameRunner.h"
-
-namespace
-{
-// How long the frame after a pause lasts for the game: as long as the last frame played, so that
-// the pause itself never counts; a sixtieth of a second when none was measured.
-double OrdinaryFrame(const GameRunner& runner)
-{
-    return runner.LastFrameTime() > 0 ? runner.LastFrameTime() : 1.0 / 60;
-}
-} // namespace
 
 DebugHooks::DebugHooks(std::unique_ptr<PlayHooks> inner) : PlayHooksWrapper(std::move(inner))
 {
     KeepRecentLogLines(overlayMessageCount);
+    overlay.Add(std::make_unique<StatePanel>(state));
+    overlay.Add(std::make_unique<InstancesPanel>(state));
+    overlay.Add(std::make_unique<MessagesPanel>(state));
+    overlay.Add(std::make_unique<FramePanel>(state));
 }
 
 std::unique_ptr<SceneWindow> DebugHooks::MakeWindow(sf::RenderWindow& realWindow, const Game& game)
 {
-    runner = nullptr;
-    auto made =
-        std::make_unique<DebugWindow>(inner->MakeWindow(realWindow, game), controls, [this] { return Describe(); });
+    state.runner = nullptr;
+    auto made = std::make_unique<DebugWindow>(inner->MakeWindow(realWindow, game), state.controls, overlay);
     window = made.get();
     return made;
 }
 
 bool DebugHooks::BeforeFrame(GameRunner& current)
 {
-    runner = &current;
+    state.runner = &current;
     SampleWhileShown(current);
-    if (controls.paused && !Resumes(current))
+    if (state.controls.paused && !Resumes(current))
         return false;
     return inner->BeforeFrame(current);
 }
@@ -43,34 +40,26 @@ bool DebugHooks::BeforeFrame(GameRunner& current)
 // the pause itself never counts.
 bool DebugHooks::Resumes(GameRunner& current)
 {
+    DebugControls& controls = state.controls;
     const bool closed = !controls.stepAsked && !window->ShowPaused();
     if (!closed && controls.paused && !controls.stepAsked)
         return false;
     controls.stepAsked = false;
-    current.CurrentScene().frameClock.Restart(OrdinaryFrame(current));
-    frameRate.Restart();
+    PlayOnAfterPause(current);
+    state.frameRate.Restart();
     return true;
-}
-
-void DebugHooks::AfterFrame(GameRunner& current)
-{
-    frameRate.FrameEnded(clock.getElapsedTime().asMicroseconds() / 1e6);
-    inner->AfterFrame(current);
 }
 
 // The profiler samples only while the overlay shows what it took, from the frame it appeared on.
 void DebugHooks::SampleWhileShown(GameRunner& current)
 {
-    if (controls.overlayShown && !CProfileManager::IsSampling())
+    if (state.controls.overlayShown && !CProfileManager::IsSampling())
         current.CurrentScene().eventsProfile.Clear();
-    CProfileManager::SetSampling(controls.overlayShown);
+    CProfileManager::SetSampling(state.controls.overlayShown);
 }
 
-OverlayText DebugHooks::Describe() const
+void DebugHooks::AfterFrame(GameRunner& current)
 {
-    if (!runner)
-        return {};
-    const RuntimeScene& scene = runner->CurrentScene();
-    return {StateLines(scene, runner->SceneIndex(), frameRate, controls.paused),
-            MessageLines(checkerLines, scene.errors, RecentLogLines()), FrameLines(scene.eventsProfile)};
+    state.frameRate.FrameEnded(clock.getElapsedTime().asMicroseconds() / 1e6);
+    inner->AfterFrame(current);
 }

@@ -1,8 +1,8 @@
 #ifndef ORVANE_LAUNCHER_DEBUGHOOKS_H
 #define ORVANE_LAUNCHER_DEBUGHOOKS_H
 
-#include "launcher/DebugOverlay.h"
 #include "launcher/DebugWindow.h"
+#include "launcher/OverlayPanels.h"
 #include "player/PlayGame.h"
 
 #include <SFML/System/Clock.hpp>
@@ -11,8 +11,9 @@
 #include <vector>
 
 // Plays a game with the debug keys and the overlay (see DebugWindow) over the window the hooks
-// beneath make. With the overlay hidden a frame costs only the keys' test on each event, the
-// pause's test and a clock reading; shown, the profiler samples the frames for its frame panel.
+// beneath make. The overlay's panels: the scene's state, the instances looked at, the messages,
+// and where the frame goes. With the overlay hidden a frame costs only the keys' test on each
+// event, the pause's test and a clock reading; shown, the profiler samples the events.
 class DebugHooks : public PlayHooksWrapper
 {
 public:
@@ -23,23 +24,20 @@ public:
     bool BeforeFrame(GameRunner& runner) override;
     void AfterFrame(GameRunner& runner) override;
 
-    // What the checker said, shown above the messages; empty to show nothing.
-    void SetCheckerLines(std::vector<std::string> lines) { checkerLines = std::move(lines); }
+    // What --watch says, shown atop the messages (UTF-8 lines); empty to show nothing.
+    void SetWatchLines(std::vector<std::string> lines) { state.watchLines = std::move(lines); }
 
 protected:
-    DebugControls controls;
+    OverlayState state;
 
 private:
     // While paused: whether a frame plays now.
     bool Resumes(GameRunner& runner);
     void SampleWhileShown(GameRunner& runner);
-    OverlayText Describe() const;
 
-    DebugWindow* window = nullptr;      // made by MakeWindow, owned by the play
-    const GameRunner* runner = nullptr; // the one of the frame under way
+    OverlayPanels overlay;
+    DebugWindow* window = nullptr; // made by MakeWindow, owned by the play
     sf::Clock clock;
-    FrameRate frameRate;
-    std::vector<std::string> checkerLines;
 };
 
 #endif

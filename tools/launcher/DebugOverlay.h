@@ -4,17 +4,17 @@
 #include <SFML/Graphics/View.hpp>
 
 #include <string>
-#include <vector>
 
 namespace sf
 {
 class RenderTarget;
 }
-class ErrorReport;
-class RuntimeScene;
 
-// The most error-report messages and log lines the overlay shows, the latest ones.
-constexpr std::size_t overlayMessageCount = 20;
+// What the overlay's panels share: the frame rate, the text of the game as they show it, and the
+// view they are drawn through.
+
+// The most log lines the overlay keeps to show, the latest ones.
+constexpr std::size_t overlayMessageCount = 100;
 // The most characters of one game text (a name, a variable's text, a message) the overlay shows:
 // more than any panel line holds.
 constexpr std::size_t overlayTextCharacters = 400;
@@ -38,30 +38,14 @@ private:
     float frameMilliseconds = 0;
 };
 
-// What the overlay shows, UTF-8 lines in panels: the game's state, the messages, and where the
-// frame goes (under the state, see FramePanel.h).
-struct OverlayText
-{
-    std::vector<std::string> state;
-    std::vector<std::string> messages;
-    std::vector<std::string> frame;
-};
+// A game text (Latin-1) as a panel shows it, UTF-8: only its start, the most any panel line can
+// show, is converted, however long the text.
+std::string Shown(const std::string& latin1);
 
-// The state panel: frame rate and time (or the pause), the scene, its instances counted by
-// object name, the scene's and the game's variables, the timers, and the debug keys.
-std::vector<std::string> StateLines(const RuntimeScene& scene, int sceneIndex, const FrameRate& rate, bool paused);
-
-// The messages panel: what the checker said (UTF-8 lines, empty when it has nothing to say), then
-// the latest error-report messages of the scene and the latest log lines (Latin-1).
-std::vector<std::string> MessageLines(const std::vector<std::string>& checkerLines, const ErrorReport& errors,
-                                      const std::vector<std::string>& logLines);
+// A number through a printf format ("%.2f s").
+std::string Formatted(const char* format, double value);
 
 // A view of the target's own pixels, one unit a pixel, whatever the game's cameras show.
 sf::View PixelView(const sf::RenderTarget& target);
-
-// Draws the panels over what the target holds, in its own pixels whatever its view (which it
-// leaves as it found it), in the default font. Lines too wide are cut, lines past the bottom are
-// left out.
-void DrawOverlay(sf::RenderTarget& target, const OverlayText& text);
 
 #endif

@@ -1,6 +1,7 @@
 #include "launcher/DebugWindow.h"
 
-#include <SFML/Graphics/RenderTexture.hpp>
+#include "launcher/FrameCopy.h"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -11,42 +12,29 @@ namespace
 const sf::Time pausedRefresh = sf::milliseconds(40);
 } // namespace
 
-DebugWindow::DebugWindow(std::unique_ptr<SceneWindow> inner_, DebugControls& controls_,
-                         std::function<OverlayText()> describe_)
-    : SceneWindowWrapper(std::move(inner_)), controls(controls_), describe(std::move(describe_))
+DebugWindow::DebugWindow(std::unique_ptr<SceneWindow> inner_, DebugControls& controls_, OverlayPanels& overlay_)
+    : SceneWindowWrapper(std::move(inner_)), controls(controls_), overlay(overlay_)
 {
 }
 
 void DebugWindow::Display()
 {
     if (controls.paused)
-        KeepFrame();
+        KeepFrame(inner->Target(), pausedFrame);
     ShowOverlay();
     inner->Display();
-}
-
-// The game draws on the window itself, or on a picture of its own that the window shows larger:
-// the frame is kept from whichever it is.
-void DebugWindow::KeepFrame()
-{
-    sf::RenderTarget& target = inner->Target();
-    if (auto* picture = dynamic_cast<sf::RenderTexture*>(&target))
-    {
-        picture->display();
-        pausedFrame = picture->getTexture();
-    }
-    else if (auto* window = dynamic_cast<sf::RenderWindow*>(&target))
-    {
-        if (pausedFrame.getSize() != window->getSize())
-            pausedFrame.create(window->getSize().x, window->getSize().y);
-        pausedFrame.update(*window);
-    }
 }
 
 void DebugWindow::ShowOverlay()
 {
     if (controls.overlayShown)
-        DrawOverlay(inner->Target(), describe());
+        overlay.Draw(inner->Target());
+}
+
+void DebugWindow::SetCursorVisible(bool visible)
+{
+    gameCursorVisible = visible;
+    inner->SetCursorVisible(visible || controls.overlayShown);
 }
 
 bool DebugWindow::PollEvent(sf::Event& event)
@@ -58,9 +46,25 @@ bool DebugWindow::PollEvent(sf::Event& event)
         return true;
     }
     while (inner->PollEvent(event))
-        if (!IsDebugKey(event))
+        if (!TakesEvent(event))
             return true;
     return false;
+}
+
+bool DebugWindow::TakesEvent(const sf::Event& event)
+{
+    NoteMouse(event);
+    return IsDebugKey(event) || (controls.overlayShown && overlay.Take(event));
+}
+
+void DebugWindow::NoteMouse(const sf::Event& event)
+{
+    if (event.type == sf::Event::MouseMoved)
+        controls.mouse = sf::Vector2i(event.mouseMove.x, event.mouseMove.y);
+    else if (event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased)
+        controls.mouse = sf::Vector2i(event.mouseButton.x, event.mouseButton.y);
+    else if (event.type == sf::Event::MouseLeft)
+        controls.mouse.reset();
 }
 
 bool DebugWindow::IsDebugKey(const sf::Event& event)
@@ -73,7 +77,10 @@ bool DebugWindow::IsDebugKey(const sf::Event& event)
     if (event.type == sf::Event::KeyPressed)
     {
         if (key == sf::Keyboard::F1)
+        {
             controls.overlayShown = !controls.overlayShown;
+            inner->SetCursorVisible(gameCursorVisible || controls.overlayShown);
+        }
         else if (key == sf::Keyboard::F2)
             controls.paused = !controls.paused;
         else if (controls.paused)
@@ -95,7 +102,7 @@ bool DebugWindow::ShowPaused()
     sf::Event event;
     while (inner->PollEvent(event))
     {
-        if (IsDebugKey(event))
+        if (TakesEvent(event))
             continue;
         Hold(event);
         if (event.type == sf::Event::Closed)

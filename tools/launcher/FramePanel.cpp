@@ -1,7 +1,7 @@
 #include "launcher/FramePanel.h"
 
 #include "diagnostics/EventsProfile.h"
-#include "diagnostics/Latin1.h"
+#include "player/GameRunner.h"
 
 #include <cstdio>
 
@@ -21,8 +21,7 @@ void AddSlowest(std::vector<std::string>& lines, const char* heading, const std:
     std::size_t listed = 0;
     for (const EventsProfile::Item& item : items)
         if (item.kind == kind && listed++ < framePanelItems)
-            lines.push_back("  " + Milliseconds(item.milliseconds / frames) + "  " +
-                            Latin1ToUtf8(item.label.substr(0, 200)));
+            lines.push_back("  " + Milliseconds(item.milliseconds / frames) + "  " + Shown(item.label));
 }
 } // namespace
 
@@ -37,4 +36,11 @@ std::vector<std::string> FrameLines(const EventsProfile& profile)
     AddSlowest(lines, "Slowest events", slowest, EventsProfile::Kind::Event, frames);
     AddSlowest(lines, "Slowest conditions and actions", slowest, EventsProfile::Kind::Instruction, frames);
     return lines;
+}
+
+std::vector<std::string> FramePanel::Lines()
+{
+    if (!state.runner)
+        return {};
+    return FrameLines(state.runner->CurrentScene().eventsProfile);
 }

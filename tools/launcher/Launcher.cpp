@@ -9,14 +9,15 @@
 #include "launcher/FailureBox.h"
 #include "launcher/GameHome.h"
 #include "launcher/Options.h"
+#include "launcher/PlayerMenuHooks.h"
 #include "launcher/Recorder.h"
 #include "launcher/StartScene.h"
 #include "launcher/TerminalLog.h"
 #include "launcher/WatchHooks.h"
+#include "launcher/WindowSizeHooks.h"
 #include "package/GamePackage.h"
 #include "package/RessourcesLoader.h"
 #include "player/PlayGame.h"
-#include "player/ScaledWindow.h"
 #include "player/XErrors.h"
 
 #include <algorithm>
@@ -42,6 +43,9 @@ void PrintUsage(std::ostream& out, const LauncherInstallation& installation)
     LauncherOptions described;
     PrintOptionLines(out, LauncherOptionTable(described));
     out << "\n"
+           "While playing, F10 (or the first function key the game leaves free) opens the player's\n"
+           "menu: full screen (also Alt+Enter, F11), scale, sound, screenshots (F12), controls.\n"
+           "\n"
            "Each game plays from a folder named after it in $XDG_DATA_HOME/orvane (by default\n"
            "~/.local/share/orvane), where its saves and the log of its last run (last-run.log) stay.\n"
            "\n"
@@ -109,24 +113,6 @@ int Where(const std::string& argument, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-// The game window as the options ask: shown larger, or one game pixel a window pixel.
-class WindowSizeHooks : public PlayHooks
-{
-public:
-    explicit WindowSizeHooks(const LauncherOptions& options) : options(options) {}
-
-    std::unique_ptr<SceneWindow> MakeWindow(sf::RenderWindow& window, const Game& game) override
-    {
-        if (!options.Scaled())
-            return PlayHooks::MakeWindow(window, game);
-        return std::make_unique<ScaledWindow>(
-            window, game, WindowScale{std::max(options.scale, 1u), options.fit, options.fullScreen});
-    }
-
-private:
-    const LauncherOptions& options;
-};
-
 // Plays the game while a recorder writes the run down; 1 when the recording could not be written.
 int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, const std::string& mediaFolder,
            std::ostream& err)
@@ -142,12 +128,16 @@ int Record(std::unique_ptr<PlayHooks> hooks, const LauncherOptions& options, con
 }
 
 // The hooks the options ask for, each over the one before, as the windows they make chain: the
-// window's size, the first scene, the debug overlay or the reload on change, and the recorder on
-// top, which writes down what reaches the game through all of them (never the debug keys).
+// window's size, the first scene, the debug overlay or the reload on change, the player's menu
+// and controls, and the recorder on top, which writes down what reaches the game through all of
+// them (never the debug keys nor the player's, and the game's keys as the controls press them).
 int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, const std::string& mediaFolder,
                 const std::string& home, std::ostream& err)
 {
-    std::unique_ptr<PlayHooks> hooks = std::make_unique<WindowSizeHooks>(options);
+    auto sizes =
+        std::make_unique<WindowSizeHooks>(WindowScale{std::max(options.scale, 1u), options.fit, options.fullScreen});
+    WindowSizeHooks& window = *sizes;
+    std::unique_ptr<PlayHooks> hooks = std::move(sizes);
     if (!options.scene.empty())
         hooks = std::make_unique<StartAtScene>(std::move(hooks), Utf8TextToLatin1(options.scene), err);
     if (options.watch)
@@ -160,6 +150,7 @@ int PlayAsAsked(const LauncherOptions& options, const std::string& gameFolder, c
     }
     else if (options.debug)
         hooks = std::make_unique<DebugHooks>(std::move(hooks));
+    hooks = std::make_unique<PlayerMenuHooks>(std::move(hooks), window, err);
     return options.record.empty() ? PlayGame(*hooks, mediaFolder) : Record(std::move(hooks), options, mediaFolder, err);
 }
 
@@ -192,17 +183,12 @@ int PlayWithLog(const LauncherOptions& options, const std::string& gameFolder, c
         storage::ReserveFromSaves(ownFile);
     int code = 0;
     {
-        TerminalLog log(STDOUT_FILENO, TerminalIsUtf8(), copy);
-        const StreamRedirection toLog(std::cout, log);
-        std::ostream progress(&log.CopyOnly());
-        SetProgressLog(options.verbose ? nullptr : &progress);
+        const GameLogOnTerminal log(copy, options.verbose);
         BufferLog();
         ProfileSample mainSample("Main");
         InitLog();
         LogXErrorsInsteadOfExiting();
         code = PlayAsAsked(options, gameFolder, mediaFolder, home, err);
-        FlushLog();
-        SetProgressLog(nullptr);
     }
     if (copy >= 0)
         ::close(copy);

@@ -67,9 +67,7 @@ std::vector<CommandOption> LauncherOptionTable(LauncherOptions& options)
          KeepsPath(options.record)},
         {"--dump", nullptr, "FILE", "with --record: write the state the game ends in, as orvane-run --dump does",
          KeepsPath(options.dump)},
-        {"--verbose", nullptr, nullptr,
-         "show the whole log in the terminal, loading progress included (by default: warnings and errors)",
-         SetsFlag(options.verbose)},
+        VerboseOption(options.verbose),
         {"--help", "-h", nullptr, "print this help", SetsFlag(options.help)},
         {"--version", nullptr, nullptr, "print the version", SetsFlag(options.version)},
     };

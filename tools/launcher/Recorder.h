@@ -44,6 +44,9 @@ public:
     // A game that starts at another scene than its first names it in the script.
     int StartScene(const Game& game, int playing) override;
     void Reloaded(bool played) override;
+    // A recording replays from the start of a scene: a game read anew never keeps the state of the
+    // scene that was playing.
+    bool KeepsScene() override { return false; }
 
     // False once the script or the dump could not be written, with the reason.
     bool Good(std::string& error) const;

@@ -1,9 +1,12 @@
 #include "launcher/TerminalLog.h"
 
+#include "diagnostics/Log.h"
+
 #include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <initializer_list>
+#include <iostream>
 
 #include <langinfo.h>
 #include <unistd.h>
@@ -128,4 +131,16 @@ void TerminalLog::WriteOut()
     WriteToTerminal(pbase() + shown, size - shown);
     rangeCount = 0;
     setp(text, text + sizeof text);
+}
+
+GameLogOnTerminal::GameLogOnTerminal(int copy, bool verbose)
+    : log(STDOUT_FILENO, TerminalIsUtf8(), copy), toLog(std::cout, log), progress(&log.CopyOnly())
+{
+    SetProgressLog(verbose ? nullptr : &progress);
+}
+
+GameLogOnTerminal::~GameLogOnTerminal()
+{
+    FlushLog();
+    SetProgressLog(nullptr);
 }

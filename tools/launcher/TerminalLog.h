@@ -84,4 +84,23 @@ private:
     std::streambuf* own;
 };
 
+// For as long as it lives, the log of a game played in this process (standard output's stream)
+// reaches the terminal (standard output) in its encoding and the copy as it is written (see
+// TerminalLog); unless `verbose`, the banner and the loading progress reach the copy alone, the
+// terminal showing the warnings and errors. Everything is written out when it goes.
+class GameLogOnTerminal
+{
+public:
+    // `copy` is a file descriptor or -1 for none; it is not closed here.
+    GameLogOnTerminal(int copy, bool verbose);
+    ~GameLogOnTerminal();
+    GameLogOnTerminal(const GameLogOnTerminal&) = delete;
+    GameLogOnTerminal& operator=(const GameLogOnTerminal&) = delete;
+
+private:
+    TerminalLog log;
+    StreamRedirection toLog;
+    std::ostream progress;
+};
+
 #endif

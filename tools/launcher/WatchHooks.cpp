@@ -1,6 +1,7 @@
 #include "launcher/WatchHooks.h"
 
 #include "check/Checker.h"
+#include "diagnostics/Latin1.h"
 #include "package/Packager.h"
 #include "player/GameRunner.h"
 
@@ -22,21 +23,20 @@ bool WatchHooks::Check()
 {
     const std::vector<Finding> findings = CheckGame(folder);
     const bool errors = HasErrors(findings);
-    std::vector<std::string> lines;
+    findingLines.clear();
     if (errors)
-        lines.push_back("The checker found errors: the game plays on as it was");
+        findingLines.push_back("Checker: errors, the game plays on as it was");
     else if (!findings.empty())
-        lines.push_back("The checker found warnings");
+        findingLines.push_back("Checker: warnings");
     for (const Finding& finding : findings)
     {
-        const std::string line = FormatFinding(finding);
-        err << line << "\n";
-        lines.push_back("  " + line);
+        err << FormatFinding(finding) << "\n";
+        findingLines.push_back("  " + FormatFindingMessageFirst(finding, folder));
     }
     err.flush();
-    SetCheckerLines(std::move(lines));
+    ShowWatchLines();
     if (errors)
-        controls.overlayShown = true;
+        state.controls.overlayShown = true;
     return !errors;
 }
 
@@ -67,7 +67,28 @@ void WatchHooks::Reloaded(bool played)
 {
     inner->Reloaded(played);
     if (played)
-        controls.paused = false;
-    err << "orvane: " << folder << (played ? " reloaded" : " could not be read: the game plays on as it was")
+        state.controls.paused = false;
+    else
+        err << "orvane: " << folder << " could not be read: the game plays on as it was" << std::endl;
+}
+
+void WatchHooks::SceneReloaded(const GameRunner& runner, bool kept)
+{
+    inner->SceneReloaded(runner, kept);
+    const std::string name = "\"" + Latin1ToUtf8(runner.SceneName()) + "\"";
+    err << "orvane: " << folder << " reloaded: the scene " << name
+        << (kept ? " keeps its instances, variables and timers (its description is unchanged)"
+                 : " starts from its beginning")
         << std::endl;
+    // The overlay's line is short: a panel shows the start of a line.
+    reloadLine = "Reloaded: " + name + (kept ? " kept its place" : " starts again");
+    ShowWatchLines();
+}
+
+void WatchHooks::ShowWatchLines()
+{
+    std::vector<std::string> lines = findingLines;
+    if (!reloadLine.empty())
+        lines.insert(lines.begin(), reloadLine);
+    SetWatchLines(std::move(lines));
 }

@@ -124,28 +124,46 @@ Json Variables(const ListVariable& list)
     return JsonObject(std::move(variables));
 }
 
-// Where the positions of an object name's instances stand in the dump, and each one's indent.
-const std::string positionsIndent = "      ";
-const std::string positionIndent = positionsIndent + "  ";
+// Where the arrays of an object name's instances stand in the dump, and each item's indent.
+const std::string arraysIndent = "      ";
+const std::string itemIndent = arraysIndent + "  ";
 
-// The positions of each name's instances, as the text their array is written as: a text per
-// instance, not a value, so that a scene of millions of instances is dumped in little memory.
+// The instances of one object name, as the texts their arrays are written as: a text per array,
+// not a value per instance, so that a scene of millions of instances is dumped in little memory.
+struct NamedInstances
+{
+    long long count = 0;
+    std::string positions;
+    std::string variables;
+
+    void Add(const RuntimeObject& instance)
+    {
+        const std::string separator = count++ == 0 ? "[\n" : ",\n";
+        positions +=
+            separator + itemIndent + "[" + Number(instance.GetX()).scalar + ", " + Number(instance.GetY()).scalar + "]";
+        std::ostringstream written;
+        Write(written, Variables(instance.variables), itemIndent);
+        variables += separator + itemIndent + written.str();
+    }
+
+    static Json Closed(const std::string& array)
+    {
+        return {Json::Type::Scalar, array + "\n" + arraysIndent + "]", {}, {}};
+    }
+};
+
+// Per object name, its instances' count, their positions and their variables, in scene order.
 Json Instances(const SceneObjects& objects)
 {
-    std::map<std::string, std::pair<long long, std::string>> positions;
+    std::map<std::string, NamedInstances> named;
     for (const auto& instance : objects)
         if (!instance->GetName().empty())
-        {
-            auto& [count, text] = positions[instance->GetName()];
-            text += (count++ == 0 ? "[\n" : ",\n") + positionIndent + "[" + Number(instance->GetX()).scalar + ", " +
-                    Number(instance->GetY()).scalar + "]";
-        }
+            named[instance->GetName()].Add(*instance);
     std::map<std::string, Json> instances;
-    for (auto& [name, counted] : positions)
-        instances.emplace(
-            name,
-            JsonObject({{"count", Whole(counted.first)},
-                        {"positions", {Json::Type::Scalar, counted.second + "\n" + positionsIndent + "]", {}, {}}}}));
+    for (auto& [name, list] : named)
+        instances.emplace(name, JsonObject({{"count", Whole(list.count)},
+                                            {"positions", NamedInstances::Closed(list.positions)},
+                                            {"variables", NamedInstances::Closed(list.variables)}}));
     return JsonObject(std::move(instances));
 }
 

@@ -10,7 +10,8 @@ class GameRunner;
 // The state a run ended in, as one JSON object, so that two runs can be compared byte for byte:
 // "frames" played, the current "scene", its "sceneVariables" and the "globalVariables" (each name
 // with its "text" and "value"; the first of two variables of one name, the one games read), the
-// "instances" of each object name (their "count" and "positions", [x, y] in scene order) and the
+// "instances" of each object name (their "count", their "positions", [x, y], and their
+// "variables", each instance's as the scene's are, both in scene order) and the
 // "errors" reported by every scene played (with the "scene" each came from). Keys are sorted,
 // numbers are the shortest texts that read back as them (a number that is none is the text
 // "nan", "inf" or "-inf"), and the game's Latin-1 texts are written in UTF-8.

@@ -16,6 +16,7 @@
 #include "replay/RunDump.h"
 #include "run/OffscreenWindow.h"
 #include "run/RunOptions.h"
+#include "run/RunSaves.h"
 #include "run/ScriptPlayback.h"
 #include "run/StopSignals.h"
 #include "run/VirtualDisplay.h"
@@ -94,6 +95,8 @@ RunOptions WithAbsolutePaths(RunOptions options)
     };
     absolute(options.inputFile);
     absolute(options.dumpFile);
+    absolute(options.savesFolder);
+    absolute(options.keptSavesFolder);
     for (ShotRequest& shot : options.shots)
         absolute(shot.file);
     return options;
@@ -138,6 +141,8 @@ public:
             return runFailedCode;
         if (code != 0)
             return code;
+        if (boundReached)
+            return runBoundReachedCode;
         return options.failOnError && HasErrors(runner) ? runReportedErrorsCode : 0;
     }
 
@@ -149,10 +154,35 @@ private:
             runner.SetRunning(false);
             return false;
         }
+        if (AtBound())
+        {
+            boundReached = true;
+            Complain(err, BoundReached());
+            runner.SetRunning(false);
+            return false;
+        }
         const float duration = playback.StartFrame(frame, window, dialogs);
         runner.CurrentScene().frameClock.SetFixedFrameDuration(duration);
         elapsed += duration;
         return true;
+    }
+
+    // A game that never ends stops at the bound: --max-frames, or without it (and without --frames,
+    // which says how long the run lasts) an hour of game time.
+    bool AtBound() const
+    {
+        if (options.maxFrames)
+            return frame >= *options.maxFrames;
+        return !options.frames && (elapsed >= defaultBoundSeconds || frame >= defaultBoundFrames);
+    }
+
+    std::string BoundReached() const
+    {
+        const std::string played = std::to_string(frame) + " frames";
+        if (options.maxFrames)
+            return "the game had not ended after " + played + " (--max-frames): the run stops, with code 4";
+        return "the game had not ended after an hour of game time (" + played +
+               "): the run stops, with code 4; --frames N plays N frames, --max-frames N stops after N";
     }
 
     void Unwritten(const std::string& reason)
@@ -177,6 +207,7 @@ private:
     std::uint64_t frame = 0;
     double elapsed = 0;
     bool written = true;
+    bool boundReached = false;
     // Address space held back while the game plays (never touched, so it costs no memory), given
     // back when the memory ran out: the dump of a scene that filled the memory needs some of its own.
     std::unique_ptr<char[]> reserve{new char[std::size_t(128) << 20]};
@@ -250,6 +281,8 @@ int RunWithinMemory(const RunOptions& givenOptions, std::ostream& err)
     WorkFolder folder;
     if (!LocateGame(options.game, location, error) || !display.Open(error) || !folder.Enter(error))
         return Fail(err, error);
+    if (!options.savesFolder.empty() && !SeedSaves(options.savesFolder, error))
+        return Fail(err, error);
     std::string package = location.path;
     if (location.isFolder)
     {
@@ -266,7 +299,11 @@ int RunWithinMemory(const RunOptions& givenOptions, std::ostream& err)
                             options.frameTime.value_or(script.frameTime.value_or(defaultFrameTime)),
                             script.startTime.value_or(defaultStartTime));
     const std::optional<std::string> scene = options.scene.empty() ? script.scene : Utf8TextToLatin1(options.scene);
-    return PlayPackage(package, GameFolderOf(location), options, scene, playback, err);
+    const int code = PlayPackage(package, GameFolderOf(location), options, scene, playback, err);
+    if (!options.keptSavesFolder.empty() &&
+        !KeepSaves(folder.Path(), options.keptSavesFolder, location.isFolder, error))
+        return Fail(err, error);
+    return code;
 }
 } // namespace
 

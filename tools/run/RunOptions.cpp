@@ -51,6 +51,9 @@ std::vector<CommandOption> RunOptionTable(RunOptions& options)
     return {
         {"--frames", nullptr, "N", "play N frames at most (by default until the game ends)",
          KeepsNumber(options.frames)},
+        {"--max-frames", nullptr, "N",
+         "stop with code 4 after N frames if the game has not ended (by default: after an hour of game time)",
+         KeepsNumber(options.maxFrames)},
         {"--frame-time", nullptr, "SECONDS", "every frame's duration (1/60 s; replaces the script's frame-time)",
          KeepsFrameTime(options.frameTime)},
         {"--seed", nullptr, "N", "the random seed (0; replaces the script's seed)", KeepsNumber(options.seed)},
@@ -61,6 +64,13 @@ std::vector<CommandOption> RunOptionTable(RunOptions& options)
         {"--dump", nullptr, "FILE.json", "write the state the run ends in", KeepsText(options.dumpFile)},
         {"--fail-on-error", nullptr, nullptr, "end with code 3 when the game reported errors",
          SetsFlag(options.failOnError)},
+        {"--saves", nullptr, "DIR", "start with a copy of DIR's files in the run's folder, as saves",
+         KeepsText(options.savesFolder)},
+        {"--keep-saves", nullptr, "DIR", "at the end, write the files of the run's folder into DIR",
+         KeepsText(options.keptSavesFolder)},
+        {"--log", nullptr, "FILE", "write the whole log to FILE as the game writes it (Latin-1)",
+         KeepsText(options.logFile)},
+        VerboseOption(options.verbose),
         {"--help", nullptr, nullptr, "print this help", SetsFlag(options.help)},
     };
 }
@@ -92,6 +102,8 @@ std::string RunUsage()
     PrintOptionLines(usage, RunOptionTable(described));
     usage << "\n"
              "Exit code: 0 when the game ended or the frames ran out, 1 when it could not be played,\n"
-             "2 on a usage error, 3 with --fail-on-error when the game reported errors.\n";
+             "2 on a usage error, 3 with --fail-on-error when the game reported errors (or when the\n"
+             "memory ran out), 4 when the game had not ended at the bound (--max-frames, else an hour\n"
+             "of game time).\n";
     return usage.str();
 }

@@ -19,6 +19,7 @@ const ActionTable& StudioActions()
         RegisterObjectActions(made);
         RegisterSceneActions(made);
         RegisterInstanceActions(made);
+        RegisterEventActions(made);
         return made;
     }();
     return table;

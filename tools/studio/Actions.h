@@ -31,6 +31,11 @@ void RegisterMediaActions(ActionTable& table);
 void RegisterObjectActions(ActionTable& table);
 void RegisterSceneActions(ActionTable& table);
 void RegisterInstanceActions(ActionTable& table);
+void RegisterEventActions(ActionTable& table);
+
+// The XML text of the scene's events ("events": their paths) or of conditions or actions
+// ("items"), to copy; the edits "events.add" and "instructions.add" paste it back.
+std::string CopyEvents(TiXmlDocument& document, const json& arguments);
 
 // All of them, built once.
 const ActionTable& StudioActions();

@@ -5,7 +5,10 @@
 #include "model/OpenSaveGame.h"
 #include "runtime/RuntimeObject.h"
 #include "studio/Elements.h"
+#include "studio/EventsView.h"
 #include "studio/GameFolder.h"
+
+#include <tinyxml.h>
 
 #include <map>
 #include <memory>
@@ -233,6 +236,13 @@ json DocumentView(const TiXmlDocument& document, const GameFolder& folder)
     json scenes = json::array();
     for (const Scene& scene : game.scenes)
         scenes.push_back(SceneView(scene, game, sizes));
+    // The events as written, which the reader would turn into records of its own.
+    const TiXmlElement* root = document.RootElement();
+    const TiXmlElement* list = root ? root->FirstChildElement("Scenes") : nullptr;
+    std::size_t index = 0;
+    for (const TiXmlElement* scene = list ? list->FirstChildElement() : nullptr; scene && index < scenes.size();
+         scene = scene->NextSiblingElement(), ++index)
+        scenes[index]["events"] = EventListView(scene->FirstChildElement("Events"));
     return {{"game", GameSettings(game)},
             {"images", images},
             {"globalObjects", ObjectsView(game.globalObjects, sizes)},

@@ -42,6 +42,69 @@ void CollectList(const TiXmlElement* list, const json& base, const char* key, st
     }
 }
 
+// The instructions of a Conditions or Actions element, each its own target, and each of its
+// parameters (every element after Type) a target of its own.
+void CollectInstructions(const TiXmlElement* list, const json& event, const char* name, std::vector<Place>& places)
+{
+    if (!list)
+        return;
+    places.push_back({list->Row(), event});
+    int index = 0;
+    for (const TiXmlElement* element = list->FirstChildElement(); element; element = element->NextSiblingElement())
+    {
+        const TiXmlElement* type = element->FirstChildElement("Type");
+        if (!type)
+        {
+            places.push_back({element->Row(), event});
+            Collect(element->FirstChildElement(), event, places);
+            continue;
+        }
+        json target = event;
+        target["list"] = name;
+        target["index"] = index++;
+        places.push_back({element->Row(), target});
+        places.push_back({type->Row(), target});
+        int parameter = 0;
+        for (const TiXmlElement* value = type->NextSiblingElement(); value; value = value->NextSiblingElement())
+        {
+            json at = target;
+            at["parameter"] = parameter++;
+            places.push_back({value->Row(), at});
+            Collect(value->FirstChildElement(), at, places);
+        }
+    }
+}
+
+// The events of a list, each target naming its path: {"panel": "events", "scene": 0, "event": [3, 0]}.
+void CollectEvents(const TiXmlElement* list, const json& base, const json& path, std::vector<Place>& places)
+{
+    int index = 0;
+    for (const TiXmlElement* event = list ? list->FirstChildElement() : nullptr; event;
+         event = event->NextSiblingElement(), ++index)
+    {
+        json target = base;
+        target["event"] = path;
+        target["event"].push_back(index);
+        places.push_back({event->Row(), target});
+        for (const TiXmlElement* part = event->FirstChildElement(); part; part = part->NextSiblingElement())
+        {
+            const std::string name = part->ValueStr();
+            if (name == "Conditions" || name == "Actions")
+                CollectInstructions(part, target, name == "Conditions" ? "conditions" : "actions", places);
+            else if (name == "Events")
+            {
+                places.push_back({part->Row(), target});
+                CollectEvents(part, base, target["event"], places);
+            }
+            else
+            {
+                places.push_back({part->Row(), target});
+                Collect(part->FirstChildElement(), target, places);
+            }
+        }
+    }
+}
+
 void CollectScene(const TiXmlElement* scene, int index, std::vector<Place>& places)
 {
     const json base = {{"panel", "scene"}, {"scene", index}};
@@ -57,7 +120,7 @@ void CollectScene(const TiXmlElement* scene, int index, std::vector<Place>& plac
         {
             const json events = {{"panel", "events"}, {"scene", index}};
             places.push_back({part->Row(), events});
-            Collect(part->FirstChildElement(), events, places);
+            CollectEvents(part, events, json::array(), places);
         }
         else
         {
@@ -109,6 +172,7 @@ json FindingsView(const std::vector<Finding>& findings, const TiXmlDocument& wri
         view.push_back({{"severity", finding.severity == Finding::Severity::Error ? "error" : "warning"},
                         {"line", finding.line},
                         {"message", ToPage(finding.message)},
+                        {"position", finding.position ? json(*finding.position) : json(nullptr)},
                         {"target", target}});
     }
     return view;

@@ -1,5 +1,6 @@
 #include "studio/Server.h"
 
+#include "studio/CatalogueView.h"
 #include "studio/Elements.h"
 #include "studio/Programs.h"
 #include "studio/Studio.h"
@@ -61,6 +62,12 @@ const char* ContentType(const std::string& name)
         if (extension == ending)
             return type;
     return "application/octet-stream";
+}
+// Made once: the tables do not change while the studio runs.
+const json& Catalogue()
+{
+    static const json catalogue = CatalogueView();
+    return catalogue;
 }
 } // namespace
 
@@ -146,6 +153,22 @@ struct StudioServer::Implementation
                                          SendJson(response, studio.Apply(body.at("name").get<std::string>(),
                                                                          body.value("arguments", json::object())));
                                      }));
+        http.Get("/api/catalogue", Guarded([](const httplib::Request&, httplib::Response& response)
+                                           { SendJson(response, Catalogue()); }));
+        http.Post("/api/copy", Guarded(
+                                   [this](const httplib::Request& request, httplib::Response& response) {
+                                       SendJson(response, {{"text", studio.Copy(BodyOf(request))}});
+                                   }));
+        http.Post("/api/expression",
+                  Guarded(
+                      [this](const httplib::Request& request, httplib::Response& response)
+                      {
+                          const json body = BodyOf(request);
+                          SendJson(response,
+                                   studio.CheckExpressionText(body.at("scene").get<int>(),
+                                                              FromPage(body.at("text").get<std::string>(), "text"),
+                                                              body.value("kind", "number") == "number"));
+                      }));
         http.Post("/api/undo", Guarded([this](const httplib::Request&, httplib::Response& response)
                                        { SendJson(response, studio.Undo()); }));
         http.Post("/api/redo", Guarded([this](const httplib::Request&, httplib::Response& response)

@@ -2,6 +2,8 @@
 
 #include "check/Checker.h"
 #include "check/GameSource.h"
+#include "check/QuietOutput.h"
+#include "model/OpenSaveGame.h"
 #include "model/XmlReading.h"
 #include "package/FileWriting.h"
 #include "studio/Actions.h"
@@ -121,7 +123,7 @@ void Studio::Examine()
     const std::vector<Finding> found =
         GameFolderLookup(folder.Root().string(), find, error)
             ? CheckGameDescription(written, "game.xml", find)
-            : std::vector<Finding>{{Finding::Severity::Error, ".orvaneignore", 0, error}};
+            : std::vector<Finding>{{Finding::Severity::Error, ".orvaneignore", 0, error, std::nullopt}};
     findings = FindingsView(found, rows);
 }
 
@@ -253,6 +255,31 @@ json Studio::Reload()
     if (onDisk)
         history.MarkSaved();
     return StateLocked();
+}
+
+std::string Studio::Copy(const json& arguments)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    TiXmlDocument copy = document;
+    return CopyEvents(copy, arguments);
+}
+
+json Studio::CheckExpressionText(int scene, const std::string& text, bool number)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    Game game;
+    {
+        QuietStandardOutput quiet;
+        OpenSaveGame(game).OpenDocument(document);
+    }
+    if (scene < 0 || static_cast<std::size_t>(scene) >= game.scenes.size())
+        throw EditError("there is no scene " + std::to_string(scene));
+    json found = json::array();
+    for (const Finding& finding : CheckExpression(game, static_cast<std::size_t>(scene), text, number))
+        found.push_back({{"severity", finding.severity == Finding::Severity::Error ? "error" : "warning"},
+                         {"message", ToPage(finding.message)},
+                         {"position", finding.position ? json(*finding.position) : json(nullptr)}});
+    return {{"findings", found}};
 }
 
 bool Studio::Unsaved()

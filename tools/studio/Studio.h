@@ -42,6 +42,12 @@ public:
     // The file on disk becomes the current document, as one more change (undo goes back).
     nlohmann::json Reload();
 
+    // The XML text of events, conditions or actions of the current document, to copy.
+    std::string Copy(const nlohmann::json& arguments);
+    // The checker's findings on an expression written in a parameter of that scene, with the
+    // names the current document gives: {"findings": [{"severity", "message", "position"}]}.
+    nlohmann::json CheckExpressionText(int scene, const std::string& text, bool number);
+
     bool Unsaved();
     // The name of the scene at that index, in Latin-1; nothing when there is no such scene.
     std::optional<std::string> SceneName(int index);

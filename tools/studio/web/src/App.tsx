@@ -90,8 +90,12 @@ function Navigation() {
 }
 
 function ScenePage({ sceneIndex }: { sceneIndex: number }) {
-  const { state } = useStore();
-  const [view, setView] = useState(sceneViews[0].id);
+  const { state, nav } = useStore();
+  const [view, setView] = useState(nav.view ?? sceneViews[0].id);
+  // A finding or a link may ask for one of the views.
+  useEffect(() => {
+    if (nav.view) setView(nav.view);
+  }, [nav]);
   const scene = state!.document.scenes[sceneIndex];
   if (!scene) return <p>There is no scene {sceneIndex}.</p>;
   const Shown = (sceneViews.find((entry) => entry.id === view) ?? sceneViews[0]).component;
@@ -121,7 +125,7 @@ function Findings() {
       <ul>
         {findings.map((finding) => (
           <li class={finding.severity}>
-            <button class="link" onClick={() => store.go(finding.target.panel === "events" ? { ...finding.target, panel: "scene" } : finding.target)}>
+            <button class="link" onClick={() => store.go(finding.target.panel === "events" ? { ...finding.target, panel: "scene", view: "events" } : finding.target)}>
               {finding.severity}: {finding.message}
             </button>
             {finding.line > 0 && <small> (game.xml line {finding.line})</small>}

@@ -3,6 +3,7 @@
 // file manager or from a file chooser, copied into the folder.
 import { useState } from "preact/hooks";
 import { api } from "./api";
+import { WhereUsed } from "./WhereUsed";
 import { act, fieldProblem, store, useStore } from "./store";
 import { CheckField, TextField } from "./fields";
 import { ImageThumbnail } from "./ObjectThumbnail";
@@ -153,14 +154,14 @@ export function MediaPanel() {
       <ul class="files">
         {state!.media.sounds.map((file) => (
           <li>
-            <button onClick={() => void play(file)} aria-label={`Play ${file}`}>▶</button> {file}
+            <button onClick={() => void play(file)} aria-label={`Play ${file}`}>▶</button> {file} <WhereUsed kind="file" name={file} />
           </li>
         ))}
         {state!.media.sounds.length === 0 && <li class="hint">none</li>}
       </ul>
       <h3>Fonts</h3>
       <ul class="files">
-        {state!.media.fonts.map((file) => <li>{file}</li>)}
+        {state!.media.fonts.map((file) => <li>{file} <WhereUsed kind="file" name={file} /></li>)}
         {state!.media.fonts.length === 0 && <li class="hint">none</li>}
       </ul>
     </section>

@@ -3,6 +3,7 @@
 import { useState } from "preact/hooks";
 import { act, fieldProblem, store, useStore } from "./store";
 import { CheckField, NumberField, TextField } from "./fields";
+import { WhereUsed } from "./WhereUsed";
 import { ObjectThumbnail, ImageThumbnail } from "./ObjectThumbnail";
 import { SpriteEditor, AnimationPreview } from "./SpriteEditor";
 import type { Animation, GameObject, Target } from "./types";
@@ -90,6 +91,7 @@ function ObjectEditor({ address, object }: { address: ObjectAddress; object: Gam
     <div class="object-editor">
       <div class="row">
         <TextField label="Object's name" value={object.name} onChange={rename} />
+        <WhereUsed kind="object" name={object.name} />
         <button
           onClick={() => confirm(`Delete the object "${object.name}"? Its instances stay, drawn as nothing.`) && act("object.remove", address)}
         >

@@ -4,6 +4,7 @@ import { useState } from "preact/hooks";
 import { act, fieldProblem, store, useStore } from "./store";
 import { TextField } from "./fields";
 import { reportUnchanged } from "./ObjectsPanel";
+import { WhereUsed } from "./WhereUsed";
 
 export function ScenesPanel() {
   const { state } = useStore();
@@ -22,6 +23,7 @@ export function ScenesPanel() {
               onChange={(name) => act("scene.rename", { scene: index, name }).then(reportUnchanged)}
             />
             <button onClick={() => store.go({ panel: "scene", scene: index })}>Open</button>
+            <WhereUsed kind="scene" name={scene.name} />
             <button disabled={index === 0} onClick={() => act("scene.move", { scene: index, to: index - 1 })}>Up</button>
             <button disabled={index + 1 === scenes.length} onClick={() => act("scene.move", { scene: index, to: index + 1 })}>Down</button>
             <button

@@ -1,6 +1,6 @@
 // The server's interface. Every request carries the run's token, which the address gave after
 // "#": a header, never a cookie, so that no other page can make the browser send it.
-import type { State, Status } from "./types";
+import type { Catalogue, ExpressionFinding, State, Status } from "./types";
 
 const token = decodeURIComponent(location.hash.replace(/^#/, ""));
 
@@ -61,6 +61,10 @@ export const api = {
         body: JSON.stringify({ scene }),
       })
     ).blob(),
+  catalogue: async (): Promise<Catalogue> => (await request("api/catalogue")).json(),
+  copy: (args: object): Promise<{ text: string }> => post("api/copy", args),
+  expression: (scene: number, text: string, kind: "number" | "text"): Promise<{ findings: ExpressionFinding[] }> =>
+    post("api/expression", { scene, text, kind }),
   play: (scene: number, debug: boolean) => post("api/play", { scene, debug }),
   quit: () => post("api/quit"),
 };

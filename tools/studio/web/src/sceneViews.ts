@@ -1,7 +1,8 @@
-// The views of one scene, one tab each. A view is a row here: the event sheets join as one more.
+// The views of one scene, one tab each. A view is a row here.
 import type { FunctionComponent } from "preact";
 import { SceneView } from "./SceneView";
 import { SceneSettings } from "./SceneSettings";
+import { EventSheet } from "./EventSheet";
 
 export interface SceneViewEntry {
   id: string;
@@ -12,4 +13,5 @@ export interface SceneViewEntry {
 export const sceneViews: SceneViewEntry[] = [
   { id: "layout", label: "Scene view", component: SceneView },
   { id: "settings", label: "Layers, groups and colour", component: SceneSettings },
+  { id: "events", label: "Events", component: EventSheet },
 ];

@@ -44,7 +44,46 @@ export interface Scene {
   groups: Group[];
   objects: GameObject[];
   instances: Instance[];
+  events: SheetEvent[];
 }
+
+// A condition or an action as written: its parameters are the texts of the description.
+export interface InstructionView {
+  type: string;
+  local: boolean;
+  inverted: boolean;
+  parameters: string[];
+}
+export interface Colour { r: number; v: number; b: number }
+export type SheetEvent =
+  | { kind: "standard"; type: string; conditions: InstructionView[]; actions: InstructionView[]; events: SheetEvent[] }
+  | { kind: "comment" | "folderEnd"; type: string; colour: Colour; com1: string; com2: string }
+  | { kind: "folder"; type: string; colour: Colour; com1: string; com2: string; events: SheetEvent[] }
+  | { kind: "link"; type: string; scene: string; start: number; end: number }
+  | { kind: "unknown"; type: string; xml: string };
+
+export type ListName = "conditions" | "actions";
+
+// The player's instruction table, as the checker's catalogue gives it.
+export interface ParameterDescription { kind: string; name: string; optional: boolean }
+export interface InstructionDescription {
+  name: string;
+  condition: boolean;
+  family: string;
+  parameters: ParameterDescription[];
+  rule: string;
+  sentence: string;
+}
+export interface FunctionDescription { names: string[]; arguments: ParameterDescription[]; rule: string }
+export interface Catalogue {
+  instructions: InstructionDescription[];
+  valueFunctions: FunctionDescription[];
+  objectFunctions: FunctionDescription[];
+  keys: string[];
+  mouseButtons: string[];
+  axes: string[];
+}
+export interface ExpressionFinding { severity: "error" | "warning"; message: string; position: number | null }
 export interface ImageEntry {
   name: string;
   file: string;
@@ -92,11 +131,24 @@ export interface Target {
   object?: number;
   instance?: number;
   image?: number;
+  view?: string; // a scene's tab: "layout", "settings", "events"
+  event?: number[]; // the path of an event: indices from the scene's list down its sub-events
+  list?: ListName;
+  index?: number;
+  parameter?: number;
+  find?: FindQuery;
+}
+// What the sheet's finder looks for.
+export interface FindQuery {
+  kind: "text" | "instruction" | "object" | "variable" | "timer" | "scene" | "file";
+  text: string;
+  scope: "scene" | "game";
 }
 export interface FindingView {
   severity: "error" | "warning";
   line: number;
   message: string;
+  position: number | null;
   target: Target;
 }
 export interface Media { images: string[]; sounds: string[]; fonts: string[] }

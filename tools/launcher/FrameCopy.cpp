@@ -1,0 +1,19 @@
+#include "launcher/FrameCopy.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+
+void KeepFrame(sf::RenderTarget& target, sf::Texture& kept)
+{
+    if (auto* picture = dynamic_cast<sf::RenderTexture*>(&target))
+    {
+        picture->display();
+        kept = picture->getTexture();
+    }
+    else if (auto* window = dynamic_cast<sf::RenderWindow*>(&target))
+    {
+        if (kept.getSize() != window->getSize())
+            kept.create(window->getSize().x, window->getSize().y);
+        kept.update(*window);
+    }
+}
