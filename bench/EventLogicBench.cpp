@@ -88,10 +88,13 @@ double SceneVariable(const RuntimeScene& scene, const std::string& name)
     return 0;
 }
 
-// Plays the frames, `before` each one, and reports their cost and the checksum.
+// Binds the scene's events, plays the frames, `before` each one, and reports their cost and the
+// checksum.
 template <class Before, class Checksum>
-void TimeFrames(benchmark::State& state, LogicScene& logic, Before before, Checksum checksum)
+void TimeFrames(benchmark::State& state, RuntimeScene& scene, Before before, Checksum checksum)
 {
+    LogicScene logic(scene);
+    logic.Bind();
     const int frames = FramesToTime();
     for (auto _ : state)
     {
@@ -109,6 +112,12 @@ void TimeFrames(benchmark::State& state, LogicScene& logic, Before before, Check
     }
     state.counters["frames"] = frames + 1;
     state.counters["checksum"] = checksum();
+}
+
+template <class Checksum> void TimeFrames(benchmark::State& state, RuntimeScene& scene, Checksum checksum)
+{
+    TimeFrames(
+        state, scene, [] {}, checksum);
 }
 
 // ---- movers ---------------------------------------------------------------------------------
@@ -148,18 +157,15 @@ void BM_EventLogicMovers(benchmark::State& state)
             event.actions.push_back(Make(row[0], {"Mob", row[1], row[2]}));
         scene.events.push_back(event);
     }
-    LogicScene logic(scene);
-    logic.Bind();
-    TimeFrames(
-        state, logic, [] {},
-        [&]
-        {
-            double sum = 0;
-            for (const auto& mob : scene.objects)
-                sum += mob->GetX() + mob->GetY() + mob->variables.variables[0].Getvalue() +
-                       mob->variables.variables[1].Getvalue();
-            return sum;
-        });
+    TimeFrames(state, scene,
+               [&]
+               {
+                   double sum = 0;
+                   for (const auto& mob : scene.objects)
+                       sum += mob->GetX() + mob->GetY() + mob->variables.variables[0].Getvalue() +
+                              mob->variables.variables[1].Getvalue();
+                   return sum;
+               });
     state.counters["units"] = 20.0 * count; // object-actions
 }
 BENCHMARK(BM_EventLogicMovers)->Arg(250)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(1);
@@ -197,17 +203,14 @@ void BM_EventLogicEvents(benchmark::State& state)
         event.actions.push_back(Make("ModVarScene", {"v" + std::to_string(e * 3 % 20), "1", "+"}));
         scene.events.push_back(event);
     }
-    LogicScene logic(scene);
-    logic.Bind();
-    TimeFrames(
-        state, logic, [] {},
-        [&]
-        {
-            double sum = 0;
-            for (const Variable& variable : scene.variables.variables)
-                sum += variable.Getvalue();
-            return sum;
-        });
+    TimeFrames(state, scene,
+               [&]
+               {
+                   double sum = 0;
+                   for (const Variable& variable : scene.variables.variables)
+                       sum += variable.Getvalue();
+                   return sum;
+               });
     state.counters["units"] = events;
 }
 BENCHMARK(BM_EventLogicEvents)->Arg(500)->Iterations(1);
@@ -266,10 +269,8 @@ void CollisionFrames(benchmark::State& state, const char* condition)
 {
     const int count = static_cast<int>(state.range(0));
     CollisionScene fixture(count, condition);
-    LogicScene logic(fixture.scene);
-    logic.Bind();
     TimeFrames(
-        state, logic, [&] { fixture.Move(); }, [&] { return SceneVariable(fixture.scene, "hits"); });
+        state, fixture.scene, [&] { fixture.Move(); }, [&] { return SceneVariable(fixture.scene, "hits"); });
     state.counters["units"] = static_cast<double>(count) * count; // pairs
 }
 
