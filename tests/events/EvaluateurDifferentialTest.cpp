@@ -71,6 +71,18 @@ protected:
         eval.EvalExp(expression);
         return expression.formulaCache->kind;
     }
+
+    // Each formula is prepared as that kind, and gives the value of its text.
+    template <std::size_t count>
+    void ExpectKindAndSameAsText(const char* const (&formulas)[count], FormulaCache::Kind kind)
+    {
+        const std::vector<double> values = InterestingValues();
+        for (const char* formula : formulas)
+        {
+            EXPECT_EQ(KindOf(CompiledExpression(formula)), kind) << formula;
+            ExpectSameAsText(CompiledExpression(formula), values);
+        }
+    }
 };
 
 TEST_F(Differential, RoundingMatchesTheText)
@@ -142,12 +154,7 @@ TEST_F(Differential, LayoutsWithSeveralNumbersKeepTheirShape)
         "VAL(a[])*-2+(0.5-VAL(b[]))/3",
         "VAL(a[])*7.3+VAL(b[])/0.1",
     };
-    const std::vector<double> values = InterestingValues();
-    for (const char* formula : formulas)
-    {
-        EXPECT_EQ(KindOf(CompiledExpression(formula)), FormulaCache::Kind::Shape) << formula;
-        ExpectSameAsText(CompiledExpression(formula), values);
-    }
+    ExpectKindAndSameAsText(formulas, FormulaCache::Kind::Shape);
     EXPECT_EQ(KindOf(CompiledExpression("VAL(a[]) * -1 + (400 - VAL(b[])) / 1000")), FormulaCache::Kind::Text);
 }
 
@@ -192,12 +199,7 @@ TEST_F(Differential, FunctionFormulasTheParserRewritesAreParsedAsText)
         "sinVAL(a[])",
         "sin(VAL(a[]))e2",
     };
-    const std::vector<double> values = InterestingValues();
-    for (const char* formula : formulas)
-    {
-        EXPECT_EQ(KindOf(CompiledExpression(formula)), FormulaCache::Kind::Text) << formula;
-        ExpectSameAsText(CompiledExpression(formula), values);
-    }
+    ExpectKindAndSameAsText(formulas, FormulaCache::Kind::Text);
 }
 
 TEST_F(Differential, TextsKeptByTheCacheGiveTheirOwnValues)
