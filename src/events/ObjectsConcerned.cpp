@@ -118,6 +118,15 @@ std::shared_ptr<const ObjList> ObjectsConcerned::PickShared(const std::string& n
     return sceneObjects->NamedNow(name);
 }
 
+std::shared_ptr<const ObjList> ObjectsConcerned::PickAndRemoveShared(const std::string& name, bool forceAll)
+{
+    if (!PicksWithoutLists(name) || (!forceAll && IsConcerned(name)))
+        return std::make_shared<const ObjList>(PickAndRemove(name, forceAll));
+    // As PickOnlyObjects takes a name from the scene: nothing of the picked list goes.
+    MarkConcerned(name);
+    return sceneObjects->NamedNow(name);
+}
+
 ObjList ObjectsConcerned::PickAndRemove(const std::string& name, bool forceAll)
 {
     return PickNameAndGroups(name, forceAll, true);

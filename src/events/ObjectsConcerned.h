@@ -34,6 +34,8 @@ public:
     std::shared_ptr<const ObjList> PickShared(const std::string& name, bool forceAll);
     // What conditions and loops use: groups expanded, the instances returned leave the picked list.
     ObjList PickAndRemove(const std::string& name, bool forceAll);
+    // What PickAndRemove returns, shared as PickShared shares it.
+    std::shared_ptr<const ObjList> PickAndRemoveShared(const std::string& name, bool forceAll);
     // One object name, no group expansion; appends what it finds to result.
     void PickOnlyObjects(const std::string& name, bool groupAlreadyConcerned, bool forceAll, bool remove,
                          ObjList& result);

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 // The instances an event has picked, in the order they were added, the same instance possibly
@@ -26,7 +25,6 @@ public:
     PickedObjects& operator=(std::initializer_list<value_type> instances);
 
     void push_back(const value_type& instance) { list.push_back(instance); }
-    void push_back(value_type&& instance) { list.push_back(std::move(instance)); }
     // Every instance of that name the scene holds now, added without copying.
     void AppendNamed(const SceneObjects& scene, const std::string& name);
 

@@ -74,13 +74,14 @@ bool ObjectCondition(ObjectsConcerned& objects, const BoundInstruction& instruct
 {
     EvaluatorOnCopy onCopy(eval, objects, instruction);
     bool held = false;
-    // Moved back rather than copied: a copy of a shared pointer is an atomic count, and conditions
-    // run by the hundred each frame.
-    ObjList taken = objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local);
-    for (ObjPtr& object : taken)
+    // Shared rather than copied: a copy of a shared pointer is an atomic count, and conditions run
+    // by the hundred each frame.
+    const std::shared_ptr<const ObjList> taken =
+        objects.PickAndRemoveShared(PlainParam(instruction, 0), !instruction.local);
+    for (const ObjPtr& object : *taken)
         if (test(object) != instruction.inverted)
         {
-            objects.objectsPicked.push_back(std::move(object));
+            objects.objectsPicked.push_back(object);
             held = true;
         }
     return held;
