@@ -138,7 +138,7 @@ const ObjList& ObjectsConcerned::Candidates(const std::string& name) const
     return sceneObjects && !name.empty() ? sceneObjects->Named(name) : *allObjects;
 }
 
-bool ObjectsConcerned::NamesGroup(const std::string& name) const
+bool ObjectsConcerned::AnyGroupNamed(const std::string& name) const
 {
     return std::any_of(objectGroups->begin(), objectGroups->end(),
                        [&](const ObjectGroup& group) { return group.name == name; });

@@ -74,7 +74,8 @@ private:
     const ObjList& Candidates(const std::string& name) const;
     // Whether picking the name can skip making lists: over a scene, a name that is no group.
     bool PicksWithoutLists(const std::string& name) const { return sceneObjects && !name.empty() && !NamesGroup(name); }
-    bool NamesGroup(const std::string& name) const;
+    bool NamesGroup(const std::string& name) const { return !objectGroups->empty() && AnyGroupNamed(name); }
+    bool AnyGroupNamed(const std::string& name) const;
     // The first time, the instances of the name join the picked ones.
     void ConcernWhole(const std::string& name);
 };

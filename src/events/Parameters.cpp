@@ -90,26 +90,6 @@ bool Compare(double current, CompareSign sign, double expected)
     return false;
 }
 
-std::optional<double> Modified(double current, ModifySign sign, double value)
-{
-    switch (sign)
-    {
-    case ModifySign::Set:
-        return value;
-    case ModifySign::Add:
-        return current + value;
-    case ModifySign::Subtract:
-        return current - value;
-    case ModifySign::Multiply:
-        return current * value;
-    case ModifySign::Divide:
-        return current / value;
-    case ModifySign::None:
-        break;
-    }
-    return std::nullopt;
-}
-
 namespace
 {
 int ClampToInt(std::int64_t value)

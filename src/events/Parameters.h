@@ -47,7 +47,26 @@ ModifySign ReadModifySignEmptyIsSet(const BoundInstruction& instruction, int ind
 // In doubles: a NaN on either side makes every sign but "!=" false.
 bool Compare(double current, CompareSign sign, double expected);
 // In doubles, division by zero following floating-point rules; nothing for ModifySign::None.
-std::optional<double> Modified(double current, ModifySign sign, double value);
+// Inline: object actions apply it to thousands of instances a frame.
+inline std::optional<double> Modified(double current, ModifySign sign, double value)
+{
+    switch (sign)
+    {
+    case ModifySign::Set:
+        return value;
+    case ModifySign::Add:
+        return current + value;
+    case ModifySign::Subtract:
+        return current - value;
+    case ModifySign::Multiply:
+        return current * value;
+    case ModifySign::Divide:
+        return current / value;
+    case ModifySign::None:
+        break;
+    }
+    return std::nullopt;
+}
 // In whole numbers: "=" gives trunc(value), the others current op trunc(value). Nothing for
 // ModifySign::None, a value that is not finite or a division by zero, so the target stays as it
 // was. Results beyond the range of int are clamped to it.
