@@ -149,9 +149,11 @@ TEST_F(CollisionBroadPhase, PicksWhatTheLoopOverEveryPairPicks)
             const std::string second = Random(4) == 0 ? first : listNames[Random(5)];
             const bool local = Random(4) != 0, inverted = Random(3) == 0;
             const int narrowing = Random(3) == 0 ? Random(3) : -1;
-            for (const auto& [type, loop] :
+            for (const auto& condition :
                  {std::make_pair("CollisionNP", &PairLoopCollisionNP), std::make_pair("Collision", &PairLoopCollision)})
             {
+                const char* const type = condition.first;
+                const auto loop = condition.second;
                 const Instruction instruction = MakeInstruction(type, {first, second}, local, inverted);
                 const BoundInstruction bound(instruction, conditions.at(type).function);
                 const Outcome grid = RunFrom(narrowing, [&] { return bound.function(scene, objects, bound, eval); });
