@@ -94,16 +94,22 @@ protected:
         case 4:
             EXPECT_EQ(indexed.PickCount(name), plain.PickCount(name));
             break;
-        case 5:
+        case 5: // as actions pick: a list of their own, or the scene's list of the name, shared
         {
             const bool forceAll = Random(3) == 0;
-            EXPECT_EQ(indexed.Pick(name, forceAll), plain.Pick(name, forceAll));
+            if (Random(2))
+                EXPECT_EQ(indexed.Pick(name, forceAll), plain.Pick(name, forceAll));
+            else
+                EXPECT_EQ(*indexed.PickShared(name, forceAll), plain.Pick(name, forceAll));
             break;
         }
-        case 6:
+        case 6: // as conditions take out
         {
             const bool forceAll = Random(3) == 0;
-            EXPECT_EQ(indexed.PickAndRemove(name, forceAll), plain.PickAndRemove(name, forceAll));
+            if (Random(2))
+                EXPECT_EQ(indexed.PickAndRemove(name, forceAll), plain.PickAndRemove(name, forceAll));
+            else
+                EXPECT_EQ(*indexed.PickAndRemoveShared(name, forceAll), plain.PickAndRemove(name, forceAll));
             break;
         }
         case 7: // a sub-event works on a copy, and the next sibling starts again from the parent's
