@@ -118,17 +118,20 @@ TEST_F(WatchRun, AReloadStartsTheRecordingAgainAtTheSceneNamed)
     EXPECT_EQ(ReadFile(root / "replay.json"), end) << script;
 }
 
-// The ball of the hello game, moved to x = 100 two seconds after its scene starts: an image saved
-// anew reloads the game and the ball stays where it went, in its new colour; a change of the scene
-// starts it again, the ball back where the scene places it.
+// The ball of the hello game, moved to x = 100 two seconds after its scene starts, once in the run
+// (a file in the home says it moved): an image saved anew reloads the game and the ball stays where
+// it went, in its new colour; a change of the scene starts it again, the ball back where the scene
+// places it for good. Either state lasts, so a loaded machine has all the time it needs to show it.
 TEST_F(WatchRun, AMediaChangeKeepsTheScenesStateAndASceneChangeStartsItAgain)
 {
     const std::string folder = root / "game";
     const std::string moves =
         "<Events>" +
         StandardEvent(InstructionXml("Condition", "DepartScene", {}), InstructionXml("Action", "ResetTimer", {"t"})) +
-        StandardEvent(InstructionXml("Condition", "Timer", {"2", "t"}),
-                      InstructionXml("Action", "MettreX", {"Ball", "100", "="})) +
+        StandardEvent(InstructionXml("Condition", "Timer", {"2", "t"}) +
+                          InstructionXml("Condition", "FileExists", {"moved.xml"}, true),
+                      InstructionXml("Action", "MettreX", {"Ball", "100", "="}) +
+                          InstructionXml("Action", "EcrireFichierExp", {"moved.xml", "a", "1"})) +
         "</Events>";
     const std::string description = HelloWithEvents(moves, "Watch keep");
     WriteHelloFolder(folder, description);
@@ -171,15 +174,15 @@ TEST_F(WatchRun, AMediaChangeKeepsTheScenesStateAndASceneChangeStartsItAgain)
     writeBall(sf::Color::Green);
     ASSERT_TRUE(ErrorsSayWithin("reloaded: the scene \"Hello\" keeps its instances, variables and timers", 10))
         << ReadFile(root / "err");
-    // Started again, the ball would show where the scene places it for two seconds.
-    EXPECT_TRUE(shows(background, green, 1.5)) << seen;
+    // Started again, the ball would stay where the scene places it.
+    EXPECT_TRUE(shows(background, green, 10)) << seen;
 
     std::string changed = description;
     changed.replace(changed.find("r=\"40\""), 6, "r=\"90\"");
     WriteFile(folder + "/game.xml", changed);
     ASSERT_TRUE(ErrorsSayWithin("reloaded: the scene \"Hello\" starts from its beginning", 10))
         << ReadFile(root / "err");
-    EXPECT_TRUE(shows(green, 0x5A3C78, 1.5)) << seen;
+    EXPECT_TRUE(shows(green, 0x5A3C78, 10)) << seen;
     EXPECT_FALSE(launcher->EndsWithin(0));
 }
 
