@@ -14,10 +14,12 @@ CompiledExpression::CompiledExpression(WholeEmpty whole) : CompiledExpression(st
     // What evaluating the empty text makes: no call, a formula the parser refuses (0), no CAL
     // segment, and one empty piece.
     preprocessed = true;
+    objectName = ObjectName();
     auto constant = std::make_shared<FormulaCache>();
     constant->kind = FormulaCache::Kind::Constant;
     constant->constantValue = 0;
     formulaCache = constant;
+    this->constant = true;
     calculatedSegments = std::make_shared<const std::vector<CompiledExpression>>();
     if (whole.withPieces)
         semicolonPieces =

@@ -3,8 +3,10 @@
 
 #include "events/InstructionFunction.h"
 #include "events/Signs.h"
+#include "runtime/ObjectName.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,17 +27,28 @@ public:
     static const CompiledExpression missing;
 
     const std::string& GetPlainString() const { return text; }
+    // The text as an object name, interned on first use and kept.
+    ObjectName AsObjectName() const
+    {
+        if (!objectName)
+            objectName = ObjectName(text);
+        return *objectName;
+    }
 
     // The parameter read as each kind of sign, and as yes/no.
     CompareSign compareSign;
     ModifySign modifySign;
     bool yes;
+    // Whether its numeric form is a constant, known once first evaluated, and that constant: the
+    // evaluator answers it without going further.
+    mutable bool constant = false;
+    mutable double constantValue = 0;
 
     // The numeric form, the calls the evaluator cuts the text into, made on the first numeric
     // evaluation of a parameter that is otherwise read-only, hence mutable. Call i is made of
     // element i of each list.
-    mutable std::vector<const ExpRow*> callRows;  // the function each call makes, both its forms
-    mutable std::vector<std::string> callObjects; // empty for a call not made on an object
+    mutable std::vector<const ExpRow*> callRows; // the function each call makes, both its forms
+    mutable std::vector<ObjectName> callObjects; // empty for a call not made on an object
     mutable std::vector<std::vector<std::string>> callArguments;
     mutable bool preprocessed = false;
     // The evaluator's prepared numeric form, made from the call lists on first numeric evaluation.
@@ -56,6 +69,7 @@ private:
     explicit CompiledExpression(WholeEmpty whole);
 
     std::string text;
+    mutable std::optional<ObjectName> objectName;
 };
 
 // The expressions of the texts that cut() gives, made on the first call and kept in `kept`.

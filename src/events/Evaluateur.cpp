@@ -24,8 +24,7 @@ Evaluateur::Evaluateur(RuntimeScene& scene_, ParserWrapper& parser_) : scene(sce
 {
 }
 
-std::shared_ptr<RuntimeObject> Evaluateur::CallObject(const std::string& name,
-                                                      const std::shared_ptr<RuntimeObject>& object1,
+std::shared_ptr<RuntimeObject> Evaluateur::CallObject(ObjectName name, const std::shared_ptr<RuntimeObject>& object1,
                                                       const std::shared_ptr<RuntimeObject>& object2) const
 {
     if (!objectsConcerned)
@@ -54,7 +53,7 @@ double Evaluateur::CallNumber(const CompiledExpression& expression, std::size_t 
         return numberForm(scene, objects, object1, object2, expression.callArguments[i], noObject);
     if (!objectsConcerned)
         return 0;
-    const std::string& name = expression.callObjects[i];
+    const ObjectName name = expression.callObjects[i];
     if (objects.ActsOn(name, object1))
         return numberForm(scene, objects, object1, object2, expression.callArguments[i], object1);
     const std::shared_ptr<RuntimeObject> object = objects.PickForCall(name, object1, object2);
@@ -73,15 +72,19 @@ std::string Evaluateur::AssembleFormula(const CompiledExpression& expression,
     return formula;
 }
 
-double Evaluateur::EvalExp(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
-                           const std::shared_ptr<RuntimeObject>& object2) const
+double Evaluateur::Evaluate(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
+                            const std::shared_ptr<RuntimeObject>& object2) const
 {
     if (!expression.preprocessed)
         PreprocessExpression(expression);
     if (!objectsConcerned)
         LogLine("objectsConcerned == NULL");
     if (!expression.formulaCache)
+    {
         expression.formulaCache = BuildFormulaCache(expression, parser);
+        expression.constant = expression.formulaCache->kind == FormulaCache::Kind::Constant;
+        expression.constantValue = expression.formulaCache->constantValue;
+    }
 
     FormulaCache& cache = *expression.formulaCache;
     switch (cache.kind)

@@ -13,14 +13,15 @@
 // the function rows themselves, each a number getter with its text and number forms, are in
 // ExpressionFunctions*.cpp.
 
+#include "events/CompiledExpression.h"
 #include "events/ExpressionFunctions.h"
+#include "runtime/ObjectName.h"
 
 #include <memory>
 #include <string>
 
 class RuntimeObject;
 class ObjectsConcerned;
-class CompiledExpression;
 class ParserWrapper;
 class RuntimeScene;
 struct FormulaCache;
@@ -38,7 +39,13 @@ public:
     ObjectsConcerned* GetObjectsConcerned() const { return objectsConcerned; }
 
     double EvalExp(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1 = nullptr,
-                   const std::shared_ptr<RuntimeObject>& object2 = nullptr) const;
+                   const std::shared_ptr<RuntimeObject>& object2 = nullptr) const
+    {
+        // Constants, the most common parameters, are answered at once.
+        if (expression.constant && objectsConcerned)
+            return expression.constantValue;
+        return Evaluate(expression, object1, object2);
+    }
     std::string EvalTxt(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1 = nullptr,
                         const std::shared_ptr<RuntimeObject>& object2 = nullptr) const;
     // The variable texts of a TXT segment's content.
@@ -54,6 +61,8 @@ public:
                                 const std::shared_ptr<RuntimeObject>& object2 = nullptr) const;
 
 private:
+    double Evaluate(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1,
+                    const std::shared_ptr<RuntimeObject>& object2) const;
     // The text of call i; "0" for an object call on a name without instances.
     std::string CallText(const CompiledExpression& expression, std::size_t i,
                          const std::shared_ptr<RuntimeObject>& object1,
@@ -63,7 +72,7 @@ private:
                       const std::shared_ptr<RuntimeObject>& object1,
                       const std::shared_ptr<RuntimeObject>& object2) const;
     // The object a call on that name works on; null when the name has no instance.
-    std::shared_ptr<RuntimeObject> CallObject(const std::string& name, const std::shared_ptr<RuntimeObject>& object1,
+    std::shared_ptr<RuntimeObject> CallObject(ObjectName name, const std::shared_ptr<RuntimeObject>& object1,
                                               const std::shared_ptr<RuntimeObject>& object2) const;
     double EvalShape(const CompiledExpression& expression, FormulaCache& cache,
                      const std::shared_ptr<RuntimeObject>& object1,

@@ -105,17 +105,17 @@ std::string Evaluateur::EvalTxt(const CompiledExpression& expression, const std:
 std::string Evaluateur::EvalExpTxt(const std::string& text, const std::shared_ptr<RuntimeObject>& object1,
                                    const std::shared_ptr<RuntimeObject>& object2) const
 {
-    const std::string withObjects = ReplaceSegments(text, "OBJ(", ')', false,
-                                                    [&](const std::string& content)
-                                                    {
-                                                        const std::shared_ptr<RuntimeObject> object =
-                                                            CallObject(TokenName(content), object1, object2);
-                                                        if (!object)
-                                                            return std::string();
-                                                        const Variable* variable =
-                                                            FindVariable(object->variables, TokenArgument(content));
-                                                        return variable ? variable->Gettexte() : std::string("0");
-                                                    });
+    const std::string withObjects =
+        ReplaceSegments(text, "OBJ(", ')', false,
+                        [&](const std::string& content)
+                        {
+                            const std::shared_ptr<RuntimeObject> object =
+                                CallObject(ObjectName(TokenName(content)), object1, object2);
+                            if (!object)
+                                return std::string();
+                            const Variable* variable = FindVariable(object->variables, TokenArgument(content));
+                            return variable ? variable->Gettexte() : std::string("0");
+                        });
     const std::string withValues =
         ReplaceSegments(withObjects, "VAL(", ')', false,
                         [&](const std::string& content) { return VariableText(scene.variables, TokenName(content)); });

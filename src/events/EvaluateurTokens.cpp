@@ -37,7 +37,7 @@ void AddCall(const CompiledExpression& expression, const ExpRow& row, const std:
              std::vector<std::string> arguments)
 {
     expression.callRows.push_back(&row);
-    expression.callObjects.push_back(object);
+    expression.callObjects.push_back(ObjectName(object));
     expression.callArguments.push_back(std::move(arguments));
 }
 
@@ -167,6 +167,7 @@ void Evaluateur::PreprocessExpression(const CompiledExpression& expression) cons
     expression.callObjects.clear();
     expression.callArguments.clear();
     expression.formulaCache.reset();
+    expression.constant = false;
 
     const CutExpression cut = CutExpressionText(expression.GetPlainString());
     for (const ExpressionPiece& piece : cut.pieces)

@@ -22,9 +22,9 @@ std::size_t FirstIndex(int first)
     return first < 0 ? 0 : static_cast<std::size_t>(first);
 }
 
-const std::string& ObjectNameParam(const BoundInstruction& instruction)
+ObjectName ObjectNameParam(const BoundInstruction& instruction)
 {
-    return instruction.GetParameter(0).GetPlainString();
+    return instruction.GetParameter(0).AsObjectName();
 }
 } // namespace
 
@@ -82,11 +82,9 @@ EventsExecutor::Result EventsExecutor::RunEvent(const BoundEvent& event, Objects
     return result;
 }
 
-bool EventsExecutor::Call(const BoundInstruction& instruction, ObjectsConcerned& objects, const char* role,
-                          std::size_t index)
+bool EventsExecutor::CallTimed(const BoundInstruction& instruction, ObjectsConcerned& objects, const char* role,
+                               std::size_t index)
 {
-    if (!profile)
-        return instruction.function(scene, objects, instruction, evaluateur);
     const std::int64_t start = EventsProfile::Now();
     const bool result = instruction.function(scene, objects, instruction, evaluateur);
     profile->Add(

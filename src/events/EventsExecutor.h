@@ -68,7 +68,13 @@ private:
     // its place in its list.
     Result RunEvent(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index);
     // A condition's or an action's function, timed likewise; `role` names it in the profile.
-    bool Call(const BoundInstruction& instruction, ObjectsConcerned& objects, const char* role, std::size_t index);
+    bool Call(const BoundInstruction& instruction, ObjectsConcerned& objects, const char* role, std::size_t index)
+    {
+        if (!profile)
+            return instruction.function(scene, objects, instruction, evaluateur);
+        return CallTimed(instruction, objects, role, index);
+    }
+    bool CallTimed(const BoundInstruction& instruction, ObjectsConcerned& objects, const char* role, std::size_t index);
     // "3.1": the places of the events being run, from the top of the list.
     std::string EventPath() const;
 

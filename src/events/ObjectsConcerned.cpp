@@ -11,11 +11,18 @@ namespace
 {
 constexpr std::size_t typicalPickCount = 50;
 
-bool NameIs(const std::shared_ptr<RuntimeObject>& object, const std::string& name)
+bool NameIs(const std::shared_ptr<RuntimeObject>& object, ObjectName name)
 {
-    return object->GetName() == name;
+    return object->GetObjectName() == name;
 }
 } // namespace
+
+ObjList TakenObjects::List() const
+{
+    ObjList list;
+    ForEach([&](const std::shared_ptr<RuntimeObject>& instance) { list.push_back(instance); });
+    return list;
+}
 
 ObjectsConcerned::ObjectsConcerned(const ObjList* allObjects_, std::vector<ObjectGroup>* objectGroups_)
     : allObjects(allObjects_), objectGroups(objectGroups_)
@@ -37,19 +44,31 @@ ObjectsConcerned::ObjectsConcerned(const ObjectsConcerned& other)
     objectsPicked = other.objectsPicked;
 }
 
-bool ObjectsConcerned::IsConcerned(const std::string& name) const
+ObjectsConcerned& ObjectsConcerned::operator=(const ObjectsConcerned& other)
+{
+    acting = other.acting;
+    objectsPicked = other.objectsPicked;
+    if (!alreadyConcernedObjects.empty() || !other.alreadyConcernedObjects.empty())
+        alreadyConcernedObjects = other.alreadyConcernedObjects;
+    allObjects = other.allObjects;
+    sceneObjects = other.sceneObjects;
+    objectGroups = other.objectGroups;
+    return *this;
+}
+
+bool ObjectsConcerned::IsConcerned(ObjectName name) const
 {
     return std::binary_search(alreadyConcernedObjects.begin(), alreadyConcernedObjects.end(), name);
 }
 
-void ObjectsConcerned::MarkConcerned(const std::string& name)
+void ObjectsConcerned::MarkConcerned(ObjectName name)
 {
     auto place = std::lower_bound(alreadyConcernedObjects.begin(), alreadyConcernedObjects.end(), name);
     if (place == alreadyConcernedObjects.end() || *place != name)
         alreadyConcernedObjects.insert(place, name);
 }
 
-void ObjectsConcerned::PickOnlyObjects(const std::string& name, bool groupAlreadyConcerned, bool forceAll, bool remove,
+void ObjectsConcerned::PickOnlyObjects(ObjectName name, bool groupAlreadyConcerned, bool forceAll, bool remove,
                                        ObjList& result)
 {
     const bool fromAll = forceAll || (!groupAlreadyConcerned && !IsConcerned(name));
@@ -66,49 +85,44 @@ void ObjectsConcerned::PickOnlyObjects(const std::string& name, bool groupAlread
         if (!remove && sceneObjects && !name.empty())
             objectsPicked.AppendNamed(*sceneObjects, name);
         else if (!remove)
-            objectsPicked.insert(objectsPicked.end(), result.begin() + static_cast<std::ptrdiff_t>(first),
-                                 result.end());
+            for (std::size_t i = first; i < result.size(); ++i)
+                objectsPicked.push_back(result[i]);
     }
     else
-    {
-        for (const auto& object : objectsPicked)
-            if (NameIs(object, name))
-                result.push_back(object);
-        if (remove)
-            objectsPicked.erase(std::remove_if(objectsPicked.begin(), objectsPicked.end(),
-                                               [&](const auto& object) { return NameIs(object, name); }),
-                                objectsPicked.end());
-    }
+        objectsPicked.TakeNamed(name, remove, result);
     MarkConcerned(name);
 }
 
-ObjList ObjectsConcerned::PickNameAndGroups(const std::string& name, bool forceAll, bool remove)
+ObjList ObjectsConcerned::PickNameAndGroups(ObjectName name, bool forceAll, bool remove)
 {
     // Each group of the name is asked whether a member was concerned before any of them picks, and
     // a name listed again (by another group of that name, or the group's own name) is picked once,
     // where it first comes: groups that repeat a name add nothing to what it picks.
     std::vector<std::pair<const ObjectGroup*, bool>> named;
     for (const ObjectGroup& group : *objectGroups)
-        if (group.name == name)
+        if (group.name == name.Text())
             named.emplace_back(&group, std::any_of(group.objects.begin(), group.objects.end(),
                                                    [&](const std::string& member) { return IsConcerned(member); }));
     ObjList result;
-    std::set<std::string> picked;
+    std::set<ObjectName> picked;
     for (const auto& [group, memberConcerned] : named)
-        for (const std::string& member : group->objects)
+        for (const std::string& memberText : group->objects)
+        {
+            const ObjectName member(memberText);
             if (picked.insert(member).second)
                 PickOnlyObjects(member, memberConcerned, forceAll, remove, result);
+        }
     if (picked.count(name) == 0)
         PickOnlyObjects(name, false, forceAll, remove, result);
     return result;
 }
 
-ObjList ObjectsConcerned::Pick(const std::string& name, bool forceAll)
+ObjList ObjectsConcerned::Pick(ObjectName name, bool forceAll)
 {
     return PickNameAndGroups(name, forceAll, false);
 }
 
-std::shared_ptr<const ObjList> ObjectsConcerned::PickShared(const std::string& name, bool forceAll)
+std::shared_ptr<const ObjList> ObjectsConcerned::PickShared(ObjectName name, bool forceAll)
 {
     if (!PicksWithoutLists(name) || (!forceAll && IsConcerned(name)))
         return std::make_shared<const ObjList>(Pick(name, forceAll));
@@ -118,39 +132,39 @@ std::shared_ptr<const ObjList> ObjectsConcerned::PickShared(const std::string& n
     return sceneObjects->NamedNow(name);
 }
 
-std::shared_ptr<const ObjList> ObjectsConcerned::PickAndRemoveShared(const std::string& name, bool forceAll)
+TakenObjects ObjectsConcerned::PickAndRemoveInPlace(ObjectName name, bool forceAll)
 {
     if (!PicksWithoutLists(name) || (!forceAll && IsConcerned(name)))
-        return std::make_shared<const ObjList>(PickAndRemove(name, forceAll));
+        return TakenObjects(PickAndRemove(name, forceAll));
     // As PickOnlyObjects takes a name from the scene: nothing of the picked list goes.
     MarkConcerned(name);
-    return sceneObjects->NamedNow(name);
+    return TakenObjects(sceneObjects->Named(name), name);
 }
 
-ObjList ObjectsConcerned::PickAndRemove(const std::string& name, bool forceAll)
+ObjList ObjectsConcerned::PickAndRemove(ObjectName name, bool forceAll)
 {
     return PickNameAndGroups(name, forceAll, true);
 }
 
-const ObjList& ObjectsConcerned::Candidates(const std::string& name) const
+const ObjList& ObjectsConcerned::Candidates(ObjectName name) const
 {
     // Deleted instances stay filed under their former name: "" needs the scene's whole list.
     return sceneObjects && !name.empty() ? sceneObjects->Named(name) : *allObjects;
 }
 
-bool ObjectsConcerned::AnyGroupNamed(const std::string& name) const
+bool ObjectsConcerned::AnyGroupNamed(ObjectName name) const
 {
     return std::any_of(objectGroups->begin(), objectGroups->end(),
-                       [&](const ObjectGroup& group) { return group.name == name; });
+                       [&](const ObjectGroup& group) { return group.name == name.Text(); });
 }
 
-void ObjectsConcerned::ConcernWhole(const std::string& name)
+void ObjectsConcerned::ConcernWhole(ObjectName name)
 {
     objectsPicked.AppendNamed(*sceneObjects, name);
     MarkConcerned(name);
 }
 
-std::shared_ptr<RuntimeObject> ObjectsConcerned::PickForCall(const std::string& name,
+std::shared_ptr<RuntimeObject> ObjectsConcerned::PickForCall(ObjectName name,
                                                              const std::shared_ptr<RuntimeObject>& object1,
                                                              const std::shared_ptr<RuntimeObject>& object2)
 {
@@ -180,12 +194,12 @@ std::shared_ptr<RuntimeObject> ObjectsConcerned::PickForCall(const std::string& 
         return nullptr;
     }
     for (const auto* preferred : {&object1, &object2})
-        if (objectsPicked.Holds(name, *preferred))
+        if (objectsPicked.Holds(name, preferred->get()))
             return *preferred;
     return objectsPicked.FirstNamed(name);
 }
 
-std::size_t ObjectsConcerned::PickCount(const std::string& name)
+std::size_t ObjectsConcerned::PickCount(ObjectName name)
 {
     if (!PicksWithoutLists(name))
         return Pick(name, false).size();

@@ -4,17 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-const std::string& PlainParam(const BoundInstruction& instruction, int index)
-{
-    return instruction.GetParameter(index).GetPlainString();
-}
-
-double NumberParam(const BoundInstruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1,
-                   const ObjPtr& obj2)
-{
-    return eval.EvalExp(instruction.GetParameter(index), obj1, obj2);
-}
-
 std::string TextParam(const BoundInstruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1,
                       const ObjPtr& obj2)
 {
@@ -53,41 +42,9 @@ std::size_t PiecesWithoutFinalEmpty(const std::vector<CompiledExpression>& piece
     return pieces.back().GetPlainString().empty() ? pieces.size() - 1 : pieces.size();
 }
 
-CompareSign ReadCompareSign(const BoundInstruction& instruction, int index)
-{
-    return instruction.GetParameter(index).compareSign;
-}
-
-ModifySign ReadModifySign(const BoundInstruction& instruction, int index)
-{
-    return instruction.GetParameter(index).modifySign;
-}
-
 ModifySign ReadModifySignEmptyIsSet(const BoundInstruction& instruction, int index)
 {
     return PlainParam(instruction, index).empty() ? ModifySign::Set : ReadModifySign(instruction, index);
-}
-
-bool Compare(double current, CompareSign sign, double expected)
-{
-    switch (sign)
-    {
-    case CompareSign::Equal:
-        return current == expected;
-    case CompareSign::Less:
-        return current < expected;
-    case CompareSign::Greater:
-        return current > expected;
-    case CompareSign::LessOrEqual:
-        return current <= expected;
-    case CompareSign::GreaterOrEqual:
-        return current >= expected;
-    case CompareSign::NotEqual:
-        return current != expected;
-    case CompareSign::None:
-        break;
-    }
-    return false;
 }
 
 namespace

@@ -19,10 +19,21 @@ using ObjPtr = std::shared_ptr<RuntimeObject>;
 // ---- Parameters ----------------------------------------------------------------------------
 
 // The parameter as written, not evaluated: object names, signs. Empty when missing.
-const std::string& PlainParam(const BoundInstruction& instruction, int index);
+inline const std::string& PlainParam(const BoundInstruction& instruction, int index)
+{
+    return instruction.GetParameter(index).GetPlainString();
+}
+// The parameter as an object name, interned once.
+inline ObjectName NameParam(const BoundInstruction& instruction, int index)
+{
+    return instruction.GetParameter(index).AsObjectName();
+}
 // Evaluated as a number with the given context objects; 0 when missing or unparsable.
-double NumberParam(const BoundInstruction& instruction, int index, const Evaluateur& eval, const ObjPtr& obj1 = nullptr,
-                   const ObjPtr& obj2 = nullptr);
+inline double NumberParam(const BoundInstruction& instruction, int index, const Evaluateur& eval,
+                          const ObjPtr& obj1 = nullptr, const ObjPtr& obj2 = nullptr)
+{
+    return eval.EvalExp(instruction.GetParameter(index), obj1, obj2);
+}
 // Evaluated as a text with the given context objects; empty when missing.
 std::string TextParam(const BoundInstruction& instruction, int index, const Evaluateur& eval,
                       const ObjPtr& obj1 = nullptr, const ObjPtr& obj2 = nullptr);
@@ -39,13 +50,40 @@ std::size_t PiecesWithoutFinalEmpty(const std::vector<CompiledExpression>& piece
 // ---- Signs ---------------------------------------------------------------------------------
 
 // Read from the text once, when the instruction was bound.
-CompareSign ReadCompareSign(const BoundInstruction& instruction, int index);
-ModifySign ReadModifySign(const BoundInstruction& instruction, int index);
+inline CompareSign ReadCompareSign(const BoundInstruction& instruction, int index)
+{
+    return instruction.GetParameter(index).compareSign;
+}
+inline ModifySign ReadModifySign(const BoundInstruction& instruction, int index)
+{
+    return instruction.GetParameter(index).modifySign;
+}
 // For the instructions where an empty sign means "=".
 ModifySign ReadModifySignEmptyIsSet(const BoundInstruction& instruction, int index);
 
-// In doubles: a NaN on either side makes every sign but "!=" false.
-bool Compare(double current, CompareSign sign, double expected);
+// In doubles: a NaN on either side makes every sign but "!=" false. Inline: conditions compare
+// by the hundred each frame.
+inline bool Compare(double current, CompareSign sign, double expected)
+{
+    switch (sign)
+    {
+    case CompareSign::Equal:
+        return current == expected;
+    case CompareSign::Less:
+        return current < expected;
+    case CompareSign::Greater:
+        return current > expected;
+    case CompareSign::LessOrEqual:
+        return current <= expected;
+    case CompareSign::GreaterOrEqual:
+        return current >= expected;
+    case CompareSign::NotEqual:
+        return current != expected;
+    case CompareSign::None:
+        break;
+    }
+    return false;
+}
 // In doubles, division by zero following floating-point rules; nothing for ModifySign::None.
 // Inline: object actions apply it to thousands of instances a frame.
 inline std::optional<double> Modified(double current, ModifySign sign, double value)

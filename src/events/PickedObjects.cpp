@@ -1,39 +1,65 @@
 #include "events/PickedObjects.h"
 
-#include "model/Object.h"
-
 #include <algorithm>
 
 bool PickedObjects::NamedRun::Held(const RuntimeObject& instance) const
 {
-    return scene->JoinedBy(instance, moment) && (instance.GetName() == name || instance.RenamedAt() > moment);
+    return scene->JoinedBy(instance, moment) && (instance.GetObjectName() == name || instance.RenamedAt() > moment);
 }
 
 bool PickedObjects::NamedRun::HeldUnderName(const RuntimeObject& instance) const
 {
-    return scene->JoinedBy(instance, moment) && instance.GetName() == name;
+    return scene->JoinedBy(instance, moment) && instance.GetObjectName() == name;
+}
+
+namespace
+{
+template <class List> void Assign(List& to, const List& from)
+{
+    if (!to.empty() || !from.empty())
+        to = from;
+}
+} // namespace
+
+PickedObjects& PickedObjects::operator=(const PickedObjects& other)
+{
+    Assign(list, other.list);
+    Assign(later, other.later);
+    Assign(kept, other.kept);
+    whole.valid = false;
+    return *this;
 }
 
 PickedObjects& PickedObjects::operator=(std::initializer_list<value_type> instances)
 {
-    list = instances;
-    later.clear();
+    clear();
+    for (const auto& instance : instances)
+        push_back(instance);
     return *this;
 }
 
-void PickedObjects::AppendNamed(const SceneObjects& scene, const std::string& name)
+void PickedObjects::append(const ObjList& instances)
 {
-    if (!scene.Named(name).empty())
-        later.push_back({list.size(), &scene, &scene.Named(name), name, scene.Now()});
+    for (const auto& instance : instances)
+        push_back(instance);
 }
 
-template <class Visit> bool PickedObjects::VisitNamed(const std::string& name, Visit visit) const
+void PickedObjects::AppendNamed(const SceneObjects& scene, ObjectName name)
+{
+    if (!scene.Named(name).empty())
+    {
+        later.push_back({list.size(), &scene, &scene.Named(name), name, scene.Now()});
+        whole.valid = false;
+    }
+}
+
+template <class Visit> bool PickedObjects::VisitNamed(ObjectName name, Visit visit) const
 {
     std::size_t next = 0;
     auto visitExplicit = [&](std::size_t until)
     {
         for (; next < until; ++next)
-            if (list[next]->GetName() == name && !visit(list[next]))
+            if (list[next]->GetObjectName() == name && !visit(list[next]))
                 return false;
         return true;
     };
@@ -44,15 +70,15 @@ template <class Visit> bool PickedObjects::VisitNamed(const std::string& name, V
         if (run.name != name)
             continue;
         for (const auto& instance : *run.named)
-            if (run.HeldUnderName(*instance) && !visit(instance))
+            if (run.HeldUnderName(*instance) && !visit(instance.get()))
                 return false;
     }
     return visitExplicit(list.size());
 }
 
-bool PickedObjects::Holds(const std::string& name, const value_type& instance) const
+bool PickedObjects::Holds(ObjectName name, const RuntimeObject* instance) const
 {
-    if (!instance || instance->GetName() != name)
+    if (!instance || instance->GetObjectName() != name)
         return false;
     if (std::find(list.begin(), list.end(), instance) != list.end())
         return true;
@@ -60,23 +86,23 @@ bool PickedObjects::Holds(const std::string& name, const value_type& instance) c
                        [&](const NamedRun& run) { return run.name == name && run.HeldUnderName(*instance); });
 }
 
-PickedObjects::value_type PickedObjects::FirstNamed(const std::string& name) const
+PickedObjects::value_type PickedObjects::FirstNamed(ObjectName name) const
 {
-    value_type first;
+    RuntimeObject* first = nullptr;
     VisitNamed(name,
-               [&](const value_type& instance)
+               [&](RuntimeObject* instance)
                {
                    first = instance;
                    return false;
                });
-    return first;
+    return first ? Shared(first) : nullptr;
 }
 
-std::size_t PickedObjects::CountNamed(const std::string& name) const
+std::size_t PickedObjects::CountNamed(ObjectName name) const
 {
     std::size_t count = 0;
     VisitNamed(name,
-               [&](const value_type&)
+               [&](RuntimeObject*)
                {
                    ++count;
                    return true;
@@ -84,55 +110,63 @@ std::size_t PickedObjects::CountNamed(const std::string& name) const
     return count;
 }
 
+void PickedObjects::TakeNamed(ObjectName name, bool remove, ObjList& result)
+{
+    Materialize();
+    for (RuntimeObject* instance : list)
+        if (instance->GetObjectName() == name)
+            result.push_back(Shared(instance));
+    if (!remove)
+        return;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const RuntimeObject* instance) { return instance->GetObjectName() == name; }),
+               list.end());
+    whole.valid = false;
+}
+
 void PickedObjects::Materialize() const
 {
     if (later.empty())
         return;
-    ObjList whole;
-    whole.reserve(std::max(list.capacity(), list.size() + later.size()));
+    std::vector<RuntimeObject*> all;
+    all.reserve(std::max(list.capacity(), list.size() + later.size()));
     std::size_t next = 0;
     for (const NamedRun& run : later)
     {
-        whole.insert(whole.end(), list.begin() + static_cast<std::ptrdiff_t>(next),
-                     list.begin() + static_cast<std::ptrdiff_t>(run.at));
+        all.insert(all.end(), list.begin() + static_cast<std::ptrdiff_t>(next),
+                   list.begin() + static_cast<std::ptrdiff_t>(run.at));
         next = run.at;
         for (const auto& instance : *run.named)
             if (run.Held(*instance))
-                whole.push_back(instance);
+                all.push_back(instance.get());
     }
-    whole.insert(whole.end(), list.begin() + static_cast<std::ptrdiff_t>(next), list.end());
-    list.swap(whole);
+    all.insert(all.end(), list.begin() + static_cast<std::ptrdiff_t>(next), list.end());
+    list.swap(all);
     later.clear();
 }
 
 PickedObjects::operator const ObjList&() const
 {
     Materialize();
-    return list;
-}
-
-PickedObjects::iterator PickedObjects::begin()
-{
-    Materialize();
-    return list.begin();
-}
-
-PickedObjects::iterator PickedObjects::end()
-{
-    Materialize();
-    return list.end();
+    if (!whole.valid)
+    {
+        whole.list.clear();
+        whole.list.reserve(list.size());
+        for (RuntimeObject* instance : list)
+            whole.list.push_back(Shared(instance));
+        whole.valid = true;
+    }
+    return whole.list;
 }
 
 PickedObjects::const_iterator PickedObjects::begin() const
 {
-    Materialize();
-    return list.begin();
+    return static_cast<const ObjList&>(*this).begin();
 }
 
 PickedObjects::const_iterator PickedObjects::end() const
 {
-    Materialize();
-    return list.end();
+    return static_cast<const ObjList&>(*this).end();
 }
 
 std::size_t PickedObjects::size() const
@@ -143,22 +177,13 @@ std::size_t PickedObjects::size() const
 
 const PickedObjects::value_type& PickedObjects::operator[](std::size_t i) const
 {
-    Materialize();
-    return list[i];
+    return static_cast<const ObjList&>(*this)[i];
 }
 
-const PickedObjects::value_type* PickedObjects::data() const
+RuntimeObject* const* PickedObjects::data() const
 {
     Materialize();
     return list.data();
-}
-
-PickedObjects::iterator PickedObjects::erase(const_iterator first, const_iterator last)
-{
-    const auto from = first - list.cbegin();
-    const auto to = last - list.cbegin();
-    Materialize();
-    return list.erase(list.cbegin() + from, list.cbegin() + to);
 }
 
 void PickedObjects::reserve(std::size_t count)
@@ -177,14 +202,18 @@ void PickedObjects::clear()
 {
     list.clear();
     later.clear();
+    kept.clear();
+    whole.valid = false;
 }
 
-bool operator==(const PickedObjects& picked, const ObjList& list)
+bool operator==(const PickedObjects& picked, const ObjList& instances)
 {
-    return std::equal(picked.begin(), picked.end(), list.begin(), list.end());
+    picked.Materialize();
+    return std::equal(picked.list.begin(), picked.list.end(), instances.begin(), instances.end(),
+                      [](const RuntimeObject* a, const PickedObjects::value_type& b) { return a == b.get(); });
 }
 
-bool operator!=(const PickedObjects& picked, const ObjList& list)
+bool operator!=(const PickedObjects& picked, const ObjList& instances)
 {
-    return !(picked == list);
+    return !(picked == instances);
 }

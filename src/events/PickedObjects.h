@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <vector>
 
 // The instances an event has picked, in the order they were added, the same instance possibly
@@ -13,49 +12,59 @@
 // list of that name instead of copying it: the copy is made only when the list is read as a whole
 // (iterated, indexed, measured), so that an object call reads its instance at a cost that does not
 // grow with the scene.
+//
+// Picks are held by address: an instance of a scene's list stays in it until the events of the
+// frame have run (deleting one only empties its name; the scene removes it afterwards), and every
+// record lives within them. An instance in no list is kept alive here. Copying, resetting and
+// adding to a record therefore count no references; the shared pointers are made only for the
+// readers of the whole list.
 class PickedObjects
 {
 public:
     using value_type = std::shared_ptr<RuntimeObject>;
-    using iterator = ObjList::iterator;
     using const_iterator = ObjList::const_iterator;
 
     PickedObjects() = default;
-    PickedObjects(std::initializer_list<value_type> instances) : list(instances) {}
+    PickedObjects(const PickedObjects& other) = default;
+    // Reuses the room this list has; an empty list given an empty one costs nothing (events
+    // reset their picks before each one, and most pick nothing).
+    PickedObjects& operator=(const PickedObjects& other);
+    PickedObjects(std::initializer_list<value_type> instances) { *this = instances; }
     PickedObjects& operator=(std::initializer_list<value_type> instances);
 
-    void push_back(const value_type& instance) { list.push_back(instance); }
+    void push_back(const value_type& instance)
+    {
+        if (!instance->JoinedList())
+            kept.push_back(instance);
+        list.push_back(instance.get());
+        whole.valid = false;
+    }
+    void append(const ObjList& instances);
     // Every instance of that name the scene holds now, added without copying.
-    void AppendNamed(const SceneObjects& scene, const std::string& name);
+    void AppendNamed(const SceneObjects& scene, ObjectName name);
 
-    // Whether an instance of that name is among the picked ones, and the first of them.
-    bool Holds(const std::string& name, const value_type& instance) const;
-    value_type FirstNamed(const std::string& name) const;
-    std::size_t CountNamed(const std::string& name) const;
+    // Whether that instance is among the picked ones under that name, and the first of them.
+    bool Holds(ObjectName name, const RuntimeObject* instance) const;
+    value_type FirstNamed(ObjectName name) const;
+    std::size_t CountNamed(ObjectName name) const;
+    // Appends the picked instances of that name to `result`, in order; with `remove`, they leave
+    // the list.
+    void TakeNamed(ObjectName name, bool remove, ObjList& result);
 
     // Reading the list as a whole makes the copies first.
     operator const ObjList&() const;
-    iterator begin();
-    iterator end();
     const_iterator begin() const;
     const_iterator end() const;
     std::size_t size() const;
     bool empty() const { return size() == 0; }
     const value_type& operator[](std::size_t i) const;
-    const value_type* data() const;
-    // The edits build the list first. Their iterators come from the list as a whole (begin, end):
-    // instances added since by AppendNamed all come after them, so the places they stand for hold
-    // once the list is built.
-    template <class It> iterator insert(const_iterator place, It first, It last)
-    {
-        const auto offset = place - list.cbegin();
-        Materialize();
-        return list.insert(list.cbegin() + offset, first, last);
-    }
-    iterator erase(const_iterator first, const_iterator last);
+    // The room of the list of addresses, reused when a record is assigned.
+    RuntimeObject* const* data() const;
     void clear();
     void reserve(std::size_t count);
     std::size_t capacity() const;
+
+    friend bool operator==(const PickedObjects& picked, const ObjList& instances);
 
 private:
     // All instances of `name` in a scene's list of that name that had joined it at `moment` and
@@ -65,7 +74,7 @@ private:
         std::size_t at;
         const SceneObjects* scene;
         const ObjList* named;
-        std::string name;
+        ObjectName name;
         std::uint64_t moment;
 
         bool Held(const RuntimeObject& instance) const;
@@ -74,14 +83,27 @@ private:
 
     // Calls visit(instance) for every picked instance named `name`, in order, until it returns
     // false; false when stopped.
-    template <class Visit> bool VisitNamed(const std::string& name, Visit visit) const;
+    template <class Visit> bool VisitNamed(ObjectName name, Visit visit) const;
     void Materialize() const;
+    static value_type Shared(RuntimeObject* instance) { return instance->shared_from_this(); }
 
-    mutable ObjList list;
+    // The shared pointers of the whole list, made when it is read so; a copy of a record starts
+    // without them.
+    struct Whole
+    {
+        Whole() = default;
+        Whole(const Whole&) {}
+        Whole& operator=(const Whole&) = delete;
+        ObjList list;
+        bool valid = false;
+    };
+
+    mutable std::vector<RuntimeObject*> list;
     mutable std::vector<NamedRun> later;
+    ObjList kept; // the instances in no list, kept alive
+    mutable Whole whole;
 };
 
-bool operator==(const PickedObjects& picked, const ObjList& list);
-bool operator!=(const PickedObjects& picked, const ObjList& list);
+bool operator!=(const PickedObjects& picked, const ObjList& instances);
 
 #endif

@@ -40,31 +40,22 @@ Variable& FindOrCreateVariable(ListVariable& list, const std::string& name)
 
 namespace
 {
-bool Hinted(const ListVariable& list, const std::string& name, const VariableHint& hint)
-{
-    return hint.list == &list && hint.index < list.variables.size() && list.variables[hint.index].GetName() == name;
-}
-
 void Remember(const ListVariable& list, const Variable& variable, VariableHint& hint)
 {
     hint = {&list, static_cast<std::size_t>(&variable - list.variables.data())};
 }
 } // namespace
 
-const Variable* FindVariable(const ListVariable& list, const std::string& name, VariableHint& hint)
+const Variable* FindVariableAndHint(const ListVariable& list, const std::string& name, VariableHint& hint)
 {
-    if (Hinted(list, name, hint))
-        return &list.variables[hint.index];
     const Variable* found = FindVariable(list, name);
     if (found)
         Remember(list, *found, hint);
     return found;
 }
 
-Variable& FindOrCreateVariable(ListVariable& list, const std::string& name, VariableHint& hint)
+Variable& FindOrCreateVariableAndHint(ListVariable& list, const std::string& name, VariableHint& hint)
 {
-    if (Hinted(list, name, hint))
-        return list.variables[hint.index];
     Variable& found = FindOrCreateVariable(list, name);
     Remember(list, found, hint);
     return found;

@@ -14,9 +14,38 @@
 const Variable* FindVariable(const ListVariable& list, const std::string& name);
 // The first variable of that name, appended with value 0 and empty text when there is none.
 Variable& FindOrCreateVariable(ListVariable& list, const std::string& name);
-// The same, looked for first where the hint says (for the scene's and the game's lists).
-const Variable* FindVariable(const ListVariable& list, const std::string& name, VariableHint& hint);
-Variable& FindOrCreateVariable(ListVariable& list, const std::string& name, VariableHint& hint);
+// The same, looked for first where the hint says (for the scene's and the game's lists): there
+// when the variable at that place bears the name, else found as above and the hint moved to it.
+// Names are short: compared byte by byte rather than through a call.
+inline bool SameText(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+template <class List>
+auto HintedVariable(List& list, const std::string& name, const VariableHint& hint) -> decltype(&list.variables[0])
+{
+    if (hint.list != &list || hint.index >= list.variables.size())
+        return nullptr;
+    auto& variable = list.variables[hint.index];
+    return SameText(variable.GetName(), name) ? &variable : nullptr;
+}
+const Variable* FindVariableAndHint(const ListVariable& list, const std::string& name, VariableHint& hint);
+Variable& FindOrCreateVariableAndHint(ListVariable& list, const std::string& name, VariableHint& hint);
+inline const Variable* FindVariable(const ListVariable& list, const std::string& name, VariableHint& hint)
+{
+    const Variable* hinted = HintedVariable(list, name, hint);
+    return hinted ? hinted : FindVariableAndHint(list, name, hint);
+}
+inline Variable& FindOrCreateVariable(ListVariable& list, const std::string& name, VariableHint& hint)
+{
+    Variable* hinted = HintedVariable(list, name, hint);
+    return hinted ? *hinted : FindOrCreateVariableAndHint(list, name, hint);
+}
 
 // Changes the number by the sign and operand() (which evaluates the parameter): operand() is
 // called only for a sign that changes something.

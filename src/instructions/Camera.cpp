@@ -36,7 +36,7 @@ bool IsNo(const std::string& text)
 // The first object named by P0; null when there is none.
 ObjPtr FollowedObject(ObjectsConcerned& objects, const BoundInstruction& action)
 {
-    const ObjList found = objects.Pick(PlainParam(action, 0), !action.local);
+    const ObjList found = objects.Pick(NameParam(action, 0), !action.local);
     return found.empty() ? nullptr : found.front();
 }
 

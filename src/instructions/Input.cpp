@@ -219,7 +219,7 @@ bool CondSourisSurObjet(RuntimeScene& scene, ObjectsConcerned& objects, const Bo
     EvaluatorOnCopy onCopy(eval, objects, condition);
     const std::string& test = PlainParam(condition, 1);
     const bool precise = test != "no" && test != "non";
-    const ObjList candidates = objects.PickAndRemove(PlainParam(condition, 0), !condition.local);
+    const ObjList candidates = objects.PickAndRemove(NameParam(condition, 0), !condition.local);
     bool held = false;
     for (auto layer = scene.initialLayers.begin(); layer != scene.initialLayers.end(); ++layer)
     {

@@ -34,7 +34,7 @@ void PutBack(ObjectsConcerned& objects, const ObjPtr& object)
 // Takes the instances named by P0 out and puts one of them back, chosen at random.
 void PickOneAtRandom(ObjectsConcerned& objects, const BoundInstruction& instruction)
 {
-    const ObjList candidates = objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local);
+    const ObjList candidates = objects.PickAndRemove(NameParam(instruction, 0), !instruction.local);
     if (!candidates.empty())
         PutBack(objects, candidates[RandomInt(0, static_cast<int>(candidates.size()) - 1)]);
 }
@@ -110,10 +110,10 @@ bool ActAjoutHasard(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruc
 bool CondNbObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction, const Evaluateur& eval)
 {
     EvaluatorOnCopy onCopy(eval, objects, instruction);
-    const ObjList counted = objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local);
+    const ObjList counted = objects.PickAndRemove(NameParam(instruction, 0), !instruction.local);
     const bool result = Compare(static_cast<double>(counted.size()), ReadCompareSign(instruction, 2),
                                 NumberParam(instruction, 1, eval));
-    objects.objectsPicked.insert(objects.objectsPicked.end(), counted.begin(), counted.end());
+    objects.objectsPicked.append(counted);
     return result != instruction.inverted;
 }
 
@@ -121,8 +121,8 @@ bool CondNbObjet(RuntimeScene&, ObjectsConcerned& objects, const BoundInstructio
 bool CondAjoutObjConcern(RuntimeScene&, ObjectsConcerned& objects, const BoundInstruction& instruction,
                          const Evaluateur&)
 {
-    const ObjList all = objects.PickAndRemove(PlainParam(instruction, 0), !instruction.local);
-    objects.objectsPicked.insert(objects.objectsPicked.end(), all.begin(), all.end());
+    const ObjList all = objects.PickAndRemove(NameParam(instruction, 0), !instruction.local);
+    objects.objectsPicked.append(all);
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 std::pair<ObjList, ObjList> PickAndRemovePair(ObjectsConcerned& objects, const BoundInstruction& instruction)
 {
-    const std::string& firstName = PlainParam(instruction, 0);
-    const std::string& secondName = PlainParam(instruction, 1);
+    const ObjectName firstName = NameParam(instruction, 0);
+    const ObjectName secondName = NameParam(instruction, 1);
     ObjList first = objects.PickAndRemove(firstName, !instruction.local);
     if (secondName == firstName)
         return {first, first};

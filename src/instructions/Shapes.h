@@ -74,16 +74,17 @@ bool ObjectCondition(ObjectsConcerned& objects, const BoundInstruction& instruct
 {
     EvaluatorOnCopy onCopy(eval, objects, instruction);
     bool held = false;
-    // Shared rather than copied: a copy of a shared pointer is an atomic count, and conditions run
-    // by the hundred each frame.
-    const std::shared_ptr<const ObjList> taken =
-        objects.PickAndRemoveShared(PlainParam(instruction, 0), !instruction.local);
-    for (const ObjPtr& object : *taken)
-        if (test(object) != instruction.inverted)
-        {
-            objects.objectsPicked.push_back(object);
-            held = true;
-        }
+    // Read in place rather than copied: conditions run by the hundred each frame.
+    objects.PickAndRemoveInPlace(NameParam(instruction, 0), !instruction.local)
+        .ForEach(
+            [&](const ObjPtr& object)
+            {
+                if (test(object) != instruction.inverted)
+                {
+                    objects.objectsPicked.push_back(object);
+                    held = true;
+                }
+            });
     return held;
 }
 
@@ -141,7 +142,7 @@ bool PairCondition(ObjectsConcerned& objects, const BoundInstruction& instructio
 // Object action: act(object) on every instance named by parameter 0, in order.
 template <typename Act> bool ObjectAction(ObjectsConcerned& objects, const BoundInstruction& instruction, Act act)
 {
-    const std::shared_ptr<const ObjList> picked = objects.PickShared(PlainParam(instruction, 0), !instruction.local);
+    const std::shared_ptr<const ObjList> picked = objects.PickShared(NameParam(instruction, 0), !instruction.local);
     for (const ObjPtr& object : *picked)
     {
         objects.acting = object.get();
@@ -156,8 +157,8 @@ template <typename Act> bool ObjectAction(ObjectsConcerned& objects, const Bound
 template <typename Act>
 bool ObjectActionTowards(ObjectsConcerned& objects, const BoundInstruction& instruction, Act act)
 {
-    const ObjList acted = objects.Pick(PlainParam(instruction, 0), !instruction.local);
-    const ObjList targets = objects.Pick(PlainParam(instruction, 1), !instruction.local);
+    const ObjList acted = objects.Pick(NameParam(instruction, 0), !instruction.local);
+    const ObjList targets = objects.Pick(NameParam(instruction, 1), !instruction.local);
     if (targets.empty())
         return true;
     for (const ObjPtr& object : acted)
@@ -170,8 +171,8 @@ bool ObjectActionTowards(ObjectsConcerned& objects, const BoundInstruction& inst
 template <typename Act>
 bool ObjectActionAgainst(ObjectsConcerned& objects, const BoundInstruction& instruction, Act act)
 {
-    const ObjList acted = objects.Pick(PlainParam(instruction, 0), !instruction.local);
-    const ObjList others = objects.Pick(PlainParam(instruction, 1), !instruction.local);
+    const ObjList acted = objects.Pick(NameParam(instruction, 0), !instruction.local);
+    const ObjList others = objects.Pick(NameParam(instruction, 1), !instruction.local);
     for (const ObjPtr& object : acted)
         for (const ObjPtr& other : others)
             if (object != other)

@@ -11,7 +11,7 @@ RuntimeObject::RuntimeObject(std::shared_ptr<const Object> model_, ErrorReport* 
 {
 }
 
-void RuntimeObject::SetName(const std::string& newName)
+void RuntimeObject::SetName(ObjectName newName)
 {
     // Deleting an instance twice must not move the moment it lost its name: picks made between
     // the two still leave it out.
@@ -80,8 +80,8 @@ Animation* RuntimeObject::GetAnimationToModify(unsigned index)
 bool RuntimeObject::ReportInvalid(const std::string& prefix, int number, const std::string& suffix) const
 {
     if (errorReport)
-        errorReport->Add(prefix + std::to_string(number) + " pour l'objet nommé "_latin1 + name + suffix, "", name, -1,
-                         1);
+        errorReport->Add(prefix + std::to_string(number) + " pour l'objet nommé "_latin1 + GetName() + suffix, "",
+                         GetName(), -1, 1);
     return false;
 }
 
@@ -207,5 +207,5 @@ void RuntimeObject::FindCurrentSpriteDatas()
 
 bool MustBeDeleted(const std::shared_ptr<RuntimeObject>& object)
 {
-    return object->GetName().empty();
+    return object->GetObjectName().empty();
 }

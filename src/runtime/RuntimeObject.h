@@ -4,6 +4,7 @@
 #include "model/Force.h"
 #include "model/Object.h"
 #include "model/Variable.h"
+#include "runtime/ObjectName.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 
@@ -37,7 +38,10 @@ protected:
 // Whatever changes the drawable goes through the setters, which note what changed: the drawable is
 // made again when the look changed (animation, direction, sprite, scale, tint, opacity), only
 // placed again when the object moved, and left alone otherwise.
-class RuntimeObject
+//
+// Instances live in shared pointers; what holds one by its address alone (the picks of an event)
+// gets the shared pointer back from the instance.
+class RuntimeObject : public std::enable_shared_from_this<RuntimeObject>
 {
 public:
     // At (0, 0) on the first animation, with the model's name and a copy of its variables; `errors`
@@ -57,8 +61,10 @@ public:
 
     // The empty name marks an instance for deletion. The list the instance joined learns of every
     // change.
-    const std::string& GetName() const { return name; }
-    void SetName(const std::string& newName);
+    const std::string& GetName() const { return name.Text(); }
+    ObjectName GetObjectName() const { return name; }
+    void SetName(const std::string& newName) { SetName(ObjectName(newName)); }
+    void SetName(ObjectName newName);
     // When the name last changed while the instance was in its list, on that list's clock.
     std::uint64_t RenamedAt() const { return membership.renamedAt; }
 
@@ -188,7 +194,7 @@ private:
     };
 
     std::shared_ptr<const Object> model; // never null
-    std::string name;
+    ObjectName name;
     Membership membership;
     ErrorReport* errorReport = nullptr;
     float x = 0;

@@ -4,9 +4,10 @@
 
 namespace
 {
-const ObjList noInstances;
 std::uint64_t versions = 0;
 } // namespace
+
+const ObjList SceneObjects::noInstances;
 
 SceneObjects::~SceneObjects()
 {
@@ -46,8 +47,13 @@ void SceneObjects::push_back(const value_type& instance)
 {
     instance->JoinList(this, ++clock);
     all.push_back(instance);
-    byName[instance->GetName()].filed.push_back(instance);
-    joinedUnnamed = joinedUnnamed || instance->GetName().empty();
+    const ObjectName name = instance->GetObjectName();
+    if (byName.size() <= name.Index())
+        byName.resize(name.Index() + 1);
+    if (!byName[name.Index()])
+        byName[name.Index()] = std::make_unique<NameEntry>();
+    byName[name.Index()]->filed.push_back(instance);
+    joinedUnnamed = joinedUnnamed || name.empty();
     Changed();
 }
 
@@ -55,11 +61,12 @@ void SceneObjects::clear()
 {
     Leave(all);
     all.clear();
-    for (auto& named : byName)
-    {
-        named.second.filed.clear();
-        named.second.now.reset();
-    }
+    for (const auto& named : byName)
+        if (named)
+        {
+            named->filed.clear();
+            named->now.reset();
+        }
     Changed();
 }
 
@@ -73,29 +80,24 @@ void SceneObjects::RemoveDeleted()
     Leave(ObjList(kept, all.end()));
     all.erase(kept, all.end());
     Changed();
-    for (auto& named : byName)
-        named.second.filed.erase(std::remove_if(named.second.filed.begin(), named.second.filed.end(), MustBeDeleted),
-                                 named.second.filed.end());
+    for (const auto& named : byName)
+        if (named)
+            named->filed.erase(std::remove_if(named->filed.begin(), named->filed.end(), MustBeDeleted),
+                               named->filed.end());
 }
 
-const ObjList& SceneObjects::Named(const std::string& name) const
-{
-    const auto found = byName.find(name);
-    return found == byName.end() ? noInstances : found->second.filed;
-}
-
-std::shared_ptr<const ObjList> SceneObjects::NamedNow(const std::string& name) const
+std::shared_ptr<const ObjList> SceneObjects::NamedNow(ObjectName name) const
 {
     static const auto none = std::make_shared<const ObjList>();
-    const auto found = byName.find(name);
-    if (found == byName.end())
+    const NameEntry* found = Entry(name);
+    if (!found)
         return none;
-    const NameEntry& named = found->second;
+    const NameEntry& named = *found;
     if (!named.now || named.madeAt != clock)
     {
         auto list = std::make_shared<ObjList>();
         for (const auto& instance : named.filed)
-            if (instance->GetName() == name)
+            if (instance->GetObjectName() == name)
                 list->push_back(instance);
         named.now = std::move(list);
         named.madeAt = clock;

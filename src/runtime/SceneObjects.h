@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // The live instances of a scene, in creation order, with the instances of each name also kept
@@ -51,10 +50,15 @@ public:
 
     // The instances filed under that name, in scene order; none when the name never joined. The
     // returned list stays at the same address for the life of the scene.
-    const ObjList& Named(const std::string& name) const;
+    const ObjList& Named(ObjectName name) const
+    {
+        const NameEntry* entry = Entry(name);
+        return entry ? entry->filed : noInstances;
+    }
+    const ObjList& Named(const std::string& name) const { return Named(ObjectName(name)); }
     // The instances named so now, in scene order, as a list that never changes: asked again while
     // no instance joined or was renamed, it is the same list, made once. None when there are none.
-    std::shared_ptr<const ObjList> NamedNow(const std::string& name) const;
+    std::shared_ptr<const ObjList> NamedNow(ObjectName name) const;
     // Changes whenever an instance joins or leaves the list, and differs between lists.
     std::uint64_t Version() const { return version; }
 
@@ -76,8 +80,14 @@ private:
         mutable std::shared_ptr<const ObjList> now;
         mutable std::uint64_t madeAt = 0;
     };
-    // Lists are emptied, never erased, so that their addresses stay valid.
-    std::unordered_map<std::string, NameEntry> byName;
+    const NameEntry* Entry(ObjectName name) const
+    {
+        return name.Index() < byName.size() ? byName[name.Index()].get() : nullptr;
+    }
+    static const ObjList noInstances;
+    // By the index of the name; null for a name that never joined. Lists are emptied, never
+    // erased, so that their addresses stay valid.
+    std::vector<std::unique_ptr<NameEntry>> byName;
     // What RemoveDeleted needs to know to skip its pass: the moment of its last pass, and whether
     // an instance joined without a name since.
     std::uint64_t sweptAt = 0;

@@ -111,7 +111,7 @@ TEST_F(Evaluateur44, PreprocessingCutsTokensIntoCalls)
     ASSERT_EQ(expression.callRows.size(), 7u);
     EXPECT_EQ(expression.callArguments[0], std::vector<std::string>{"1+"});
     EXPECT_EQ(expression.callRows[1], GetExpObjectBuiltinTable().at("x"));
-    EXPECT_EQ(expression.callObjects[1], "Ball");
+    EXPECT_EQ(expression.callObjects[1].Text(), "Ball");
     EXPECT_EQ(expression.callArguments[1], std::vector<std::string>{"Hand"});
     EXPECT_EQ(expression.callRows[3], GetExpBuiltinTable().at("random"));
     EXPECT_EQ(expression.callArguments[3], (std::vector<std::string>{"5", "z"}));

@@ -154,7 +154,13 @@ TEST_F(Picking, ConcernedNamesStaySortedWithoutDuplicates)
 {
     for (const char* name : {"Zeta", "A", "Mu", "A", "G", "Zeta"})
         objects.Pick(name, false);
-    EXPECT_EQ(objects.alreadyConcernedObjects, (std::vector<std::string>{"A", "B", "G", "Mu", "Zeta"}));
+    const std::vector<ObjectName>& concerned = objects.alreadyConcernedObjects;
+    EXPECT_TRUE(std::is_sorted(concerned.begin(), concerned.end()));
+    std::vector<std::string> texts;
+    for (const ObjectName name : concerned)
+        texts.push_back(name.Text());
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"A", "B", "G", "Mu", "Zeta"}));
 }
 
 // Copies are independent records over the same scene lists, with room for a typical event.

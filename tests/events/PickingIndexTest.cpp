@@ -109,7 +109,7 @@ protected:
             if (Random(2))
                 EXPECT_EQ(indexed.PickAndRemove(name, forceAll), plain.PickAndRemove(name, forceAll));
             else
-                EXPECT_EQ(*indexed.PickAndRemoveShared(name, forceAll), plain.PickAndRemove(name, forceAll));
+                EXPECT_EQ(indexed.PickAndRemoveInPlace(name, forceAll).List(), plain.PickAndRemove(name, forceAll));
             break;
         }
         case 7: // a sub-event works on a copy, and the next sibling starts again from the parent's
