@@ -16,9 +16,9 @@ ObjectsConcerned& NoObjectsConcerned()
     static ObjectsConcerned none(&noObjects, &noGroups);
     return none;
 }
-
-const std::shared_ptr<RuntimeObject> noObject;
 } // namespace
+
+const std::shared_ptr<RuntimeObject> Evaluateur::noObject;
 
 Evaluateur::Evaluateur(RuntimeScene& scene_, ParserWrapper& parser_) : scene(scene_), parser(parser_)
 {

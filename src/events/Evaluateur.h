@@ -35,11 +35,15 @@ public:
     Evaluateur(RuntimeScene& scene, ParserWrapper& parser);
     virtual ~Evaluateur() = default;
 
+    // No context object: what the object parameters default to, without making a null pointer at
+    // every call.
+    static const std::shared_ptr<RuntimeObject> noObject;
+
     void SetObjectsConcerned(ObjectsConcerned* objects) const { objectsConcerned = objects; }
     ObjectsConcerned* GetObjectsConcerned() const { return objectsConcerned; }
 
-    double EvalExp(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1 = nullptr,
-                   const std::shared_ptr<RuntimeObject>& object2 = nullptr) const
+    double EvalExp(const CompiledExpression& expression, const std::shared_ptr<RuntimeObject>& object1 = noObject,
+                   const std::shared_ptr<RuntimeObject>& object2 = noObject) const
     {
         // Constants, the most common parameters, are answered at once.
         if (expression.constant && objectsConcerned)

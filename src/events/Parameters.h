@@ -30,7 +30,7 @@ inline ObjectName NameParam(const BoundInstruction& instruction, int index)
 }
 // Evaluated as a number with the given context objects; 0 when missing or unparsable.
 inline double NumberParam(const BoundInstruction& instruction, int index, const Evaluateur& eval,
-                          const ObjPtr& obj1 = nullptr, const ObjPtr& obj2 = nullptr)
+                          const ObjPtr& obj1 = Evaluateur::noObject, const ObjPtr& obj2 = Evaluateur::noObject)
 {
     return eval.EvalExp(instruction.GetParameter(index), obj1, obj2);
 }
