@@ -68,10 +68,9 @@ EventsExecutor::Result EventsExecutor::ExecuteEvents(const std::vector<BoundEven
     return Continue;
 }
 
-EventsExecutor::Result EventsExecutor::RunEvent(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index)
+EventsExecutor::Result EventsExecutor::RunEventTimed(const BoundEvent& event, ObjectsConcerned& objects,
+                                                     std::size_t index)
 {
-    if (!profile)
-        return ExecuteConditions(event, objects, 0) == ConditionsTrue ? RunBody(event, objects, 0) : Continue;
     path.push_back(index + 1);
     const std::int64_t start = EventsProfile::Now();
     const Result result =

@@ -66,7 +66,13 @@ private:
 
     // One event from its conditions on, timed into the scene's profile while sampling; `index` is
     // its place in its list.
-    Result RunEvent(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index);
+    Result RunEvent(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index)
+    {
+        if (profile)
+            return RunEventTimed(event, objects, index);
+        return ExecuteConditions(event, objects, 0) == ConditionsTrue ? RunBody(event, objects, 0) : Continue;
+    }
+    Result RunEventTimed(const BoundEvent& event, ObjectsConcerned& objects, std::size_t index);
     // A condition's or an action's function, timed likewise; `role` names it in the profile.
     bool Call(const BoundInstruction& instruction, ObjectsConcerned& objects, const char* role, std::size_t index)
     {

@@ -44,30 +44,6 @@ ObjectsConcerned::ObjectsConcerned(const ObjectsConcerned& other)
     objectsPicked = other.objectsPicked;
 }
 
-ObjectsConcerned& ObjectsConcerned::operator=(const ObjectsConcerned& other)
-{
-    acting = other.acting;
-    objectsPicked = other.objectsPicked;
-    if (!alreadyConcernedObjects.empty() || !other.alreadyConcernedObjects.empty())
-        alreadyConcernedObjects = other.alreadyConcernedObjects;
-    allObjects = other.allObjects;
-    sceneObjects = other.sceneObjects;
-    objectGroups = other.objectGroups;
-    return *this;
-}
-
-bool ObjectsConcerned::IsConcerned(ObjectName name) const
-{
-    return std::binary_search(alreadyConcernedObjects.begin(), alreadyConcernedObjects.end(), name);
-}
-
-void ObjectsConcerned::MarkConcerned(ObjectName name)
-{
-    auto place = std::lower_bound(alreadyConcernedObjects.begin(), alreadyConcernedObjects.end(), name);
-    if (place == alreadyConcernedObjects.end() || *place != name)
-        alreadyConcernedObjects.insert(place, name);
-}
-
 void ObjectsConcerned::PickOnlyObjects(ObjectName name, bool groupAlreadyConcerned, bool forceAll, bool remove,
                                        ObjList& result)
 {

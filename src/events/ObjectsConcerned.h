@@ -3,6 +3,7 @@
 
 #include "events/PickedObjects.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,9 +55,22 @@ public:
     // Over a scene's instances: the instances of a name are found without going through the others.
     ObjectsConcerned(const SceneObjects* sceneObjects, std::vector<ObjectGroup>* objectGroups);
     // A copy keeps room for as many picks as a new record. Assigning a record reuses the room
-    // the target already has, so events reset their working record without allocating.
+    // the target already has, so events reset their working record without allocating; inline,
+    // as they do it before each event.
     ObjectsConcerned(const ObjectsConcerned& other);
-    ObjectsConcerned& operator=(const ObjectsConcerned& other);
+    ObjectsConcerned& operator=(const ObjectsConcerned& other)
+    {
+        acting = other.acting;
+        objectsPicked = other.objectsPicked;
+        if (other.alreadyConcernedObjects.empty())
+            alreadyConcernedObjects.clear();
+        else
+            alreadyConcernedObjects = other.alreadyConcernedObjects;
+        allObjects = other.allObjects;
+        sceneObjects = other.sceneObjects;
+        objectGroups = other.objectGroups;
+        return *this;
+    }
     virtual ~ObjectsConcerned() = default;
 
     // What actions and expressions use: groups expanded, the instances returned stay (or are put)
@@ -103,9 +117,21 @@ public:
     std::size_t PickCount(ObjectName name);
     std::size_t PickCount(const std::string& name) { return PickCount(ObjectName(name)); }
 
-    bool IsConcerned(ObjectName name) const;
+    // Inline: every pick asks, and most events concern a name or two.
+    bool IsConcerned(ObjectName name) const
+    {
+        return !alreadyConcernedObjects.empty() &&
+               std::binary_search(alreadyConcernedObjects.begin(), alreadyConcernedObjects.end(), name);
+    }
     bool IsConcerned(const std::string& name) const { return IsConcerned(ObjectName(name)); }
-    void MarkConcerned(ObjectName name);
+    void MarkConcerned(ObjectName name)
+    {
+        const auto place = std::lower_bound(alreadyConcernedObjects.begin(), alreadyConcernedObjects.end(), name);
+        if (place == alreadyConcernedObjects.end())
+            alreadyConcernedObjects.push_back(name);
+        else if (*place != name)
+            alreadyConcernedObjects.insert(place, name);
+    }
     void MarkConcerned(const std::string& name) { MarkConcerned(ObjectName(name)); }
 
     // The instance an object action is acting on, picked by it under its name: an object call of

@@ -21,13 +21,12 @@ template <class List> void Assign(List& to, const List& from)
 }
 } // namespace
 
-PickedObjects& PickedObjects::operator=(const PickedObjects& other)
+void PickedObjects::CopyFrom(const PickedObjects& other)
 {
     Assign(list, other.list);
     Assign(later, other.later);
     Assign(kept, other.kept);
     whole.valid = false;
-    return *this;
 }
 
 PickedObjects& PickedObjects::operator=(std::initializer_list<value_type> instances)
@@ -196,14 +195,6 @@ std::size_t PickedObjects::capacity() const
 {
     Materialize();
     return list.capacity();
-}
-
-void PickedObjects::clear()
-{
-    list.clear();
-    later.clear();
-    kept.clear();
-    whole.valid = false;
 }
 
 bool operator==(const PickedObjects& picked, const ObjList& instances)

@@ -26,9 +26,16 @@ public:
 
     PickedObjects() = default;
     PickedObjects(const PickedObjects& other) = default;
-    // Reuses the room this list has; an empty list given an empty one costs nothing (events
-    // reset their picks before each one, and most pick nothing).
-    PickedObjects& operator=(const PickedObjects& other);
+    // Reuses the room this list has. Inline: events reset their picks to their parent's before
+    // each one, and the parent's are most often none.
+    PickedObjects& operator=(const PickedObjects& other)
+    {
+        if (other.list.empty() && other.later.empty() && other.kept.empty())
+            clear();
+        else
+            CopyFrom(other);
+        return *this;
+    }
     PickedObjects(std::initializer_list<value_type> instances) { *this = instances; }
     PickedObjects& operator=(std::initializer_list<value_type> instances);
 
@@ -60,7 +67,14 @@ public:
     const value_type& operator[](std::size_t i) const;
     // The room of the list of addresses, reused when a record is assigned.
     RuntimeObject* const* data() const;
-    void clear();
+    void clear()
+    {
+        list.clear();
+        later.clear();
+        if (!kept.empty())
+            kept.clear();
+        whole.valid = false;
+    }
     void reserve(std::size_t count);
     std::size_t capacity() const;
 
@@ -85,6 +99,7 @@ private:
     // false; false when stopped.
     template <class Visit> bool VisitNamed(ObjectName name, Visit visit) const;
     void Materialize() const;
+    void CopyFrom(const PickedObjects& other);
     static value_type Shared(RuntimeObject* instance) { return instance->shared_from_this(); }
 
     // The shared pointers of the whole list, made when it is read so; a copy of a record starts

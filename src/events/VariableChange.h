@@ -19,10 +19,14 @@ Variable& FindOrCreateVariable(ListVariable& list, const std::string& name);
 // Names are short: compared byte by byte rather than through a call.
 inline bool SameText(const std::string& a, const std::string& b)
 {
-    if (a.size() != b.size())
+    // Read once: the bytes compared could alias the strings' own sizes.
+    const std::size_t size = a.size();
+    if (size != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
+    const char* x = a.data();
+    const char* y = b.data();
+    for (std::size_t i = 0; i < size; ++i)
+        if (x[i] != y[i])
             return false;
     return true;
 }

@@ -95,9 +95,10 @@ bool ObjectNumberCondition(ObjectsConcerned& objects, const BoundInstruction& in
                            Read read)
 {
     const CompareSign sign = ReadCompareSign(instruction, 2);
+    const CompiledExpression& value = instruction.GetParameter(1);
     return ObjectCondition(objects, instruction, eval,
                            [&](const ObjPtr& object)
-                           { return Compare(read(*object), sign, NumberParam(instruction, 1, eval, object)); });
+                           { return Compare(read(*object), sign, eval.EvalExp(value, object)); });
 }
 
 // Never pairs: every instance of the first list is paired.
