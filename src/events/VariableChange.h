@@ -31,7 +31,8 @@ inline bool SameText(const std::string& a, const std::string& b)
     return true;
 }
 template <class List>
-auto HintedVariable(List& list, const std::string& name, const VariableHint& hint) -> decltype(&list.variables[0])
+inline auto HintedVariable(List& list, const std::string& name, const VariableHint& hint)
+    -> decltype(&list.variables[0])
 {
     if (hint.list != &list || hint.index >= list.variables.size())
         return nullptr;

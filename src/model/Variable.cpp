@@ -6,12 +6,6 @@ Variable::Variable(const std::string& name) : name(name)
 {
 }
 
-void Variable::Setvalue(double number)
-{
-    value = number;
-    textStale = true;
-}
-
 void Variable::WriteText() const
 {
     texte = NumberToText(value);

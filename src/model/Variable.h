@@ -24,8 +24,13 @@ public:
         return texte;
     }
 
-    // Stores the number and writes it as the text (six significant digits).
-    void Setvalue(double number);
+    // Stores the number and writes it as the text (six significant digits). Inline: actions set
+    // numbers by the thousand each frame.
+    void Setvalue(double number)
+    {
+        value = number;
+        textStale = true;
+    }
     // Stores the text and reads the number from it (0 when it does not begin with a number).
     void Settexte(const std::string& text);
 
