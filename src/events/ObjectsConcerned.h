@@ -30,9 +30,9 @@ public:
                 visit(instance);
             return;
         }
-        for (std::size_t i = 0; i < filed->size(); ++i)
-            if ((*filed)[i]->GetObjectName() == name)
-                visit((*filed)[i]);
+        for (const auto& instance : *filed)
+            if (instance->GetObjectName() == name)
+                visit(instance);
     }
     ObjList List() const;
 
