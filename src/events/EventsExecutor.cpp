@@ -58,7 +58,9 @@ EventsExecutor::Result EventsExecutor::ExecuteEvents(const std::vector<BoundEven
 {
     ProfileSample sample(executeEventsSample);
     ObjectsConcerned working(parentObjectsConcerned);
-    for (std::size_t i = 0; i < list.size(); ++i)
+    // Bound events never change while they run: their counts are read once.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i)
     {
         // Siblings never see each other's picks: every event starts again from the parent's.
         working = parentObjectsConcerned;
@@ -119,7 +121,8 @@ EventsExecutor::Result EventsExecutor::ExecuteConditions(const BoundEvent& event
     const bool isOr = event.combine == EventConditions::Any;
     const bool isAnd = event.combine == EventConditions::All;
     bool atLeastOne = !isOr;
-    for (std::size_t i = start; i < event.conditions.size(); ++i)
+    const std::size_t count = event.conditions.size();
+    for (std::size_t i = start; i < count; ++i)
     {
         ProfileSample sample(conditionSample);
         const BoundInstruction& condition = event.conditions[i];
@@ -180,7 +183,8 @@ EventsExecutor::Result EventsExecutor::WhileCondition(const BoundEvent& event, O
 
 EventsExecutor::Result EventsExecutor::ExecuteActions(const BoundEvent& event, ObjectsConcerned& objects, int first)
 {
-    for (std::size_t i = FirstIndex(first); i < event.actions.size(); ++i)
+    const std::size_t count = event.actions.size();
+    for (std::size_t i = FirstIndex(first); i < count; ++i)
     {
         ProfileSample sample(actionSample);
         const BoundInstruction& action = event.actions[i];
