@@ -284,6 +284,55 @@ TEST_F(Executor, WhileIsEndedAfterItsBoundWithOneError)
     EXPECT_EQ(scene.errors.errorMessages[0], "Boucle « Tant que » arrêtée après 100000 passages"_latin1);
 }
 
+// ---- Instances made and deleted while picked ---------------------------------------------------
+// Picks hold instances by address: these run under the sanitizers with instances made, copied and
+// deleted while picked, the scene's lists growing under the picks, and the scene emptied after.
+
+// Instances made one by one, and copies made while the copied list is read, join the picks of
+// their event while the scene's lists grow many times over.
+TEST_F(ExecutorPicking, InstancesMadeWhilePickedJoinThePicksAsTheSceneGrows)
+{
+    scene.initialObjects.push_back(std::make_shared<Object>("Enemy"));
+    std::vector<Instruction> actions(40, Make("Create", {"Enemy", "500", "0"}));
+    actions.push_back(Make("Duplicate", {"Enemy"}));
+    actions.push_back(Make("TestCount", {"Enemy"}));
+    scene.events = {MakeEvent({Make("TestPosXBelow", {"Enemy", "60"})}, actions,
+                              {MakeEvent({Make("TestPosXBelow", {"Enemy", "1000"})}, {Make("TestCount", {"Enemy"})})})};
+    Run();
+    // Five enemies and two players, then 40 made and 42 copies.
+    ASSERT_EQ(scene.objects.size(), 7u + 40 + 42);
+    EXPECT_EQ(Counts(enemies), (std::vector<double>{2, 2, 0, 0, 0}));
+    for (std::size_t i = 7; i < scene.objects.size(); ++i)
+        ASSERT_EQ(Count(scene.objects[i]), 2) << "instance " << i;
+}
+
+// A deleted instance leaves the picks of its name at once and the scene when the frame's events
+// have run; the next frame, and one over an emptied scene, pick only what is left.
+TEST_F(ExecutorPicking, DeletedInstancesLeaveThePicksThenTheSceneAndNothingOutlivesThem)
+{
+    std::vector<std::weak_ptr<RuntimeObject>> doomed(enemies.begin(), enemies.begin() + 2);
+    const auto survivors = std::vector<std::shared_ptr<RuntimeObject>>(enemies.begin() + 2, enemies.end());
+    enemies.clear();
+    scene.events = {MakeEvent({Make("TestPosXBelow", {"Enemy", "100"})},
+                              {Make("Delete", {"Enemy"}), Make("TestCount", {"Enemy"})},
+                              {MakeEvent({}, {Make("TestCount", {"Enemy"})})}),
+                    MakeEvent({}, {Make("TestCount", {"Enemy"})})};
+    Run();
+    EXPECT_EQ(Counts(survivors), (std::vector<double>{1, 1, 1}));
+    EXPECT_EQ(Count(doomed[0].lock()), 0);
+    scene.GestionObjets();
+    EXPECT_TRUE(doomed[0].expired() && doomed[1].expired());
+
+    Run();
+    EXPECT_EQ(Counts(survivors), (std::vector<double>{2, 2, 2}));
+    const std::weak_ptr<RuntimeObject> player = players[0];
+    players.clear();
+    scene.objects.clear();
+    EXPECT_TRUE(player.expired());
+    Run();
+    EXPECT_EQ(Counts(survivors), (std::vector<double>{2, 2, 2}));
+}
+
 // ---- Scene change and quit -------------------------------------------------------------------
 
 TEST_F(Executor, SceneChangeStopsTheFrameAtOnce)
