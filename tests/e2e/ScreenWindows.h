@@ -10,14 +10,38 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
 
+// The shown (mapped) windows titled exactly `title`, one id a line. xdotool gives up its search with
+// an X error when a window it walks is destroyed meanwhile, as other tests' windows are: such a
+// search is asked again, since it says nothing about the title.
+inline std::string SearchShownWindows(const std::string& title, const std::string& environment = "")
+{
+    const std::string command = environment + " xdotool search --onlyvisible --name '^" + title + "$' 2>&1";
+    std::string output;
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        output = CommandOutput(command);
+        if (output.find("X Error") != std::string::npos)
+            continue;
+        std::istringstream lines(output);
+        std::string ids;
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+                ids += line + "\n";
+        return ids;
+    }
+    ADD_FAILURE() << "xdotool kept failing: " << output;
+    return "";
+}
+
 // Whether a window titled exactly `title` is shown (mapped) now.
 inline bool ShowsWindow(const std::string& title)
 {
-    return !CommandOutput("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null").empty();
+    return !SearchShownWindows(title).empty();
 }
 
 // The id of a shown window titled exactly `title`, waiting up to `seconds` for one; empty when none
@@ -27,8 +51,7 @@ inline std::string ShownWindow(const std::string& title, double seconds = 20, co
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     do
     {
-        const std::string found =
-            CommandOutput(environment + " xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null");
+        const std::string found = SearchShownWindows(title, environment);
         if (!found.empty())
             return found.substr(0, found.find('\n'));
         usleep(20000);
