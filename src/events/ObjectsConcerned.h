@@ -60,6 +60,8 @@ public:
     ObjectsConcerned(const ObjectsConcerned& other);
     ObjectsConcerned& operator=(const ObjectsConcerned& other)
     {
+        if (this == &other)
+            return *this;
         acting = other.acting;
         objectsPicked = other.objectsPicked;
         if (other.alreadyConcernedObjects.empty())
