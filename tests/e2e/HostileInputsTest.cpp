@@ -2,6 +2,7 @@
 // huge buffers, saves of gigabytes, two players saving one file, and a game that runs out of memory.
 #include "diagnostics/Latin1.h"
 #include "e2e/PlayerRun.h"
+#include "e2e/Sanitizers.h"
 #include "player/SceneLoop.h"
 #include "runtime/SoundFiles.h"
 
@@ -180,14 +181,6 @@ rlim_t PeakAddressSpace(pid_t pid)
             return rlim_t(std::stoull(line.substr(7))) * 1024;
     return 0;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitized = true;
-#elif defined(__has_feature)
-constexpr bool addressSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool addressSanitized = false;
-#endif
 
 // The doubling text, and a save written once 25 frames are played.
 std::string ProbeGame()

@@ -1,5 +1,6 @@
 #include "diagnostics/Latin1.h"
 #include "e2e/PlayerRun.h"
+#include "e2e/Sanitizers.h"
 #include "e2e/ScreenWindows.h"
 #include "pack/PackageContents.h"
 #include "package/GameDescriptionCodec.h"
@@ -183,7 +184,8 @@ TEST_F(PlayerRun, ClosedWindowEndsTheGameAtOnce)
         for (int attempt = 0; attempt < 400 && !std::filesystem::exists(game("state.xml")); ++attempt)
             usleep(50000);
         close(window);
-        EXPECT_TRUE(player.EndsWithin(1)) << name;
+        // At once for a user; the sanitized build's slower teardown gets more.
+        EXPECT_TRUE(player.EndsWithin(addressSanitized ? 3 : 1)) << name;
     }
 }
 
