@@ -18,16 +18,6 @@ namespace
 const std::string gameTitle = "Orvane recorded game";
 const std::string dialogTitle = "Orvane recorded question";
 
-std::string Action(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Action", type, parameters);
-}
-
-std::string Condition(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Condition", type, parameters);
-}
-
 // Counts frames with Left down and with the left button down, follows the mouse, moves the ball by
 // a force (so by each frame's duration), draws a random number, asks a question on "a", and quits
 // on Escape (or after a minute).
