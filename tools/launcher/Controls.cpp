@@ -6,6 +6,8 @@ namespace
 {
 using Key = sf::Keyboard::Key;
 
+constexpr unsigned startButton = 7;
+
 const char* AxisWay(sf::Joystick::Axis axis, bool plus)
 {
     const bool vertical = axis == sf::Joystick::Y || axis == sf::Joystick::PovY || axis == sf::Joystick::R;
@@ -29,7 +31,7 @@ std::string PadInputLabel(const PadInput& input)
         const std::string number = "button " + std::to_string(input.index);
         if (input.index == padChooseButton)
             return number + " (south)";
-        if (input.index == 7)
+        if (input.index == startButton)
             return number + " (start)";
         return number;
     }
@@ -66,7 +68,7 @@ std::map<PadInput, Key> Controls::DefaultPad()
         mapping[PadInput::Axis(vertical, true)] = sf::Keyboard::Down;
     }
     mapping[PadInput::Button(padChooseButton)] = sf::Keyboard::Space;
-    mapping[PadInput::Button(7)] = sf::Keyboard::Enter;
+    mapping[PadInput::Button(startButton)] = sf::Keyboard::Enter;
     return mapping;
 }
 
