@@ -226,18 +226,18 @@ void ControlEvents::TranslateAxis(const sf::Event& event, std::vector<sf::Event>
     for (const bool plus : {false, true})
     {
         const PadInput input = PadInput::Axis(event.joystickMove.axis, plus);
-        const std::pair<unsigned, unsigned> id{joystick, static_cast<unsigned>(PadHolder(joystick, input))};
-        const bool was = padAxesPressed.count(id) > 0;
+        const Holder holder = PadHolder(joystick, input);
+        const bool was = padAxesPressed.count(holder) > 0;
         const bool now = AxisPressed(event.joystickMove.position, plus, was);
         if (was == now)
             continue;
         if (now)
-            padAxesPressed.insert(id);
+            padAxesPressed.insert(holder);
         else
-            padAxesPressed.erase(id);
+            padAxesPressed.erase(holder);
         const auto mapped = controls.Pad().find(input);
         if (mapped != controls.Pad().end())
-            Hold(mapped->second, PadHolder(joystick, input), now, sf::Event(), toGame);
+            Hold(mapped->second, holder, now, sf::Event(), toGame);
     }
 }
 

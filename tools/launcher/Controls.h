@@ -111,9 +111,9 @@ private:
     void TranslateAxis(const sf::Event& event, std::vector<sf::Event>& toGame);
 
     const Controls& controls;
-    std::map<sf::Keyboard::Key, std::set<Holder>> held;     // the game's keys and what holds each
-    std::map<sf::Keyboard::Key, sf::Keyboard::Key> heldAs;  // the keyboard's keys and the game key
-    std::set<std::pair<unsigned, unsigned>> padAxesPressed; // (joystick, PadInput holder)
+    std::map<sf::Keyboard::Key, std::set<Holder>> held;    // the game's keys and what holds each
+    std::map<sf::Keyboard::Key, sf::Keyboard::Key> heldAs; // the keyboard's keys and the game key
+    std::set<Holder> padAxesPressed;                       // the ways of the axes that read pressed
     std::set<sf::Mouse::Button> mouseHeld;
     sf::Vector2i mouse; // where the game last saw the mouse
     std::set<std::pair<unsigned, unsigned>> joystickButtonsHeld;
