@@ -72,6 +72,11 @@ std::map<PadInput, Key> Controls::DefaultPad()
     return mapping;
 }
 
+std::map<PadInput, Key> Controls::StartingPad(const GameInput& game)
+{
+    return game.joysticks ? std::map<PadInput, Key>{} : DefaultPad();
+}
+
 Key Controls::KeyFor(Key gameKey) const
 {
     const auto found = moved.find(gameKey);

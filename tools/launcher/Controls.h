@@ -58,6 +58,9 @@ class Controls
 public:
     // The d-pad and the left stick for the arrows, the south button for Space, start for Return.
     static std::map<PadInput, sf::Keyboard::Key> DefaultPad();
+    // What the gamepad presses until the player says otherwise: DefaultPad for a game made for the
+    // keyboard, nothing for a game that reads the joysticks itself.
+    static std::map<PadInput, sf::Keyboard::Key> StartingPad(const GameInput& game);
 
     // Moves the game's key to the keyboard's `pressedWith`; a key the game reads that `pressedWith`
     // pressed so far takes the place `gameKey` had, so that no key of the game is lost.

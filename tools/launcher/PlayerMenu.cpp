@@ -338,7 +338,7 @@ void PlayerMenu::ActOnControls(Action action)
         return;
     else if (chosen == keyCount)
     {
-        settings.controls.Reset(game.joysticks ? std::map<PadInput, sf::Keyboard::Key>{} : Controls::DefaultPad());
+        settings.controls.Reset(Controls::StartingPad(game));
         settings.padChanged = false;
         host.SettingsChanged();
         notice = "Every key presses itself again";

@@ -132,8 +132,7 @@ std::unique_ptr<SceneWindow> PlayerMenuHooks::MakeWindow(sf::RenderWindow& made,
 {
     game = InputTheGameReads(played);
     gameTitle = played.scenes.empty() ? "" : played.scenes.front().title;
-    settings = ReadPlayerSettings(playerSettingsName,
-                                  game.joysticks ? std::map<PadInput, sf::Keyboard::Key>{} : Controls::DefaultPad());
+    settings = ReadPlayerSettings(playerSettingsName, Controls::StartingPad(game));
     keys = ChoosePlayerKeys(game, settings.controls);
     ApplySound();
     pause = asked = Pause::None;
