@@ -36,26 +36,6 @@ const std::string recordedGame = HelloWithEvents(
         StandardEvent(Condition("VarScene", {"frames", "3600", ">"}), Action("Quit", {})) + "</Events>",
     gameTitle);
 
-// An environment variable set for the test's scope.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const std::string& value) : name(name)
-    {
-        const char* old = std::getenv(name);
-        if (old)
-            previous = old;
-        had = old != nullptr;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() { had ? setenv(name, previous.c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::string previous;
-    bool had = false;
-};
-
 // A shown window's size, as the windowing system has it.
 std::pair<int, int> WindowSize(const std::string& window)
 {
