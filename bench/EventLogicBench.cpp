@@ -13,6 +13,7 @@
 // actions, events, pairs) and a checksum of the state it ends in, which bench/event-logic compares
 // with LÖVE's.
 
+#include "ThreadSeconds.h"
 #include "events/EventsExecutor.h"
 #include "events/EventsOptimizer.h"
 #include "events/ParserWrapper.h"
@@ -28,7 +29,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -36,13 +36,6 @@
 
 namespace
 {
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 int FramesToTime()
 {
     const char* frames = std::getenv("ORVANE_LOGIC_FRAMES");
