@@ -17,6 +17,7 @@
 #include "events/EventsExecutor.h"
 #include "events/EventsOptimizer.h"
 #include "events/ParserWrapper.h"
+#include "events/VariableChange.h"
 #include "instructions/AllInstructions.h"
 #include "model/Event.h"
 #include "model/Game.h"
@@ -75,10 +76,8 @@ struct LogicScene
 
 double SceneVariable(const RuntimeScene& scene, const std::string& name)
 {
-    for (const Variable& variable : scene.variables.variables)
-        if (variable.GetName() == name)
-            return variable.Getvalue();
-    return 0;
+    const Variable* variable = FindVariable(scene.variables, name);
+    return variable ? variable->Getvalue() : 0;
 }
 
 // Binds the scene's events, plays the frames, `before` each one, and reports their cost and the
