@@ -1,6 +1,7 @@
 #include "launcher/GameHome.h"
 
 #include "check/GameSource.h"
+#include "common/RelativePaths.h"
 #include "diagnostics/Latin1.h"
 #include "model/XmlReading.h"
 #include "package/FileWriting.h"
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <sys/stat.h>
 
@@ -67,17 +67,6 @@ std::string CutUtf8(const std::string& text)
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         --end;
     return text.substr(0, end);
-}
-
-bool LeadsOutside(const std::string& name)
-{
-    if (!name.empty() && name[0] == '/')
-        return true;
-    std::istringstream steps(name);
-    for (std::string step; std::getline(steps, step, '/');)
-        if (step == "..")
-            return true;
-    return false;
 }
 
 // Each missing folder of the path is made private to the user, as the data folder's rules ask.
@@ -196,7 +185,7 @@ bool GameHomeName(const std::string& latin1Name, const GameLocation& game, std::
 bool ReadableHomeName(const std::string& latin1Name, const GameLocation& game, std::string& homeName,
                       std::string& error)
 {
-    if (LeadsOutside(latin1Name))
+    if (LeadsOut(latin1Name))
     {
         error = "the game's name \"" + Latin1ToUtf8(latin1Name) + "\" would lead out of the data folder";
         return false;

@@ -1,5 +1,6 @@
 #include "replay/ScriptLines.h"
 
+#include "common/RelativePaths.h"
 #include "diagnostics/Latin1.h"
 #include "instructions/InputNames.h"
 #include "model/NumberText.h"
@@ -7,11 +8,9 @@
 
 #include <SFML/System/Utf.hpp>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <iterator>
 
 namespace
@@ -193,13 +192,6 @@ bool UnescapedBytes(const std::string& text, std::string& bytes)
         i += 3;
     }
     return true;
-}
-
-// Whether the path leaves the folder it is read in: absolute, or with a ".." step.
-bool LeadsOut(const std::string& path)
-{
-    const std::filesystem::path steps(path);
-    return steps.is_absolute() || std::find(steps.begin(), steps.end(), "..") != steps.end();
 }
 
 // "file NAME BYTES": a file the run starts with, any number of them.
