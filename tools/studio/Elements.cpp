@@ -98,6 +98,12 @@ TiXmlElement& RootOf(TiXmlDocument& document)
     return *root;
 }
 
+const char* AttributeText(const TiXmlElement& element, const char* attribute)
+{
+    const char* value = element.Attribute(attribute);
+    return value ? value : "";
+}
+
 TiXmlElement& Ensure(TiXmlElement& parent, const char* name, std::initializer_list<const char*> order)
 {
     if (TiXmlElement* found = parent.FirstChildElement(name))

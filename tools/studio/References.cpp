@@ -78,8 +78,7 @@ nlohmann::json RenameInParameters(TiXmlDocument& document, ParameterKind kind, i
     nlohmann::json unchanged = nlohmann::json::array();
     for (const NamedParameter& parameter : ParametersOfKind(document, kind, scene))
     {
-        const char* value = parameter.element->Attribute("value");
-        const std::string text = value ? value : "";
+        const std::string text = AttributeText(*parameter.element, "value");
         if (text == from)
             parameter.element->SetAttribute("value", to);
         else if (!from.empty() && text.find(from) != std::string::npos)
