@@ -316,11 +316,14 @@ void AddInstructions(ActionContext& context)
         instructions.push_back(NewInstruction(TextArgument(arguments, "type"), conditions));
     TiXmlElement& list = InstructionListOf(event, conditions);
     const std::vector<TiXmlElement*> present = InstructionsOf(list);
+    const std::vector<int> children =
+        InsertBefore(list, Reference(present, IntArgument(arguments, "at")), instructions);
+    const std::vector<TiXmlElement*> now = InstructionsOf(list);
+    const std::vector<TiXmlElement*> elements = ChildElements(&list);
     std::vector<int> added;
-    for (const int child : InsertBefore(list, Reference(present, IntArgument(arguments, "at")), instructions))
+    for (const int child : children)
     {
-        const std::vector<TiXmlElement*> now = InstructionsOf(list);
-        const TiXmlElement* placed = ChildElements(&list)[static_cast<std::size_t>(child)];
+        const TiXmlElement* placed = elements[static_cast<std::size_t>(child)];
         added.push_back(static_cast<int>(std::find(now.begin(), now.end(), placed) - now.begin()));
     }
     context.result["added"] = added;
