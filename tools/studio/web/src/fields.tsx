@@ -4,7 +4,7 @@ import { useRef, useState } from "preact/hooks";
 
 // The text being edited: follows the game's value when that changes, and only then (an effect
 // would run after the first paint and wipe what was typed meanwhile).
-function useEdited(value: string): [string, (text: string) => void] {
+export function useEdited(value: string): [string, (text: string) => void] {
   const [text, setText] = useState(value);
   const shown = useRef(value);
   if (shown.current !== value) {
