@@ -113,7 +113,12 @@ void Studio::Show(const std::string& text)
 void Studio::Examine()
 {
     ++revision;
-    view = DocumentView(document, folder);
+    game = std::make_unique<Game>();
+    {
+        QuietStandardOutput quiet;
+        OpenSaveGame(*game).OpenDocument(document);
+    }
+    view = DocumentView(*game, document, folder);
     // Checked as the text it saves to, so that each finding's line names an element of it.
     const std::string written = WriteXml(document);
     TiXmlDocument rows;
@@ -267,15 +272,10 @@ std::string Studio::Copy(const json& arguments)
 json Studio::CheckExpressionText(int scene, const std::string& text, bool number)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    Game game;
-    {
-        QuietStandardOutput quiet;
-        OpenSaveGame(game).OpenDocument(document);
-    }
-    if (scene < 0 || static_cast<std::size_t>(scene) >= game.scenes.size())
+    if (scene < 0 || static_cast<std::size_t>(scene) >= game->scenes.size())
         throw EditError("there is no scene " + std::to_string(scene));
     json found = json::array();
-    for (const Finding& finding : CheckExpression(game, static_cast<std::size_t>(scene), text, number))
+    for (const Finding& finding : CheckExpression(*game, static_cast<std::size_t>(scene), text, number))
         found.push_back({{"severity", finding.severity == Finding::Severity::Error ? "error" : "warning"},
                          {"message", ToPage(finding.message)},
                          {"position", finding.position ? json(*finding.position) : json(nullptr)}});
