@@ -47,12 +47,21 @@ const unsigned char blankImage[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x
                                     0xd7, 0x63, 0x60, 0x00, 0x02, 0x00, 0x00, 0x05, 0x00, 0x01, 0xe2, 0x26, 0x05, 0x9b,
                                     0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
-std::string Canonical(const std::string& text)
-{
-    TiXmlDocument document;
-    ParseXmlDocument(document, text);
-    return WriteXml(document);
-}
+// A new game, its name and its scene's title left to fill in.
+const char* const newGame = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<Game>\n"
+                            "<OVVersion Major=\"1\" Minor=\"0\" Build=\"3143\" Revision=\"15783\" />\n<Info>\n"
+                            "<Nom value=\"\" /><Auteur value=\"\" /><WindowW value=\"800\" /><WindowH value=\"600\" />"
+                            "<Portable value=\"false\" /><Extensions /><FPSmax value=\"60\" />"
+                            "<FPSmin value=\"10\" /><verticalSync value=\"false\" /><Chargement>"
+                            "<Afficher value=\"true\" /><Border value=\"true\" /><Smooth value=\"true\" />"
+                            "<Width value=\"170\" /><Height value=\"50\" /><TexteAfficher value=\"true\" />"
+                            "<TexteXPos value=\"0\" /><TexteYPos value=\"5\" /><Texte value=\"Chargement\" />"
+                            "<PourcentAfficher value=\"false\" /><PourcentXPos value=\"0\" />"
+                            "<PourcentYPos value=\"0\" /><ImageAfficher value=\"false\" /><Image value=\"\" />"
+                            "</Chargement></Info><DossierImages /><Images /><Objects /><Scenes>"
+                            "<Scene nom=\"Scene\" r=\"125\" v=\"125\" b=\"125\" titre=\"\">"
+                            "<GroupesObjets /><Objets /><Layers><Layer Name=\"\" Visibility=\"true\" /></Layers>"
+                            "<Positions /><Events /></Scene></Scenes></Game>\n";
 
 // The loading screen file beside the description, which the player reads before the window
 // opens: the description's own settings under the root the editor gives it.
@@ -74,26 +83,12 @@ std::optional<std::string> LoadingScreenText(const TiXmlDocument& document)
 
 std::string NewGameText(const std::string& name)
 {
-    std::string escaped;
-    for (const char c : name)
-        escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '"' ? "&quot;" : std::string(1, c);
-    return Canonical("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<Game>\n"
-                     "<OVVersion Major=\"1\" Minor=\"0\" Build=\"3143\" Revision=\"15783\" />\n<Info>\n"
-                     "<Nom value=\"" +
-                     escaped +
-                     "\" /><Auteur value=\"\" /><WindowW value=\"800\" /><WindowH value=\"600\" />"
-                     "<Portable value=\"false\" /><Extensions /><FPSmax value=\"60\" />"
-                     "<FPSmin value=\"10\" /><verticalSync value=\"false\" /><Chargement>"
-                     "<Afficher value=\"true\" /><Border value=\"true\" /><Smooth value=\"true\" />"
-                     "<Width value=\"170\" /><Height value=\"50\" /><TexteAfficher value=\"true\" />"
-                     "<TexteXPos value=\"0\" /><TexteYPos value=\"5\" /><Texte value=\"Chargement\" />"
-                     "<PourcentAfficher value=\"false\" /><PourcentXPos value=\"0\" />"
-                     "<PourcentYPos value=\"0\" /><ImageAfficher value=\"false\" /><Image value=\"\" />"
-                     "</Chargement></Info><DossierImages /><Images /><Objects /><Scenes>"
-                     "<Scene nom=\"Scene\" r=\"125\" v=\"125\" b=\"125\" titre=\"" +
-                     escaped +
-                     "\"><GroupesObjets /><Objets /><Layers><Layer Name=\"\" Visibility=\"true\" /></Layers>"
-                     "<Positions /><Events /></Scene></Scenes></Game>\n");
+    TiXmlDocument document;
+    ParseXmlDocument(document, newGame);
+    TiXmlElement& root = *document.RootElement();
+    root.FirstChildElement("Info")->FirstChildElement("Nom")->SetAttribute("value", name);
+    root.FirstChildElement("Scenes")->FirstChildElement("Scene")->SetAttribute("titre", name);
+    return WriteXml(document);
 }
 
 Studio::Studio(const fs::path& path) : folder(path), history("", false), onDisk(ReadWhole(folder.GameFile()))
