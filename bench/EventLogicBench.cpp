@@ -13,9 +13,11 @@
 // actions, events, pairs) and a checksum of the state it ends in, which bench/event-logic compares
 // with LÖVE's.
 
+#include "ThreadSeconds.h"
 #include "events/EventsExecutor.h"
 #include "events/EventsOptimizer.h"
 #include "events/ParserWrapper.h"
+#include "events/VariableChange.h"
 #include "instructions/AllInstructions.h"
 #include "model/Event.h"
 #include "model/Game.h"
@@ -28,7 +30,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -36,13 +37,6 @@
 
 namespace
 {
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 int FramesToTime()
 {
     const char* frames = std::getenv("ORVANE_LOGIC_FRAMES");
@@ -82,10 +76,8 @@ struct LogicScene
 
 double SceneVariable(const RuntimeScene& scene, const std::string& name)
 {
-    for (const Variable& variable : scene.variables.variables)
-        if (variable.GetName() == name)
-            return variable.Getvalue();
-    return 0;
+    const Variable* variable = FindVariable(scene.variables, name);
+    return variable ? variable->Getvalue() : 0;
 }
 
 // Binds the scene's events, plays the frames, `before` each one, and reports their cost and the

@@ -8,6 +8,7 @@
 // LÖVE paces the same frames in a process of its own: bench/frame-pacing runs it and these in
 // interleaved rounds of 10 s and prints them side by side (see bench/love/pacing.lua).
 
+#include "ThreadSeconds.h"
 #include "instructions/AllInstructions.h"
 #include "model/Game.h"
 #include "player/GameRunner.h"
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -30,13 +30,6 @@ namespace
 {
 constexpr int framesPerSecond = 60;
 constexpr double periodMs = 1000.0 / framesPerSecond;
-
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 // How long a measure lasts: ORVANE_PACING_SECONDS (bench/frame-pacing sets 10), else one second.
 double MeasureSeconds()

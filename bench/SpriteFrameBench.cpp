@@ -8,6 +8,7 @@
 // LÖVE draws the same scene in a process of its own: bench/love/compare runs it beside this
 // benchmark and prints the ratios (see bench/love/main.lua).
 
+#include "ThreadSeconds.h"
 #include "events/EventsEngine.h"
 #include "instructions/AllInstructions.h"
 #include "model/Game.h"
@@ -24,20 +25,12 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace
 {
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 template <class Work> double ThreadSecondsOf(int times, Work work)
 {
     const double start = ThreadSeconds();

@@ -115,21 +115,6 @@ bool MayReplace(const std::string& path, mode_t& permissions)
            ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// A file's directory, with its final "/" (empty for the working directory), and its name.
-struct Place
-{
-    std::string directory;
-    std::string name;
-};
-
-Place PlaceOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {"", path};
-    return {path.substr(0, slash + 1), path.substr(slash + 1)};
-}
-
 // The file's name cut short enough for `added` more bytes to make a valid name.
 std::string NameRoom(const std::string& name, std::size_t added)
 {
@@ -166,10 +151,10 @@ bool WriteToDisk(FILE* file, mode_t permissions, const std::string& bytes)
 
 // Writes the bytes beside the file as NAME.unreadable-N, with the first N no file has; never
 // replaces anything. Returns that path, or nothing when the copy could not be made whole.
-std::string KeepBeside(const Place& place, const std::string& bytes, mode_t permissions)
+std::string KeepBeside(const FilePlace& place, const std::string& bytes, mode_t permissions)
 {
     const std::size_t numberDigits = 10;
-    const std::string stem = place.directory + NameRoom(place.name, sizeof copyMark - 1 + numberDigits) + copyMark;
+    const std::string stem = place.folder + NameRoom(place.name, sizeof copyMark - 1 + numberDigits) + copyMark;
     for (unsigned number = 1; number != 0; ++number)
     {
         const std::string copy = stem + std::to_string(number);
@@ -296,8 +281,7 @@ bool SaveLock::Take(const std::string& path, std::chrono::milliseconds patience)
     std::string target;
     if (!SaveTarget(path, target))
         target = path;
-    const std::string directory = PlaceOf(target).directory;
-    descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    descriptor = ::open(FilePlace(target).Folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return true;
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -417,7 +401,7 @@ SaveOutcome SaveStorageFile(const TiXmlDocument& document, const std::string& na
     mode_t permissions;
     if (!SaveTarget(named, path) || !MayReplace(path, permissions))
         return outcome;
-    const Place place = PlaceOf(path);
+    const FilePlace place(path);
     if (place.name.empty())
         return outcome;
     if ((outcome.tooLarge = WritesTooMuch(document)))

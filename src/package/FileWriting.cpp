@@ -14,6 +14,13 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+FilePlace::FilePlace(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool WriteAll(int fd, const char* bytes, std::size_t size, WriteFunction write)
 {
     while (size > 0)
@@ -54,23 +61,6 @@ private:
     int saved;
 };
 
-// A file's folder, with its final "/" (empty for the working directory), and its name.
-struct Place
-{
-    std::string folder;
-    std::string name;
-
-    std::string Folder() const { return folder.empty() ? "." : folder; }
-};
-
-Place PlaceOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {"", path};
-    return {path.substr(0, slash + 1), path.substr(slash + 1)};
-}
-
 // ".NAME.saving-", the name cut short enough for the whole temporary name to be a valid name.
 std::string TemporaryPrefix(const std::string& name)
 {
@@ -107,7 +97,7 @@ void RemoveIfStale(int folder, const std::string& name)
 }
 
 // Removes the temporaries of that file that a killed writer left, and nothing else.
-void RemoveStaleTemporaries(const Place& place)
+void RemoveStaleTemporaries(const FilePlace& place)
 {
     const KeptErrno unchanged;
     DIR* folder = ::opendir(place.Folder().c_str());
@@ -135,7 +125,7 @@ mode_t PermissionsFor(const std::string& path)
 }
 
 // Once renamed, the new name must reach the disk too; there is nothing left to undo if it cannot.
-void SyncFolder(const Place& place)
+void SyncFolder(const FilePlace& place)
 {
     const KeptErrno unchanged;
     const int folder = ::open(place.Folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -145,7 +135,7 @@ void SyncFolder(const Place& place)
     ::close(folder);
 }
 
-bool Rename(const std::string& temporary, const std::string& path, const Place& place)
+bool Rename(const std::string& temporary, const std::string& path, const FilePlace& place)
 {
     if (std::rename(temporary.c_str(), path.c_str()) != 0)
         return false;
@@ -179,7 +169,7 @@ std::string RandomLetters()
 
 bool ReplaceFile(const std::string& path, const std::function<bool(int fd)>& fill)
 {
-    const Place place = PlaceOf(path);
+    const FilePlace place(path);
     if (place.name.empty())
     {
         errno = EISDIR;
@@ -202,7 +192,7 @@ bool ReplaceFile(const std::string& path, const std::function<bool(int fd)>& fil
 
 bool ReplaceWithLink(const std::string& path, const std::string& target)
 {
-    const Place place = PlaceOf(path);
+    const FilePlace place(path);
     if (place.name.empty())
     {
         errno = EISDIR;

@@ -15,6 +15,18 @@ using WriteFunction = ssize_t (*)(int fd, const void* bytes, std::size_t size);
 // False, with errno saying why, when the system refuses or accepts nothing (then EIO).
 bool WriteAll(int fd, const char* bytes, std::size_t size, WriteFunction write = ::write);
 
+// A file's folder, with its final "/" (empty for the working directory), and its name.
+struct FilePlace
+{
+    explicit FilePlace(const std::string& path);
+
+    std::string folder;
+    std::string name;
+
+    // The folder as a path to open: "." for the working directory.
+    std::string Folder() const { return folder.empty() ? "." : folder; }
+};
+
 // Files replaced whole or not at all, for everything that writes a file a user keeps (saves,
 // packages, the links of a game's home). The new file is written beside the old one under a
 // temporary name, ".NAME.saving-" and six letters or digits, created exclusively (a file or a link

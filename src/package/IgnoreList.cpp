@@ -1,11 +1,9 @@
 #include "package/IgnoreList.h"
 
+#include "package/Packager.h"
+
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -248,13 +246,9 @@ bool ReadIgnoreList(const std::string& folder, IgnoreList& list, std::string& er
         error = path.string() + " is not a regular file";
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    const std::string text = file ? std::string(std::istreambuf_iterator<char>(file), {}) : "";
-    if (!file || file.bad())
-    {
-        error = "cannot read " + path.string() + ": " + std::strerror(errno);
+    std::string text;
+    if (!ReadWholeFile(path.string(), text, error))
         return false;
-    }
     list = IgnoreList(text);
     return true;
 }

@@ -6,7 +6,6 @@
 #include "runtime/RuntimeScene.h"
 
 #include <sstream>
-#include <unordered_map>
 
 namespace
 {
@@ -73,11 +72,8 @@ bool KeptScene::Fits(const LoadedGame& game, int index) const
 
 void KeptScene::Restore(RuntimeScene& scene) const
 {
-    // The first model of each name, the scene's before the game's global ones, as when placing.
-    std::unordered_map<std::string, std::shared_ptr<const Object>> models;
-    for (const auto* list : {&scene.initialObjects, &scene.globalObjects})
-        for (const auto& model : *list)
-            models.emplace(model->GetName(), model);
+    // The model of each name that placing takes.
+    const ModelsByName models = scene.IndexModels();
     scene.objects.clear();
     for (const auto& kept : instances)
     {

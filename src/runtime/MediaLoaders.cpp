@@ -34,7 +34,7 @@ std::optional<sf::Vector2u> ReadImageSize(RessourcesLoader& loader, const std::s
                                       &width, &height, &channels);
     }
     else
-        known = stbi_info(name.c_str(), &width, &height, &channels);
+        known = stbi_info(loader.OnDisk(name).c_str(), &width, &height, &channels);
     if (!known || width < 0 || height < 0)
         return std::nullopt;
     return sf::Vector2u(static_cast<unsigned>(width), static_cast<unsigned>(height));
@@ -66,11 +66,12 @@ std::optional<std::vector<unsigned>> ReadFontSizes(RessourcesLoader& loader, con
     const DatFile& package = loader.GetDatFile();
     std::optional<std::string> bytes;
     std::error_code failure;
+    const std::string onDisk = loader.OnDisk(name);
     if (package.ContainsFile(name))
         bytes = package.GetFile(name);
-    else if (std::filesystem::is_regular_file(name, failure))
+    else if (std::filesystem::is_regular_file(onDisk, failure))
     {
-        std::ifstream file(name, std::ios::binary);
+        std::ifstream file(onDisk, std::ios::binary);
         bytes.emplace(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     return bytes ? BitmapFontSizes(*bytes) : std::nullopt;

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class EventsRunner;
@@ -70,6 +71,9 @@ struct RuntimeSceneState
     std::size_t maxInstances = defaultMaxInstances;
 };
 
+// Object models by name.
+using ModelsByName = std::unordered_map<std::string, std::shared_ptr<const Object>>;
+
 // A scene being played: the live instances, scene variables, timers, queued texts, time base and
 // error report, on top of the scene description it was loaded from.
 //
@@ -95,6 +99,9 @@ public:
     GameMedia& Media();
 
     bool LoadFromScene(const Scene& scene, const Game& game, const ImageManager& imageManager);
+    // The first model of each name, the scene's before the game's global ones: the one an
+    // instance of that name is placed from.
+    ModelsByName IndexModels() const;
 
     // Runs up to `steps` frames, stopping at the first that does not ask to go on.
     FrameResult RenderAndStep(unsigned steps);

@@ -60,18 +60,6 @@ void BindObjects(const std::vector<std::shared_ptr<Object>>& models, const Image
     }
 }
 
-using ModelsByName = std::unordered_map<std::string, std::shared_ptr<const Object>>;
-
-// The first model of each name, the scene's before the game's global ones.
-ModelsByName IndexModels(const RuntimeScene& scene)
-{
-    ModelsByName models;
-    for (const auto* list : {&scene.initialObjects, &scene.globalObjects})
-        for (const auto& model : *list)
-            models.emplace(model->GetName(), model);
-    return models;
-}
-
 // An instance of the model, at the position, reporting to the scene; reported when no model has
 // the name.
 void PlaceInstance(RuntimeScene& runtimeScene, const Position& position, const ModelsByName& models)
@@ -97,6 +85,15 @@ void PlaceInstance(RuntimeScene& runtimeScene, const Position& position, const M
     runtimeScene.objects.push_back(instance);
 }
 } // namespace
+
+ModelsByName RuntimeScene::IndexModels() const
+{
+    ModelsByName models;
+    for (const auto* list : {&initialObjects, &globalObjects})
+        for (const auto& model : *list)
+            models.emplace(model->GetName(), model);
+    return models;
+}
 
 bool RuntimeScene::LoadFromScene(const Scene& scene, const Game& loadedGame, const ImageManager& imageManager)
 {
@@ -128,7 +125,7 @@ bool RuntimeScene::LoadFromScene(const Scene& scene, const Game& loadedGame, con
     BindObjects(initialObjects, imageManager, errors);
     BindObjects(globalObjects, imageManager, errors);
 
-    const ModelsByName models = IndexModels(*this);
+    const ModelsByName models = IndexModels();
     const std::vector<Position>& positions = scene.initialObjectsPositions;
     for (std::size_t i = 0; i < positions.size(); ++i)
     {

@@ -1,10 +1,13 @@
 #include "runtime/ImageManager.h"
 #include "ZeroPng.h"
+#include "check/MediaFiles.h"
 #include "diagnostics/Latin1.h"
 #include "e2e/Process.h"
 #include "model/Game.h"
 #include "package/RessourcesLoader.h"
 #include "player/TestFiles.h"
+#include "runtime/MediaLoaders.h"
+#include "runtime/SoundFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +245,21 @@ TEST(ImageSizes, AreReadFromTheHeaderInThePackageOrOnDisk)
     EXPECT_EQ(ReadImageSize(package.loader, package.folder / "small.png"), std::optional(sf::Vector2u(7, 5)));
     EXPECT_EQ(ReadImageSize(package.loader, "text.png"), std::nullopt);
     EXPECT_EQ(ReadImageSize(package.loader, package.folder / "absent.png"), std::nullopt);
+}
+
+// A file not in the package is found in the media folder a tool names, as the loaders find it: the
+// sizes read first are those of the files then loaded.
+TEST(MediaSizes, LooseFilesAreReadFromTheMediaFolder)
+{
+    PackageInUse package({});
+    WriteFile(package.folder / "small.png", ZeroPng(7, 5));
+    WriteFile(package.folder / "tone.wav", ToneWav(1, 22050));
+    WriteFile(package.folder / "pixels.otb", media::BitmapFont({8, 16}));
+    package.loader.SetMediaFolder(package.folder.Path().string());
+
+    EXPECT_EQ(ReadImageSize(package.loader, "small.png"), std::optional(sf::Vector2u(7, 5)));
+    EXPECT_EQ(ReadSoundSize(package.loader, "tone.wav"), std::optional<std::uint64_t>(22050));
+    EXPECT_EQ(ReadFontSizes(package.loader, "pixels.otb"), std::optional(std::vector<unsigned>{8, 16}));
 }
 
 // Four names on one PNG of 16000 x 16000 pixels (a gigabyte decoded) once took 8 GB: past the
