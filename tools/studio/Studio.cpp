@@ -116,14 +116,18 @@ void Studio::Examine()
     view = DocumentView(*game, document, folder);
     // Checked as the text it saves to, so that each finding's line names an element of it.
     const std::string written = WriteXml(document);
-    TiXmlDocument rows;
-    ParseXmlDocument(rows, written);
     ResourceLookup find;
     std::string error;
     const std::vector<Finding> found =
         GameFolderLookup(folder.Root().string(), find, error)
             ? CheckGameDescription(written, "game.xml", find)
             : std::vector<Finding>{{Finding::Severity::Error, ".orvaneignore", 0, error, std::nullopt}};
+    // The elements of the text are placed only for findings to point at: most games have none.
+    findings = json::array();
+    if (found.empty())
+        return;
+    TiXmlDocument rows;
+    ParseXmlDocument(rows, written);
     findings = FindingsView(found, rows);
 }
 
