@@ -1,6 +1,6 @@
 """Small synthesisers for the example games' media: 16-bit mono WAV sounds and RGBA PNG images,
 written with Python's standard library only, so that the results carry the project's own licence.
-The scripts make-breakout-sounds and make-starfall-media use them."""
+The scripts make-breakout-sounds and make-starfall-media use them, and make-icon its PNG writer."""
 
 import math
 import struct

@@ -13,11 +13,6 @@ namespace
 const std::string gameTitle = "Orvane dialog game";
 const std::string dialogTitle = "Orvane question";
 
-std::string Action(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Action", type, parameters);
-}
-
 std::string Store(const std::string& path, const std::string& value)
 {
     return Action("EcrireFichierExp", {"progress.xml", "Run/" + path, value});

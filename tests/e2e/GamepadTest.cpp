@@ -24,16 +24,6 @@ namespace
 {
 const std::string title = "Orvane gamepad game";
 
-std::string Condition(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Condition", type, parameters);
-}
-
-std::string Action(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Action", type, parameters);
-}
-
 // A gamepad of the usual layout (buttons, a stick and a d-pad) for as long as it lives.
 class VirtualGamepad
 {

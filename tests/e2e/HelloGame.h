@@ -22,6 +22,16 @@ inline std::string InstructionXml(const std::string& kind, const std::string& ty
     return xml + "</" + kind + ">";
 }
 
+inline std::string Condition(const std::string& type, const std::vector<std::string>& parameters, bool inverted = false)
+{
+    return InstructionXml("Condition", type, parameters, inverted);
+}
+
+inline std::string Action(const std::string& type, const std::vector<std::string>& parameters)
+{
+    return InstructionXml("Action", type, parameters);
+}
+
 inline std::string StandardEvent(const std::string& conditions, const std::string& actions)
 {
     return "<Event><Type value=\"AND\" /><Conditions>" + conditions + "</Conditions><Actions>" + actions +

@@ -20,11 +20,6 @@
 
 namespace
 {
-std::string Action(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Action", type, parameters);
-}
-
 std::string When(const std::string& condition, const std::vector<std::string>& parameters, const std::string& actions)
 {
     return StandardEvent(InstructionXml("Condition", condition, parameters), actions);

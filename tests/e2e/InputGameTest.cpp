@@ -10,16 +10,6 @@ namespace
 {
 const std::string title = "Orvane input test";
 
-std::string Condition(const std::string& type, const std::vector<std::string>& parameters, bool inverted = false)
-{
-    return InstructionXml("Condition", type, parameters, inverted);
-}
-
-std::string Action(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Action", type, parameters);
-}
-
 std::string SetVariable(const std::string& name)
 {
     return Action("ModVarScene", {name, "1", "="});

@@ -1,19 +1,18 @@
 #include "e2e/ManagedDisplay.h"
 
-#include <cstdlib>
+#include <string>
 
-ManagedDisplay::ManagedDisplay(int width, int height) : desktop(width, height, 0)
+namespace
 {
-    if (const char* display = std::getenv("DISPLAY"))
-        previousDisplay = display;
+// ":N", of "DISPLAY=:N".
+std::string DisplayName(const DesktopSession& desktop)
+{
     const std::string variable = desktop.DisplayVariable();
-    setenv("DISPLAY", variable.substr(variable.find('=') + 1).c_str(), 1);
+    return variable.substr(variable.find('=') + 1);
 }
+} // namespace
 
-ManagedDisplay::~ManagedDisplay()
+ManagedDisplay::ManagedDisplay(int width, int height)
+    : desktop(width, height, 0), display("DISPLAY", DisplayName(desktop))
 {
-    if (previousDisplay)
-        setenv("DISPLAY", previousDisplay->c_str(), 1);
-    else
-        unsetenv("DISPLAY");
 }

@@ -6,15 +6,12 @@
 // tests' X helpers and xdotool all work there, as on a player's desktop.
 
 #include "e2e/DesktopSession.h"
-
-#include <optional>
-#include <string>
+#include "e2e/Process.h"
 
 class ManagedDisplay
 {
 public:
     ManagedDisplay(int width, int height);
-    ~ManagedDisplay();
     ManagedDisplay(const ManagedDisplay&) = delete;
     ManagedDisplay& operator=(const ManagedDisplay&) = delete;
 
@@ -22,7 +19,7 @@ public:
 
 private:
     DesktopSession desktop;
-    std::optional<std::string> previousDisplay;
+    ScopedVariable display;
 };
 
 #endif

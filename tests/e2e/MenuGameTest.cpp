@@ -19,16 +19,6 @@ namespace
 {
 const std::string title = "Orvane menu game";
 
-std::string Condition(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Condition", type, parameters);
-}
-
-std::string Action(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Action", type, parameters);
-}
-
 // Follows its own time, rings a timer at 1.5 s, counts the frames with "a", the left button and
 // Right down, and quits on "x" (or after a minute).
 const std::string menuGame = HelloWithEvents(

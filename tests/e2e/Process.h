@@ -209,6 +209,29 @@ inline ChildRun RunInChild(const std::function<void()>& work, unsigned hangGuard
     return run;
 }
 
+// An environment variable set for the test's scope, for the programs it starts; what it was comes
+// back after.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const std::string& value) : name(name)
+    {
+        const char* old = std::getenv(name);
+        if (old)
+            previous = old;
+        had = old != nullptr;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() { had ? setenv(name, previous.c_str(), 1) : unsetenv(name); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name;
+    std::string previous;
+    bool had = false;
+};
+
 // What a shell command writes on its standard output.
 inline std::string CommandOutput(const std::string& command)
 {

@@ -18,16 +18,6 @@ namespace
 const std::string gameTitle = "Orvane recorded game";
 const std::string dialogTitle = "Orvane recorded question";
 
-std::string Action(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Action", type, parameters);
-}
-
-std::string Condition(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Condition", type, parameters);
-}
-
 // Counts frames with Left down and with the left button down, follows the mouse, moves the ball by
 // a force (so by each frame's duration), draws a random number, asks a question on "a", and quits
 // on Escape (or after a minute).
@@ -45,26 +35,6 @@ const std::string recordedGame = HelloWithEvents(
         StandardEvent(Condition("KeyPressed", {"Escape"}), Action("Quit", {})) +
         StandardEvent(Condition("VarScene", {"frames", "3600", ">"}), Action("Quit", {})) + "</Events>",
     gameTitle);
-
-// An environment variable set for the test's scope.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const std::string& value) : name(name)
-    {
-        const char* old = std::getenv(name);
-        if (old)
-            previous = old;
-        had = old != nullptr;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() { had ? setenv(name, previous.c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::string previous;
-    bool had = false;
-};
 
 // A shown window's size, as the windowing system has it.
 std::pair<int, int> WindowSize(const std::string& window)

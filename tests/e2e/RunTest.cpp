@@ -34,16 +34,6 @@ namespace
 {
 const std::string breakout = std::string(ORVANE_SOURCE_DIR) + "/examples/breakout";
 
-std::string Action(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Action", type, parameters);
-}
-
-std::string Condition(const std::string& type, const std::vector<std::string>& parameters, bool inverted = false)
-{
-    return InstructionXml("Condition", type, parameters, inverted);
-}
-
 // Every frame: counts the frames Left is down, keeps the mouse's X, adds up the frame times. On its
 // first frame: draws a random number and reads the year; on frame 2 asks three questions.
 const std::string inputGame = HelloWithEvents(

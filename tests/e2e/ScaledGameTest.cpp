@@ -32,16 +32,6 @@ std::string SmallGame(const std::string& events)
     return description;
 }
 
-std::string Condition(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Condition", type, parameters);
-}
-
-std::string Action(const std::string& type, const std::vector<std::string>& parameters)
-{
-    return InstructionXml("Action", type, parameters);
-}
-
 // "s" sets the mouse at (50, 60); "r" records the mouse position the game reads.
 std::string MouseGame()
 {

@@ -18,13 +18,6 @@ bool Has(const std::vector<std::string>& lines, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-Variable Numbered(const std::string& name, double value)
-{
-    Variable variable(name);
-    variable.Setvalue(value);
-    return variable;
-}
-
 std::shared_ptr<RuntimeObject> Placed(const std::string& name, float x, float y, int plan)
 {
     auto instance = SizedObject(name, 20, 10);

@@ -129,6 +129,7 @@ TEST(InputScript, BadLinesAreRefusedWithTheirFileAndLine)
         {"scene", "ci.txt:1: expected a scene's name"},
         {"scene A\nscene B", "ci.txt:2: scene is given twice"},
         {"0 close\nscene A", "ci.txt:2: scene must come before any event"},
+        {"0 close\nfile a.txt 1", "ci.txt:2: file must come before any event"},
     };
     for (const auto& c : cases)
     {

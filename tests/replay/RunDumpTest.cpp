@@ -17,13 +17,6 @@
 
 namespace
 {
-Variable Numbered(const std::string& name, double value)
-{
-    Variable variable(name);
-    variable.Setvalue(value);
-    return variable;
-}
-
 std::shared_ptr<RuntimeObject> Instance(const std::string& name, float x, float y)
 {
     auto instance = NewInstance(name);

@@ -3,6 +3,7 @@
 
 #include "model/Layer.h"
 #include "model/Object.h"
+#include "model/Variable.h"
 #include "runtime/RuntimeObject.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -99,6 +100,14 @@ inline Force ForceXY(float x, float y, float clearing)
     force.SetY(y);
     force.SetClearing(clearing);
     return force;
+}
+
+// A variable holding that number.
+inline Variable Numbered(const std::string& name, double value)
+{
+    Variable variable(name);
+    variable.Setvalue(value);
+    return variable;
 }
 
 inline sf::Image Filled(unsigned width, unsigned height, sf::Color color)

@@ -1,5 +1,6 @@
 #include "check/MediaFormats.h"
 
+#include "check/QuietOutput.h"
 #include "runtime/ImageManager.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -10,25 +11,9 @@
 
 #include <climits>
 #include <cstdint>
-#include <sstream>
 
 namespace
 {
-// The libraries say on their error stream why they refuse a file; the checker says it in its own
-// words.
-class QuietLibraries
-{
-public:
-    QuietLibraries() : saved(sf::err().rdbuf(discarded.rdbuf())) {}
-    ~QuietLibraries() { sf::err().rdbuf(saved); }
-    QuietLibraries(const QuietLibraries&) = delete;
-    QuietLibraries& operator=(const QuietLibraries&) = delete;
-
-private:
-    std::ostringstream discarded;
-    std::streambuf* saved;
-};
-
 // Decoded by the graphics library, which keeps its own older copy of the image decoder: it
 // refuses some files newer readers take, a BMP of 1 bit per pixel for one. A picture larger than
 // the player loads at all is judged by its header, not decoded.
@@ -60,7 +45,7 @@ bool IsReadableFont(const std::string& bytes)
 
 bool IsReadableMedia(MediaKind kind, const std::string& bytes)
 {
-    const QuietLibraries quiet;
+    const QuietStream quiet(sf::err());
     switch (kind)
     {
     case MediaKind::Image:

@@ -6,6 +6,8 @@ namespace
 {
 using Key = sf::Keyboard::Key;
 
+constexpr unsigned startButton = 7;
+
 const char* AxisWay(sf::Joystick::Axis axis, bool plus)
 {
     const bool vertical = axis == sf::Joystick::Y || axis == sf::Joystick::PovY || axis == sf::Joystick::R;
@@ -29,7 +31,7 @@ std::string PadInputLabel(const PadInput& input)
         const std::string number = "button " + std::to_string(input.index);
         if (input.index == padChooseButton)
             return number + " (south)";
-        if (input.index == 7)
+        if (input.index == startButton)
             return number + " (start)";
         return number;
     }
@@ -66,8 +68,13 @@ std::map<PadInput, Key> Controls::DefaultPad()
         mapping[PadInput::Axis(vertical, true)] = sf::Keyboard::Down;
     }
     mapping[PadInput::Button(padChooseButton)] = sf::Keyboard::Space;
-    mapping[PadInput::Button(7)] = sf::Keyboard::Enter;
+    mapping[PadInput::Button(startButton)] = sf::Keyboard::Enter;
     return mapping;
+}
+
+std::map<PadInput, Key> Controls::StartingPad(const GameInput& game)
+{
+    return game.joysticks ? std::map<PadInput, Key>{} : DefaultPad();
 }
 
 Key Controls::KeyFor(Key gameKey) const
@@ -224,18 +231,18 @@ void ControlEvents::TranslateAxis(const sf::Event& event, std::vector<sf::Event>
     for (const bool plus : {false, true})
     {
         const PadInput input = PadInput::Axis(event.joystickMove.axis, plus);
-        const std::pair<unsigned, unsigned> id{joystick, static_cast<unsigned>(PadHolder(joystick, input))};
-        const bool was = padAxesPressed.count(id) > 0;
+        const Holder holder = PadHolder(joystick, input);
+        const bool was = padAxesPressed.count(holder) > 0;
         const bool now = AxisPressed(event.joystickMove.position, plus, was);
         if (was == now)
             continue;
         if (now)
-            padAxesPressed.insert(id);
+            padAxesPressed.insert(holder);
         else
-            padAxesPressed.erase(id);
+            padAxesPressed.erase(holder);
         const auto mapped = controls.Pad().find(input);
         if (mapped != controls.Pad().end())
-            Hold(mapped->second, PadHolder(joystick, input), now, sf::Event(), toGame);
+            Hold(mapped->second, holder, now, sf::Event(), toGame);
     }
 }
 

@@ -58,6 +58,9 @@ class Controls
 public:
     // The d-pad and the left stick for the arrows, the south button for Space, start for Return.
     static std::map<PadInput, sf::Keyboard::Key> DefaultPad();
+    // What the gamepad presses until the player says otherwise: DefaultPad for a game made for the
+    // keyboard, nothing for a game that reads the joysticks itself.
+    static std::map<PadInput, sf::Keyboard::Key> StartingPad(const GameInput& game);
 
     // Moves the game's key to the keyboard's `pressedWith`; a key the game reads that `pressedWith`
     // pressed so far takes the place `gameKey` had, so that no key of the game is lost.
@@ -111,9 +114,9 @@ private:
     void TranslateAxis(const sf::Event& event, std::vector<sf::Event>& toGame);
 
     const Controls& controls;
-    std::map<sf::Keyboard::Key, std::set<Holder>> held;     // the game's keys and what holds each
-    std::map<sf::Keyboard::Key, sf::Keyboard::Key> heldAs;  // the keyboard's keys and the game key
-    std::set<std::pair<unsigned, unsigned>> padAxesPressed; // (joystick, PadInput holder)
+    std::map<sf::Keyboard::Key, std::set<Holder>> held;    // the game's keys and what holds each
+    std::map<sf::Keyboard::Key, sf::Keyboard::Key> heldAs; // the keyboard's keys and the game key
+    std::set<Holder> padAxesPressed;                       // the ways of the axes that read pressed
     std::set<sf::Mouse::Button> mouseHeld;
     sf::Vector2i mouse; // where the game last saw the mouse
     std::set<std::pair<unsigned, unsigned>> joystickButtonsHeld;

@@ -2,6 +2,7 @@
 
 #include "diagnostics/Latin1.h"
 
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
 #include <cstdio>
@@ -45,4 +46,12 @@ sf::View PixelView(const sf::RenderTarget& target)
 {
     const sf::Vector2f size(target.getSize());
     return sf::View(sf::FloatRect(0, 0, size.x, size.y));
+}
+
+void DrawRectangle(sf::RenderTarget& target, const sf::FloatRect& area, sf::Color colour)
+{
+    sf::RectangleShape shape({area.width, area.height});
+    shape.setPosition(area.left, area.top);
+    shape.setFillColor(colour);
+    target.draw(shape);
 }

@@ -1,6 +1,8 @@
 #ifndef ORVANE_LAUNCHER_DEBUGOVERLAY_H
 #define ORVANE_LAUNCHER_DEBUGOVERLAY_H
 
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/View.hpp>
 
 #include <string>
@@ -11,7 +13,7 @@ class RenderTarget;
 }
 
 // What the overlay's panels share: the frame rate, the text of the game as they show it, and the
-// view they are drawn through.
+// view they are drawn through and the boxes they fill in it (the player's menu draws with these too).
 
 // The most log lines the overlay keeps to show, the latest ones.
 constexpr std::size_t overlayMessageCount = 100;
@@ -47,5 +49,8 @@ std::string Formatted(const char* format, double value);
 
 // A view of the target's own pixels, one unit a pixel, whatever the game's cameras show.
 sf::View PixelView(const sf::RenderTarget& target);
+
+// Fills the area, in the target's current view, with the colour.
+void DrawRectangle(sf::RenderTarget& target, const sf::FloatRect& area, sf::Color colour);
 
 #endif

@@ -3,7 +3,6 @@
 #include "launcher/FrameCopy.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Sleep.hpp>
 
 namespace
@@ -108,12 +107,7 @@ bool DebugWindow::ShowPaused()
         if (event.type == sf::Event::Closed)
             return false;
     }
-    sf::RenderTarget& target = inner->Target();
-    const sf::View cameras = target.getView();
-    target.setView(PixelView(target));
-    target.clear();
-    target.draw(sf::Sprite(pausedFrame));
-    target.setView(cameras);
+    DrawKeptFrame(inner->Target(), pausedFrame);
     ShowOverlay();
     inner->Display();
     sf::sleep(pausedRefresh);

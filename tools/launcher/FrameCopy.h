@@ -12,4 +12,8 @@ class RenderTarget;
 // of its own that the window shows larger, and the frame is copied from whichever it is.
 void KeepFrame(sf::RenderTarget& target, sf::Texture& kept);
 
+// Clears the target and draws the kept frame over the whole of it, whatever the game's cameras
+// show, as a paused game's window shows its last frame.
+void DrawKeptFrame(sf::RenderTarget& target, const sf::Texture& kept);
+
 #endif

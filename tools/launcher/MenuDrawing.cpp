@@ -4,7 +4,6 @@
 #include "launcher/PlayerMenu.h"
 #include "runtime/DefaultFont.h"
 
-#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Text.hpp>
 
@@ -38,15 +37,6 @@ void Fit(sf::Text& text, float width)
         text.setString(shown + sf::String(U'\u2026'));
     }
 }
-
-void DrawRectangle(sf::RenderTarget& target, const sf::FloatRect& area, sf::Color colour)
-{
-    sf::RectangleShape shape({area.width, area.height});
-    shape.setPosition(area.left, area.top);
-    shape.setFillColor(colour);
-    target.draw(shape);
-}
-
 } // namespace
 
 void DrawMenu(sf::RenderTarget& target, const PlayerMenu& menu)

@@ -2,7 +2,6 @@
 
 #include "runtime/DefaultFont.h"
 
-#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Window/Event.hpp>
@@ -49,14 +48,6 @@ float TextWidth(const sf::String& text, const sf::Font& font)
     for (std::size_t i = 0; i < text.getSize(); ++i)
         width += font.getGlyph(text[i], OverlayPanels::characterSize, false).advance;
     return width;
-}
-
-void DrawBox(sf::RenderTarget& target, const sf::FloatRect& box, const sf::Color& colour)
-{
-    sf::RectangleShape shape({box.width, box.height});
-    shape.setPosition(box.left, box.top);
-    shape.setFillColor(colour);
-    target.draw(shape);
 }
 
 void DrawText(sf::RenderTarget& target, const sf::String& text, sf::Vector2f at)
@@ -126,7 +117,7 @@ void OverlayPanels::DrawPanel(sf::RenderTarget& target, Placed& placed, const sf
     const std::size_t pages = std::max<std::size_t>(1, (lines.size() + perPage - 1) / perPage);
     placed.page = std::min(placed.page, pages - 1);
 
-    DrawBox(target, drawn.bar, barColour);
+    DrawRectangle(target, drawn.bar, barColour);
     const sf::Vector2f textAt(at.x + padding, at.y + padding);
     float titleWidth = slot.width - 2 * padding;
     if (pages > 1)
@@ -151,7 +142,7 @@ void OverlayPanels::DrawPanel(sf::RenderTarget& target, Placed& placed, const sf
     drawn.lineCount = std::min(perPage, lines.size() - drawn.firstLine);
     drawn.body = {at.x, at.y + barHeight, slot.width,
                   static_cast<float>(drawn.lineCount) * drawn.lineHeight + 2 * padding};
-    DrawBox(target, drawn.body, bodyColour);
+    DrawRectangle(target, drawn.body, bodyColour);
     sf::String shown;
     for (std::size_t i = 0; i < drawn.lineCount; ++i)
         shown += FitLine(Utf8(lines[drawn.firstLine + i]), font, slot.width - 2 * padding) + sf::String('\n');

@@ -230,7 +230,7 @@ void PlayerMenu::OnPad(const sf::Event& event)
         return;
     for (const bool plus : {false, true})
     {
-        const std::pair<unsigned, int> way{event.joystickMove.joystickId, (plus ? 1 : -1) * (1 + axis)};
+        const std::pair<unsigned, PadInput> way{event.joystickMove.joystickId, PadInput::Axis(axis, plus)};
         const bool was = padWays.count(way) > 0;
         const bool now = ControlEvents::AxisPressed(event.joystickMove.position, plus, was);
         if (now == was)
@@ -338,7 +338,7 @@ void PlayerMenu::ActOnControls(Action action)
         return;
     else if (chosen == keyCount)
     {
-        settings.controls.Reset(game.joysticks ? std::map<PadInput, sf::Keyboard::Key>{} : Controls::DefaultPad());
+        settings.controls.Reset(Controls::StartingPad(game));
         settings.padChanged = false;
         host.SettingsChanged();
         notice = "Every key presses itself again";
@@ -398,8 +398,7 @@ void PlayerMenu::Bind(const sf::Event& event)
         notice = gameKey + " is pressed with " + PadInputLabel(*input) + " too";
         // The stick or d-pad just pushed must come back before it moves in the menu.
         if (input->kind != PadInput::Kind::Button)
-            padWays.insert({event.joystickMove.joystickId,
-                            (input->kind == PadInput::Kind::AxisPlus ? 1 : -1) * (1 + event.joystickMove.axis)});
+            padWays.insert({event.joystickMove.joystickId, *input});
     }
     page = Page::Controls;
     host.SettingsChanged();

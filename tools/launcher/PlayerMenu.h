@@ -108,7 +108,7 @@ private:
     sf::Keyboard::Key binding = sf::Keyboard::Unknown;
     std::string notice;
     // The ways the gamepad's d-pad and left stick were pushed, for the menu's own moves.
-    std::set<std::pair<unsigned, int>> padWays;
+    std::set<std::pair<unsigned, PadInput>> padWays;
 };
 
 #endif

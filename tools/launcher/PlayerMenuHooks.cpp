@@ -1,6 +1,5 @@
 #include "launcher/PlayerMenuHooks.h"
 
-#include "launcher/DebugOverlay.h"
 #include "launcher/FrameCopy.h"
 #include "launcher/MenuDrawing.h"
 #include "launcher/PauseClock.h"
@@ -16,7 +15,6 @@
 
 #include <SFML/Audio/Listener.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Sleep.hpp>
 
 #include <ctime>
@@ -132,8 +130,7 @@ std::unique_ptr<SceneWindow> PlayerMenuHooks::MakeWindow(sf::RenderWindow& made,
 {
     game = InputTheGameReads(played);
     gameTitle = played.scenes.empty() ? "" : played.scenes.front().title;
-    settings = ReadPlayerSettings(playerSettingsName,
-                                  game.joysticks ? std::map<PadInput, sf::Keyboard::Key>{} : Controls::DefaultPad());
+    settings = ReadPlayerSettings(playerSettingsName, Controls::StartingPad(game));
     keys = ChoosePlayerKeys(game, settings.controls);
     ApplySound();
     pause = asked = Pause::None;
@@ -295,12 +292,7 @@ void PlayerMenuHooks::ShowPaused()
             menu.OnEvent(event, realWindow->getSize());
         }
     }
-    sf::RenderTarget& target = window->Target();
-    const sf::View cameras = target.getView();
-    target.setView(PixelView(target));
-    target.clear();
-    target.draw(sf::Sprite(*pausedPicture));
-    target.setView(cameras);
+    DrawKeptFrame(window->Target(), *pausedPicture);
     window->DisplayInner();
     sf::sleep(pause == Pause::Menu ? menuRefresh : backgroundRefresh);
 }

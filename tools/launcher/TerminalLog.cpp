@@ -1,8 +1,8 @@
 #include "launcher/TerminalLog.h"
 
 #include "diagnostics/Log.h"
+#include "package/FileWriting.h"
 
-#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <initializer_list>
@@ -13,21 +13,6 @@
 
 namespace
 {
-// Every byte, whatever the system takes at a time; a descriptor that fails is given up on.
-void WriteAll(int descriptor, const char* bytes, std::size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t written = ::write(descriptor, bytes, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-}
-
 // Writes the Latin-1 bytes as the terminal shows them to `out`, which holds four times as many, and
 // returns its size: in UTF-8 when it reads UTF-8, and with the control characters but the line end
 // and the tab written "\x1B", so that a game's text cannot command the terminal.

@@ -92,6 +92,11 @@ bool ReadLine(std::string line, ScriptReading& reading, std::string& error)
     if (!words.Next(first) || first[0] == '#')
         return true;
     const ScriptLineKind* header = KindOf(first, true);
+    if (header && !reading.script.events.empty())
+    {
+        error = first + " must come before any event";
+        return false;
+    }
     const bool read =
         header ? header->readHeader(words, reading.script, error) : ReadEvent(first, words, reading, error);
     if (read && !words.AtEnd())

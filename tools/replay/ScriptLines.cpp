@@ -144,9 +144,7 @@ ScriptLineKind Header(const char* keyword, const char* arguments, const char* me
     ScriptLineKind kind{keyword, arguments, meaning, {}, {}, {}, {}, {}};
     kind.readHeader = [keyword, field, read](Words& words, InputScript& script, std::string& error)
     {
-        if (!script.events.empty())
-            error = std::string(keyword) + " must come before any event";
-        else if ((script.*field).has_value())
+        if ((script.*field).has_value())
             error = std::string(keyword) + " is given twice";
         else if (Value value{}; read(words, value, error))
             script.*field = value;
@@ -219,9 +217,7 @@ ScriptLineKind StartFileLine()
     kind.readHeader = [](Words& words, InputScript& script, std::string& error)
     {
         std::string name, path, bytes;
-        if (!script.events.empty())
-            error = "file must come before any event";
-        else if (!words.Next(name) || !UnescapedBytes(name, path) || path.empty())
+        if (!words.Next(name) || !UnescapedBytes(name, path) || path.empty())
             error = "expected a file's path";
         else if (LeadsOut(path))
             error = "\"" + name + "\" leads out of the run's folder";

@@ -258,12 +258,8 @@ int PlayPackage(const std::string& package, const std::string& mediaFolder, cons
     OffscreenWindow window;
     if (!window.Create(GameWindowSize(loaded->game)))
         return Fail(err, "cannot make a picture of the game's size");
-    int code = 0;
-    {
-        GameRunner runner(window, loaded->game, loaded->images, loaded->media, GetInstructionTable());
-        code = HeadlessPlay(options, window, playback, err).Play(runner, firstScene);
-    }
-    return code;
+    GameRunner runner(window, loaded->game, loaded->images, loaded->media, GetInstructionTable());
+    return HeadlessPlay(options, window, playback, err).Play(runner, firstScene);
 }
 
 int RunWithinMemory(const RunOptions& givenOptions, std::ostream& err)
