@@ -133,29 +133,6 @@ double Median(std::vector<double> values)
 
 // ---- Runs ----------------------------------------------------------------------------------
 
-// Sets environment variables for the scope (the player reads none itself: the audio library does).
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const std::vector<std::pair<std::string, std::string>>& variables)
-    {
-        for (const auto& [name, value] : variables)
-        {
-            const char* previous = std::getenv(name.c_str());
-            saved.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);
-            setenv(name.c_str(), value.c_str(), 1);
-        }
-    }
-    ~ScopedEnvironment()
-    {
-        for (const auto& [name, value] : saved)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-};
-
 // The hello game with other events and a few generated sounds, packed beside the player.
 class SoundOutput : public testing::Test
 {
@@ -185,7 +162,9 @@ protected:
     ProcessResult Play(const std::string& drivers, const std::string& configuration)
     {
         WriteFile(root / "alsoft.conf", configuration);
-        const ScopedEnvironment audio({{"ALSOFT_DRIVERS", drivers}, {"ALSOFT_CONF", root / "alsoft.conf"}});
+        // The player reads no variable itself: the audio library does.
+        const ScopedVariable audioDrivers("ALSOFT_DRIVERS", drivers);
+        const ScopedVariable audioConfiguration("ALSOFT_CONF", root / "alsoft.conf");
         return RunProcess({root / "game/orvane-player"}, root.Path());
     }
 
