@@ -100,8 +100,7 @@ void RequireNewName(const std::vector<TiXmlElement*>& elements, const char* attr
 std::optional<Renaming> Rename(TiXmlElement& element, const char* attribute, const std::vector<TiXmlElement*>& list,
                                const char* what, const json& arguments, bool emptyAllowed)
 {
-    const char* old = element.Attribute(attribute);
-    Renaming renaming{old ? old : "", TextArgument(arguments, "name")};
+    Renaming renaming{AttributeText(element, attribute), TextArgument(arguments, "name")};
     if (renaming.from == renaming.to)
         return std::nullopt;
     RequireNewName(list, attribute, renaming.to, what, emptyAllowed);

@@ -42,6 +42,12 @@ TiXmlElement& EventOnPath(TiXmlElement& list, const std::vector<int>& path)
     return *event;
 }
 
+// Whether events of that type hold conditions, actions and sub-events.
+bool IsStandard(const std::string& type)
+{
+    return type == "AND" || type == "OR";
+}
+
 TiXmlElement& EventAt(TiXmlDocument& document, const json& arguments, const char* name = "event")
 {
     return EventOnPath(SceneEvents(document, arguments), PathArgument(arguments, name));
@@ -53,7 +59,7 @@ TiXmlElement& SubEventsOf(TiXmlElement& event)
     const std::string type = EventType(event);
     if (type == "Dossier")
         return Ensure(event, "Events", folderOrder);
-    if (type == "AND" || type == "OR")
+    if (IsStandard(type))
         return Ensure(event, "Events", standardOrder);
     throw EditError("only an event with conditions, or a folder, holds sub-events");
 }
@@ -213,7 +219,7 @@ void SetEvent(ActionContext& context)
     if (arguments.contains("type"))
     {
         const std::string wanted = TextArgument(arguments, "type");
-        if ((type != "AND" && type != "OR") || (wanted != "AND" && wanted != "OR"))
+        if (!IsStandard(type) || !IsStandard(wanted))
             throw EditError("only an event with conditions changes between AND and OR", "type");
         Ensure(event, "Type", standardOrder).SetAttribute("value", wanted);
     }
@@ -246,8 +252,7 @@ bool ConditionsList(const json& arguments)
 
 TiXmlElement& InstructionListOf(TiXmlElement& event, bool conditions)
 {
-    const std::string type = EventType(event);
-    if (!IsKnownEventType(type) || type == "Commentaire" || type == "Dossier" || type == "DossierFin" || type == "Link")
+    if (!IsStandard(EventType(event)))
         throw EditError("only an event with conditions holds conditions and actions");
     return Ensure(event, conditions ? "Conditions" : "Actions", standardOrder);
 }
@@ -311,11 +316,14 @@ void AddInstructions(ActionContext& context)
         instructions.push_back(NewInstruction(TextArgument(arguments, "type"), conditions));
     TiXmlElement& list = InstructionListOf(event, conditions);
     const std::vector<TiXmlElement*> present = InstructionsOf(list);
+    const std::vector<int> children =
+        InsertBefore(list, Reference(present, IntArgument(arguments, "at")), instructions);
+    const std::vector<TiXmlElement*> now = InstructionsOf(list);
+    const std::vector<TiXmlElement*> elements = ChildElements(&list);
     std::vector<int> added;
-    for (const int child : InsertBefore(list, Reference(present, IntArgument(arguments, "at")), instructions))
+    for (const int child : children)
     {
-        const std::vector<TiXmlElement*> now = InstructionsOf(list);
-        const TiXmlElement* placed = ChildElements(&list)[static_cast<std::size_t>(child)];
+        const TiXmlElement* placed = elements[static_cast<std::size_t>(child)];
         added.push_back(static_cast<int>(std::find(now.begin(), now.end(), placed) - now.begin()));
     }
     context.result["added"] = added;

@@ -81,8 +81,9 @@ void DuplicateInstances(ActionContext& context)
     const std::vector<TiXmlElement*> positions = ChildElements(&list);
     const double dx = context.arguments.value("dx", 0.0);
     const double dy = context.arguments.value("dy", 0.0);
-    context.result["added"] = {positions.size(), positions.size() + Indices(context.arguments).size()};
-    for (const int index : Indices(context.arguments))
+    const std::set<int> indices = Indices(context.arguments);
+    context.result["added"] = {positions.size(), positions.size() + indices.size()};
+    for (const int index : indices)
     {
         TiXmlElement copy = At(positions, index, "instance");
         double x = 0, y = 0;

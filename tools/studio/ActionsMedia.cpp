@@ -78,8 +78,7 @@ void RenameImage(ActionContext& context)
 void RemoveImage(ActionContext& context)
 {
     TiXmlElement& image = ImageAt(context.document, context.arguments);
-    const char* name = image.Attribute("nom");
-    const std::string removed = name ? name : "";
+    const std::string removed = AttributeText(image, "nom");
     Images(context.document).RemoveChild(&image);
     // Folders only sort images: the removed one leaves them. Sprites that showed it are the
     // checker's to report, and the page listed them before asking.

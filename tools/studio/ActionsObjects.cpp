@@ -47,12 +47,6 @@ TiXmlElement NewSprite(const std::string& image)
     return sprite;
 }
 
-const char* NameOf(const TiXmlElement& element)
-{
-    const char* name = element.Attribute("nom");
-    return name ? name : "";
-}
-
 void AddObject(ActionContext& context)
 {
     TiXmlElement& list = ObjectListAt(context.document, context.arguments);
@@ -78,7 +72,7 @@ std::vector<int> ScenesReaching(TiXmlDocument& document, const json& arguments, 
     {
         bool own = false;
         for (TiXmlElement* object : ChildElementsFrom(all[i]->FirstChildElement("Objets"), "Objet"))
-            own = own || name == NameOf(*object);
+            own = own || name == AttributeText(*object, "nom");
         if (!own)
             scenes.push_back(static_cast<int>(i));
     }
@@ -88,11 +82,11 @@ std::vector<int> ScenesReaching(TiXmlDocument& document, const json& arguments, 
 void RenameInScene(TiXmlElement& scene, const std::string& from, const std::string& to)
 {
     for (TiXmlElement* position : ChildElements(scene.FirstChildElement("Positions")))
-        if (from == NameOf(*position))
+        if (from == AttributeText(*position, "nom"))
             position->SetAttribute("nom", to);
     for (TiXmlElement* group : ChildElementsFrom(scene.FirstChildElement("GroupesObjets"), "Groupe"))
         for (TiXmlElement* member : ChildElementsFrom(group, "Objet"))
-            if (from == NameOf(*member))
+            if (from == AttributeText(*member, "nom"))
                 member->SetAttribute("nom", to);
 }
 
@@ -243,7 +237,7 @@ void SetPoint(ActionContext& context)
     if (arguments.contains("name"))
     {
         const std::string name = TextArgument(arguments, "name");
-        if (name != NameOf(point))
+        if (name != AttributeText(point, "nom"))
             RequireNewName(ChildElementsFrom(point.Parent()->ToElement(), "Point"), "nom", name, "point");
         point.SetAttribute("nom", name);
     }

@@ -10,12 +10,6 @@
 
 namespace
 {
-const char* NameOf(const TiXmlElement& element, const char* attribute)
-{
-    const char* name = element.Attribute(attribute);
-    return name ? name : "";
-}
-
 TiXmlElement& Scenes(TiXmlDocument& document)
 {
     return Ensure(RootOf(document), "Scenes", rootOrder);
@@ -121,7 +115,7 @@ void RenameLayer(ActionContext& context)
     if (!renamed)
         return;
     for (TiXmlElement* position : ChildElements(scene.FirstChildElement("Positions")))
-        if (renamed->from == NameOf(*position, "layer"))
+        if (renamed->from == AttributeText(*position, "layer"))
             position->SetAttribute("layer", renamed->to);
     context.result["unchanged"] = RenameInParameters(
         context.document, ParameterKind::Layer, IntArgument(context.arguments, "scene"), renamed->from, renamed->to);
@@ -186,8 +180,7 @@ void RemoveGroup(ActionContext& context)
 void SetGroupObjects(ActionContext& context)
 {
     TiXmlElement& group = GroupAt(SceneAt(context.document, context.arguments), context.arguments);
-    const char* name = group.Attribute("nom");
-    const std::string kept = name ? name : "";
+    const std::string kept = AttributeText(group, "nom");
     group.Clear();
     group.SetAttribute("nom", kept);
     std::vector<std::string> members;

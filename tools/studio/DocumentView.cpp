@@ -1,8 +1,6 @@
 #include "studio/DocumentView.h"
 
-#include "check/QuietOutput.h"
 #include "model/Game.h"
-#include "model/OpenSaveGame.h"
 #include "runtime/RuntimeObject.h"
 #include "studio/Elements.h"
 #include "studio/EventsView.h"
@@ -210,13 +208,8 @@ json GameSettings(const Game& game)
 }
 } // namespace
 
-json DocumentView(const TiXmlDocument& document, const GameFolder& folder)
+json DocumentView(const Game& game, const TiXmlDocument& document, const GameFolder& folder)
 {
-    Game game;
-    {
-        QuietStandardOutput quiet;
-        OpenSaveGame(game).OpenDocument(document);
-    }
     ImageSizes sizes;
     json images = json::array();
     const std::map<std::string, int> uses = ImageUses(game);

@@ -52,6 +52,15 @@ const json& Member(const json& arguments, const char* name)
         throw EditError(std::string("missing argument \"") + name + "\"");
     return arguments.at(name);
 }
+
+// The element and every element after it.
+std::vector<TiXmlElement*> SiblingsFrom(TiXmlElement* first)
+{
+    std::vector<TiXmlElement*> elements;
+    for (TiXmlElement* element = first; element; element = element->NextSiblingElement())
+        elements.push_back(element);
+    return elements;
+}
 } // namespace
 
 std::string TextValue(const json& value, const std::string& field)
@@ -98,6 +107,12 @@ TiXmlElement& RootOf(TiXmlDocument& document)
     return *root;
 }
 
+const char* AttributeText(const TiXmlElement& element, const char* attribute)
+{
+    const char* value = element.Attribute(attribute);
+    return value ? value : "";
+}
+
 TiXmlElement& Ensure(TiXmlElement& parent, const char* name, std::initializer_list<const char*> order)
 {
     if (TiXmlElement* found = parent.FirstChildElement(name))
@@ -105,14 +120,14 @@ TiXmlElement& Ensure(TiXmlElement& parent, const char* name, std::initializer_li
     const TiXmlElement made(name);
     const auto position =
         std::find_if(order.begin(), order.end(), [&](const char* item) { return item == std::string(name); });
+    if (position == order.end())
+        return *parent.InsertEndChild(made)->ToElement();
     // The last sibling that the editor writes before this one.
     TiXmlElement* after = nullptr;
     for (TiXmlElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement())
         if (std::find_if(order.begin(), position, [&](const char* item) { return child->ValueStr() == item; }) !=
             position)
             after = child;
-    if (position == order.end())
-        return *parent.InsertEndChild(made)->ToElement();
     if (!after)
     {
         TiXmlElement* first = parent.FirstChildElement();
@@ -123,20 +138,12 @@ TiXmlElement& Ensure(TiXmlElement& parent, const char* name, std::initializer_li
 
 std::vector<TiXmlElement*> ChildElements(TiXmlElement* parent)
 {
-    std::vector<TiXmlElement*> elements;
-    for (TiXmlElement* child = parent ? parent->FirstChildElement() : nullptr; child;
-         child = child->NextSiblingElement())
-        elements.push_back(child);
-    return elements;
+    return SiblingsFrom(parent ? parent->FirstChildElement() : nullptr);
 }
 
 std::vector<TiXmlElement*> ChildElementsFrom(TiXmlElement* parent, const char* first)
 {
-    std::vector<TiXmlElement*> elements;
-    for (TiXmlElement* child = parent ? parent->FirstChildElement(first) : nullptr; child;
-         child = child->NextSiblingElement())
-        elements.push_back(child);
-    return elements;
+    return SiblingsFrom(parent ? parent->FirstChildElement(first) : nullptr);
 }
 
 TiXmlElement& At(const std::vector<TiXmlElement*>& elements, int index, const char* what)

@@ -41,6 +41,9 @@ bool FlagArgument(const json& arguments, const char* name);
 
 TiXmlElement& RootOf(TiXmlDocument& document);
 
+// The attribute's text; "" when the element has no such attribute.
+const char* AttributeText(const TiXmlElement& element, const char* attribute);
+
 // The child of that name; when absent it is made, placed among its siblings in `order` (the
 // order in which the editor writes them), after the last one that comes before it.
 TiXmlElement& Ensure(TiXmlElement& parent, const char* name, std::initializer_list<const char*> order = {});

@@ -2,18 +2,12 @@
 
 #include "check/Catalogue.h"
 #include "studio/Elements.h"
+#include "studio/EventsView.h"
 
 #include <tinyxml.h>
 
 namespace
 {
-std::string TypeOf(const TiXmlElement& element)
-{
-    const TiXmlElement* type = element.FirstChildElement("Type");
-    const char* value = type ? type->Attribute("value") : nullptr;
-    return value ? value : "";
-}
-
 void FromInstructions(TiXmlElement* list, bool condition, ParameterKind kind, int scene,
                       std::vector<NamedParameter>& found)
 {
@@ -22,7 +16,7 @@ void FromInstructions(TiXmlElement* list, bool condition, ParameterKind kind, in
         TiXmlElement* type = instruction->FirstChildElement("Type");
         if (!type)
             continue;
-        const std::string name = TypeOf(*instruction);
+        const std::string name = AttributeText(*type, "value");
         const auto parameters = InstructionParameters(name, condition);
         if (!parameters)
             continue;
@@ -38,7 +32,7 @@ void FromEvents(TiXmlElement* events, ParameterKind kind, int scene, std::vector
 {
     for (TiXmlElement* event : ChildElements(events))
     {
-        const std::string type = TypeOf(*event);
+        const std::string type = EventType(*event);
         if (type == "Link")
         {
             if (TiXmlElement* linked = event->FirstChildElement("Scene"); linked && kind == ParameterKind::Scene)
@@ -78,8 +72,7 @@ nlohmann::json RenameInParameters(TiXmlDocument& document, ParameterKind kind, i
     nlohmann::json unchanged = nlohmann::json::array();
     for (const NamedParameter& parameter : ParametersOfKind(document, kind, scene))
     {
-        const char* value = parameter.element->Attribute("value");
-        const std::string text = value ? value : "";
+        const std::string text = AttributeText(*parameter.element, "value");
         if (text == from)
             parameter.element->SetAttribute("value", to);
         else if (!from.empty() && text.find(from) != std::string::npos)

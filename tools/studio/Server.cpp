@@ -32,11 +32,17 @@ bool SameSecret(const std::string& given, const std::string& token)
 // a large game's state.
 constexpr const char* jsonType = "application/json; charset=utf-8";
 
-void SendJson(httplib::Response& response, const json& body, int status = 200)
+// Every answer tells the studio as it is now: the browser keeps none.
+void Send(httplib::Response& response, const std::string& body, const char* type, int status = 200)
 {
     response.status = status;
     response.set_header("Cache-Control", "no-store");
-    response.set_content(body.dump(), jsonType);
+    response.set_content(body, type);
+}
+
+void SendJson(httplib::Response& response, const json& body, int status = 200)
+{
+    Send(response, body.dump(), jsonType, status);
 }
 
 void Refuse(httplib::Response& response, int status, const std::string& message, const std::string& field = "")
@@ -202,8 +208,7 @@ struct StudioServer::Implementation
         const std::optional<std::string> bytes = studio.Folder().Read(name, error);
         if (!bytes)
             return Refuse(response, error.outside ? 403 : 404, ToPage(error.message));
-        response.set_header("Cache-Control", "no-store");
-        response.set_content(*bytes, ContentType(name));
+        Send(response, *bytes, ContentType(name));
     }
 
     void Import(const httplib::Request& request, httplib::Response& response)
@@ -226,8 +231,7 @@ struct StudioServer::Implementation
         std::string png, error;
         if (!FirstFramePicture(studio.Folder(), studio.Text(), scene, first, png, error))
             return Refuse(response, 500, ToPage(error));
-        response.set_header("Cache-Control", "no-store");
-        response.set_content(png, "image/png");
+        Send(response, png, "image/png");
     }
 
     void Play(const httplib::Request& request, httplib::Response& response)

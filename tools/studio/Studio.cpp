@@ -47,12 +47,21 @@ const unsigned char blankImage[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x
                                     0xd7, 0x63, 0x60, 0x00, 0x02, 0x00, 0x00, 0x05, 0x00, 0x01, 0xe2, 0x26, 0x05, 0x9b,
                                     0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
-std::string Canonical(const std::string& text)
-{
-    TiXmlDocument document;
-    ParseXmlDocument(document, text);
-    return WriteXml(document);
-}
+// A new game, its name and its scene's title left to fill in.
+const char* const newGame = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<Game>\n"
+                            "<OVVersion Major=\"1\" Minor=\"0\" Build=\"3143\" Revision=\"15783\" />\n<Info>\n"
+                            "<Nom value=\"\" /><Auteur value=\"\" /><WindowW value=\"800\" /><WindowH value=\"600\" />"
+                            "<Portable value=\"false\" /><Extensions /><FPSmax value=\"60\" />"
+                            "<FPSmin value=\"10\" /><verticalSync value=\"false\" /><Chargement>"
+                            "<Afficher value=\"true\" /><Border value=\"true\" /><Smooth value=\"true\" />"
+                            "<Width value=\"170\" /><Height value=\"50\" /><TexteAfficher value=\"true\" />"
+                            "<TexteXPos value=\"0\" /><TexteYPos value=\"5\" /><Texte value=\"Chargement\" />"
+                            "<PourcentAfficher value=\"false\" /><PourcentXPos value=\"0\" />"
+                            "<PourcentYPos value=\"0\" /><ImageAfficher value=\"false\" /><Image value=\"\" />"
+                            "</Chargement></Info><DossierImages /><Images /><Objects /><Scenes>"
+                            "<Scene nom=\"Scene\" r=\"125\" v=\"125\" b=\"125\" titre=\"\">"
+                            "<GroupesObjets /><Objets /><Layers><Layer Name=\"\" Visibility=\"true\" /></Layers>"
+                            "<Positions /><Events /></Scene></Scenes></Game>\n";
 
 // The loading screen file beside the description, which the player reads before the window
 // opens: the description's own settings under the root the editor gives it.
@@ -74,26 +83,12 @@ std::optional<std::string> LoadingScreenText(const TiXmlDocument& document)
 
 std::string NewGameText(const std::string& name)
 {
-    std::string escaped;
-    for (const char c : name)
-        escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '"' ? "&quot;" : std::string(1, c);
-    return Canonical("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<Game>\n"
-                     "<OVVersion Major=\"1\" Minor=\"0\" Build=\"3143\" Revision=\"15783\" />\n<Info>\n"
-                     "<Nom value=\"" +
-                     escaped +
-                     "\" /><Auteur value=\"\" /><WindowW value=\"800\" /><WindowH value=\"600\" />"
-                     "<Portable value=\"false\" /><Extensions /><FPSmax value=\"60\" />"
-                     "<FPSmin value=\"10\" /><verticalSync value=\"false\" /><Chargement>"
-                     "<Afficher value=\"true\" /><Border value=\"true\" /><Smooth value=\"true\" />"
-                     "<Width value=\"170\" /><Height value=\"50\" /><TexteAfficher value=\"true\" />"
-                     "<TexteXPos value=\"0\" /><TexteYPos value=\"5\" /><Texte value=\"Chargement\" />"
-                     "<PourcentAfficher value=\"false\" /><PourcentXPos value=\"0\" />"
-                     "<PourcentYPos value=\"0\" /><ImageAfficher value=\"false\" /><Image value=\"\" />"
-                     "</Chargement></Info><DossierImages /><Images /><Objects /><Scenes>"
-                     "<Scene nom=\"Scene\" r=\"125\" v=\"125\" b=\"125\" titre=\"" +
-                     escaped +
-                     "\"><GroupesObjets /><Objets /><Layers><Layer Name=\"\" Visibility=\"true\" /></Layers>"
-                     "<Positions /><Events /></Scene></Scenes></Game>\n");
+    TiXmlDocument document;
+    ParseXmlDocument(document, newGame);
+    TiXmlElement& root = *document.RootElement();
+    root.FirstChildElement("Info")->FirstChildElement("Nom")->SetAttribute("value", name);
+    root.FirstChildElement("Scenes")->FirstChildElement("Scene")->SetAttribute("titre", name);
+    return WriteXml(document);
 }
 
 Studio::Studio(const fs::path& path) : folder(path), history("", false), onDisk(ReadWhole(folder.GameFile()))
@@ -113,17 +108,26 @@ void Studio::Show(const std::string& text)
 void Studio::Examine()
 {
     ++revision;
-    view = DocumentView(document, folder);
+    game = std::make_unique<Game>();
+    {
+        QuietStandardOutput quiet;
+        OpenSaveGame(*game).OpenDocument(document);
+    }
+    view = DocumentView(*game, document, folder);
     // Checked as the text it saves to, so that each finding's line names an element of it.
     const std::string written = WriteXml(document);
-    TiXmlDocument rows;
-    ParseXmlDocument(rows, written);
     ResourceLookup find;
     std::string error;
     const std::vector<Finding> found =
         GameFolderLookup(folder.Root().string(), find, error)
             ? CheckGameDescription(written, "game.xml", find)
             : std::vector<Finding>{{Finding::Severity::Error, ".orvaneignore", 0, error, std::nullopt}};
+    // The elements of the text are placed only for findings to point at: most games have none.
+    findings = json::array();
+    if (found.empty())
+        return;
+    TiXmlDocument rows;
+    ParseXmlDocument(rows, written);
     findings = FindingsView(found, rows);
 }
 
@@ -267,15 +271,10 @@ std::string Studio::Copy(const json& arguments)
 json Studio::CheckExpressionText(int scene, const std::string& text, bool number)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    Game game;
-    {
-        QuietStandardOutput quiet;
-        OpenSaveGame(game).OpenDocument(document);
-    }
-    if (scene < 0 || static_cast<std::size_t>(scene) >= game.scenes.size())
+    if (scene < 0 || static_cast<std::size_t>(scene) >= game->scenes.size())
         throw EditError("there is no scene " + std::to_string(scene));
     json found = json::array();
-    for (const Finding& finding : CheckExpression(game, static_cast<std::size_t>(scene), text, number))
+    for (const Finding& finding : CheckExpression(*game, static_cast<std::size_t>(scene), text, number))
         found.push_back({{"severity", finding.severity == Finding::Severity::Error ? "error" : "warning"},
                          {"message", ToPage(finding.message)},
                          {"position", finding.position ? json(*finding.position) : json(nullptr)}});

@@ -5,6 +5,7 @@
 // the checker finds in the unsaved document, and the file on disk it is saved to. Every call
 // takes the studio's lock: the server answers requests on several threads.
 
+#include "model/Game.h"
 #include "studio/Elements.h"
 #include "studio/GameFolder.h"
 #include "studio/History.h"
@@ -13,6 +14,7 @@
 #include <tinyxml.h>
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -57,7 +59,7 @@ public:
 
 private:
     void Show(const std::string& text); // makes the text the current document
-    void Examine();                     // the view and the findings of the current document
+    void Examine();                     // the game, the view and the findings of the current document
     nlohmann::json StateLocked();
     nlohmann::json StatusLocked();
     bool ChangedOnDisk();
@@ -66,6 +68,7 @@ private:
     GameFolder folder;
     History history;
     TiXmlDocument document;
+    std::unique_ptr<Game> game; // the document as the player's reader opens it
     nlohmann::json view;
     nlohmann::json findings;
     unsigned revision = 0;

@@ -1,7 +1,7 @@
 // The panel beside the sheet: the chosen condition or action with a widget for each parameter
 // and the checker's findings at each, or the chosen event's own settings.
 import { describe } from "./catalogue";
-import { CheckField, NumberField, TextField } from "./fields";
+import { CheckField, ColourField, NumberField, TextField } from "./fields";
 import { gameNames } from "./gameNames";
 import { ParameterWidget } from "./ParameterWidgets";
 import { eventAt, itemKey, pathLabel, type Item } from "./sheetModel";
@@ -12,10 +12,6 @@ import { InstructionSentence } from "./EventRows";
 const findKinds: Record<string, FindQuery["kind"]> = {
   object: "object", scene: "scene", timer: "timer", sound: "file", music: "file", font: "file",
 };
-
-function hex(part: number) {
-  return (part & 255).toString(16).padStart(2, "0");
-}
 
 function Findings({ findings }: { findings: FindingView[] | undefined }) {
   if (!findings?.length) return null;
@@ -78,18 +74,9 @@ function InstructionEditor({ scene, item, findings, onFind }: {
 }
 
 function NoteEditor({ at, event }: { at: object; event: Extract<SheetEvent, { kind: "comment" | "folder" | "folderEnd" }> }) {
-  const { r, v, b } = event.colour;
   return (
     <>
-      <label class="field">
-        <span>Colour</span>
-        <input type="color" aria-label="Colour" value={`#${hex(r)}${hex(v)}${hex(b)}`}
-          onChange={(change) => {
-            const value = (change.target as HTMLInputElement).value;
-            const part = (start: number) => parseInt(value.slice(start, start + 2), 16);
-            void act("event.set", { ...at, colour: { r: part(1), v: part(3), b: part(5) } });
-          }} />
-      </label>
+      <ColourField label="Colour" value={event.colour} onChange={(colour) => void act("event.set", { ...at, colour })} />
       <TextField label={event.kind === "comment" ? "Text" : "Name"} value={event.com1} onChange={(com1) => act("event.set", { ...at, com1 })} />
       <TextField label="Second text" value={event.com2} onChange={(com2) => act("event.set", { ...at, com2 })} />
     </>

@@ -4,6 +4,7 @@
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { api } from "./api";
 import { catalogue } from "./catalogue";
+import { useEdited } from "./fields";
 import type { GameNames } from "./gameNames";
 import type { ExpressionFinding } from "./types";
 
@@ -65,16 +66,11 @@ export function ExpressionField({
   problems: ExpressionFinding[]; // the checker's findings on the saved value
   onChange: (value: string) => void;
 }) {
-  const [text, setText] = useState(value);
+  const [text, setText] = useEdited(value);
   const [verdict, setVerdict] = useState<ExpressionFinding[] | null>(null);
   const [open, setOpen] = useState<{ from: number; items: Suggestion[] } | null>(null);
   const [chosen, setChosen] = useState(0);
   const input = useRef<HTMLInputElement>(null);
-  const shown = useRef(value);
-  if (shown.current !== value) {
-    shown.current = value;
-    if (text !== value) setText(value);
-  }
   // The verdict on what is typed, asked a moment after the last key.
   useEffect(() => {
     if (text === value) {

@@ -2,11 +2,8 @@
 // rule, grouped by family, each shown with its rule.
 import { useEffect, useRef, useState } from "preact/hooks";
 import { catalogue, sentenceParts } from "./catalogue";
+import { fold } from "./finder";
 import type { InstructionDescription } from "./types";
-
-function fold(text: string): string {
-  return text.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
-}
 
 export function matches(entry: InstructionDescription, query: string): boolean {
   const haystack = fold(`${entry.name} ${entry.sentence} ${entry.rule} ${entry.family}`);

@@ -6,6 +6,7 @@ import { useRef, useState } from "preact/hooks";
 import { api } from "./api";
 import { catalogue } from "./catalogue";
 import { ExpressionField } from "./ExpressionField";
+import { useEdited } from "./fields";
 import type { GameNames } from "./gameNames";
 import { store } from "./store";
 import type { ExpressionFinding, ParameterDescription } from "./types";
@@ -22,12 +23,7 @@ export interface WidgetProps {
 
 // A text written as it is, committed on Enter or when the field is left.
 function PlainField({ label, value, onChange, list }: { label: string; value: string; onChange: (value: string) => void; list?: string[] }) {
-  const [text, setText] = useState(value);
-  const shown = useRef(value);
-  if (shown.current !== value) {
-    shown.current = value;
-    if (text !== value) setText(value);
-  }
+  const [text, setText] = useEdited(value);
   const id = useRef(`choices-${Math.random().toString(36).slice(2)}`).current;
   const commit = () => text !== value && onChange(text);
   return (

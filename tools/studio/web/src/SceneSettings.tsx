@@ -1,12 +1,8 @@
 // A scene's title, background colour, layers (bottom first) and object groups.
 import { useState } from "preact/hooks";
 import { act, fieldProblem, store } from "./store";
-import { CheckField, TextField } from "./fields";
+import { CheckField, ColourField, TextField } from "./fields";
 import { reportUnchanged } from "./ObjectsPanel";
-
-function hex(component: number) {
-  return (component & 255).toString(16).padStart(2, "0");
-}
 
 export function SceneSettings({ sceneIndex }: { sceneIndex: number }) {
   const document = store.state!.document;
@@ -14,25 +10,12 @@ export function SceneSettings({ sceneIndex }: { sceneIndex: number }) {
   const [newLayer, setNewLayer] = useState("");
   const [newGroup, setNewGroup] = useState("");
   const at = { scene: sceneIndex };
-  const { r, v, b } = scene.colour;
   const objectNames = [...new Set([...scene.objects, ...document.globalObjects].map((object) => object.name))];
   return (
     <div class="scene-settings columns">
       <div>
         <TextField label="Window title" value={scene.title} problem={fieldProblem("title")} onChange={(title) => act("scene.set", { ...at, title })} />
-        <label class="field">
-          <span>Background colour</span>
-          <input
-            type="color"
-            aria-label="Background colour"
-            value={`#${hex(r)}${hex(v)}${hex(b)}`}
-            onChange={(event) => {
-              const value = (event.target as HTMLInputElement).value;
-              const part = (start: number) => parseInt(value.slice(start, start + 2), 16);
-              void act("scene.set", { ...at, colour: { r: part(1), v: part(3), b: part(5) } });
-            }}
-          />
-        </label>
+        <ColourField label="Background colour" value={scene.colour} onChange={(colour) => void act("scene.set", { ...at, colour })} />
         <h3>Layers</h3>
         <p class="hint">Drawn in this order: each layer covers the ones above it in the list.</p>
         <ol class="layer-list">

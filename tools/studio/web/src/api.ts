@@ -29,13 +29,16 @@ async function request(path: string, init: RequestInit = {}): Promise<Response> 
   return response;
 }
 
-async function post<T>(path: string, body: unknown = {}): Promise<T> {
-  const response = await request(path, {
+function postJson(path: string, body: unknown = {}): Promise<Response> {
+  return request(path, {
     method: "POST",
     headers: { "Content-Type": "application/json" },
     body: JSON.stringify(body),
   });
-  return response.json();
+}
+
+async function post<T>(path: string, body: unknown = {}): Promise<T> {
+  return (await postJson(path, body)).json();
 }
 
 export const api = {
@@ -53,14 +56,7 @@ export const api = {
     (
       await request(`api/import?name=${encodeURIComponent(name)}&kind=${kind}`, { method: "POST", body })
     ).json(),
-  firstFrame: async (scene: number): Promise<Blob> =>
-    (
-      await request("api/first-frame", {
-        method: "POST",
-        headers: { "Content-Type": "application/json" },
-        body: JSON.stringify({ scene }),
-      })
-    ).blob(),
+  firstFrame: async (scene: number): Promise<Blob> => (await postJson("api/first-frame", { scene })).blob(),
   catalogue: async (): Promise<Catalogue> => (await request("api/catalogue")).json(),
   copy: (args: object): Promise<{ text: string }> => post("api/copy", args),
   expression: (scene: number, text: string, kind: "number" | "text"): Promise<{ findings: ExpressionFinding[] }> =>

@@ -14,7 +14,8 @@ export interface FoundPlace {
   text: string;
 }
 
-function fold(text: string): string {
+// A text as searches compare it: accents dropped, lower case.
+export function fold(text: string): string {
   return text.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
 }
 
